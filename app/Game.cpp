@@ -1,0 +1,38 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "game/scenes/Scenes.h"
+#include "game/setup/Master.h"
+
+#ifndef CRATELUNE_DEFAULT_ASSETS
+#define CRATELUNE_DEFAULT_ASSETS "assets"
+#endif
+
+bool StartGame(eng::Engine&, const Options& options) {
+    RegisterScenes();
+    if (!eng::SceneManager::Has(options.scene)) {
+        std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", options.scene.c_str());
+        return false;
+    }
+    CreateAppWideObject();
+    Master::Instance->ModeSetForGame = options.mode;
+    eng::Random::Seed(options.seed);
+    eng::SceneManager::LoadScene(options.scene);
+    return true;
+}
+
+std::string FindAssets(const Options& options, const char* argv0) {
+    namespace fs = std::filesystem;
+    if (!options.assets.empty()) return options.assets;
+    if (const char* env = std::getenv("CRATELUNE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const fs::path beside = fs::weakly_canonical(fs::path(argv0), ec).parent_path() / "assets";
+    if (!ec && fs::exists(beside / ".generated", ec)) return beside.string();
+    return CRATELUNE_DEFAULT_ASSETS;
+}

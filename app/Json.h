@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// A flat JSON object written field by field.
+class Json {
+public:
+    Json& Number(std::string_view key, double value);
+    Json& Bool(std::string_view key, bool value);
+    Json& String(std::string_view key, std::string_view value);
+    Json& Raw(std::string_view key, std::string_view json);
+    std::string Close() const { return text_ + "}"; }
+
+    static std::string Quote(std::string_view text);
+
+private:
+    void Key(std::string_view key);
+    std::string text_ = "{";
+};

@@ -1,0 +1,67 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+#include "game/setup/Modes.h"
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
+           "                 [--assets DIR] [--size WIDTHxHEIGHT]\n"
+           "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
+           "  --frames N   frames to run headless (default 600)\n"
+           "  --seed S     seed of the game's random generator\n"
+           "  --mode MODE  Classic, Marathon, Practice, ClassicAIMode, MarathonAIMode, Tutorial00, Tutorial01\n"
+           "  --scene NAME scene to open (default MainGame)\n"
+           "  --assets DIR generated asset folder (default: beside the program)\n"
+           "  --size WxH   window size in pixels (default 540x960)\n";
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0)
+                return "--frames needs a whole number of frames, 0 or more";
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, out.seed)) return "--seed needs a whole number from 0 to 2^64-1";
+            out.seedGiven = true;
+        } else if (a == "--mode") {
+            if (!value(v) || !Modes::IsKnown(v)) return "--mode needs one of: Classic, Marathon, Practice, ClassicAIMode, "
+                                                        "MarathonAIMode, Tutorial00, Tutorial01";
+            out.mode = v;
+        } else if (a == "--scene") {
+            if (!value(v) || v.empty()) return "--scene needs a scene name";
+            out.scene = v;
+        } else if (a == "--assets") {
+            if (!value(v) || v.empty()) return "--assets needs a folder";
+            out.assets = v;
+        } else if (a == "--size") {
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||
+                !ParseNumber(v.substr(x + 1), out.height) || out.width < 64 || out.height < 64)
+                return "--size needs WIDTHxHEIGHT in pixels, each at least 64";
+        } else {
+            return "unknown argument \"" + a + "\"";
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command line of the game.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    long frames = 600;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string mode = "Classic";
+    std::string scene = "MainGame";
+    std::string assets;  // empty: next to the program
+    int width = 540;
+    int height = 960;
+};
+
+// Fills `out` or returns the message that explains what is wrong with the arguments.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
+const char* UsageText();

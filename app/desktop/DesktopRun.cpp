@@ -1,0 +1,27 @@
+#include "app/desktop/DesktopRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "engine/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
+
+int RunDesktop(const Options& options, const std::string& assets) {
+    try {
+        eng::SdlPlatform platform("Cratelune", options.width, options.height);
+        eng::Engine engine(platform, assets);
+        auto attached = platform.Attach(engine.Assets(), engine.Audio());
+        Options play = options;
+        // A player's game differs each time unless a seed is asked for.
+        if (!play.seedGiven)
+            play.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        if (!StartGame(engine, play)) return 2;
+        engine.Run();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cratelune: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+
+#ifdef CRATELUNE_HAS_DESKTOP
+#include "app/desktop/DesktopRun.h"
+#endif
+
+int main(int argc, char** argv) {
+    Options options;
+    if (const auto error = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+        std::fprintf(stderr, "cratelune: %s\n%s", error->c_str(), UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", UsageText());
+        return 0;
+    }
+    const std::string assets = FindAssets(options, argv[0]);
+    if (options.headless) return RunHeadless(options, assets);
+#ifdef CRATELUNE_HAS_DESKTOP
+    return RunDesktop(options, assets);
+#else
+    std::fprintf(stderr, "cratelune: this build has no desktop window; use --headless\n");
+    return 2;
+#endif
+}

@@ -1,0 +1,65 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(Platform& platform, std::string assetRoot) : platform_(platform), assets_(std::move(assetRoot)) {
+    assert(!g_engine && "one engine at a time");
+    g_engine = this;
+    Time::Reset();
+    Input::Reset();
+    ResetTouchState();
+    SceneManager::Reset();
+    world_ = std::make_unique<World>();
+}
+
+Engine::~Engine() {
+    world_.reset();
+    mixer_.StopAll();
+    ResetTouchState();
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(g_engine);
+    return *g_engine;
+}
+
+void Engine::RunFrame() {
+    InputFrame in;
+    if (!platform_.PumpEvents(in)) quit_ = true;
+    Time::BeginFrame(platform_.FrameSeconds());
+    const Vec2 screen = platform_.ScreenSize();
+    Input::Feed(in, Camera::ScreenToWorld(in.pointerScreen, screen));
+
+    DispatchTouches(*world_);
+    world_->StartAndUpdate();
+    world_->StepRoutines();
+    world_->RemoveDestroyed();
+    SceneManager::ApplyPendingLoad();
+
+    platform_.SetTextInput(Input::TextInputWanted());
+    BuildDrawList(drawList_);
+    const Camera* cam = Camera::Main();
+    platform_.Present(drawList_, {screen, Camera::Centre(), Camera::PixelsPerUnit(screen),
+                                  cam ? cam->Background : Color{0, 0, 0, 1}});
+    platform_.AfterFrame(mixer_, Time::DeltaTime());
+}
+
+void Engine::Run() {
+    while (!quit_) RunFrame();
+}
+
+}  // namespace eng

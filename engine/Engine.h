@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Platform.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+// The frame loop: input, touch areas, Start/Update, routines, removals and scene change, drawing
+// and sound, in that order. One engine (and so one world) exists at a time.
+class Engine {
+public:
+    Engine(Platform& platform, std::string assetRoot);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+
+    void RunFrame();
+    // Runs frames until the window closes or Quit is asked for.
+    void Run();
+    void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+    void SetFullScreen(bool on) { platform_.SetFullScreen(on); }
+    bool IsFullScreen() const { return platform_.IsFullScreen(); }
+
+    World& GetWorld() { return *world_; }
+    AssetStore& Assets() { return assets_; }
+    Mixer& Audio() { return mixer_; }
+    Platform& GetPlatform() { return platform_; }
+    const DrawList& LastDrawList() const { return drawList_; }
+
+private:
+    Platform& platform_;
+    AssetStore assets_;
+    Mixer mixer_;
+    std::unique_ptr<World> world_;
+    DrawList drawList_;
+    bool quit_ = false;
+};
+
+}  // namespace eng

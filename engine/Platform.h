@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+class Mixer;
+
+// How world units land on the screen this frame.
+struct View {
+    Vec2 screen;          // pixels
+    Vec3 centre;          // world point at the screen's centre
+    float pixelsPerUnit;
+    Color background;
+};
+
+// What the engine needs from a desktop window, a browser canvas or a test harness.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Gathers what happened since the last frame; false when the user closed the app.
+    virtual bool PumpEvents(InputFrame& frame) = 0;
+    // Duration of the frame about to run (measured, or a fixed step).
+    virtual float FrameSeconds() = 0;
+    virtual Vec2 ScreenSize() const = 0;
+    virtual void Present(const DrawList& list, const View& view) = 0;
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool IsFullScreen() const = 0;
+    virtual void SetTextInput(bool /*on*/) {}
+    // Called once per frame after drawing; a platform without a sound device moves voices on here.
+    virtual void AfterFrame(Mixer& /*mixer*/, float /*seconds*/) {}
+};
+
+}  // namespace eng

@@ -1,0 +1,167 @@
+#include "engine/assets/AssetStore.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+AssetStore* g_store = nullptr;
+
+// Width and height from a PNG's IHDR chunk, without decoding it.
+bool ReadPngSize(const std::string& file, float& w, float& h) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header)) return false;
+    const auto be32 = [&](int at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+               (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+    };
+    w = static_cast<float>(be32(16));
+    h = static_cast<float>(be32(20));
+    return w > 0 && h > 0;
+}
+
+void Report(const char* what, const std::string& path) { std::fprintf(stderr, "missing %s \"%s\"\n", what, path.c_str()); }
+}  // namespace
+
+// meta.txt: "ppu P", "pivot X Y", "border L B R T" for the whole folder, and
+// "file NAME <same keys>" for one file of it.
+struct AssetStore::FolderMeta {
+    struct Entry {
+        float ppu = 100;
+        Vec2 pivot{0.5f, 0.5f};
+        float border[4] = {0, 0, 0, 0};
+    };
+    Entry folder;
+    std::unordered_map<std::string, Entry> files;
+
+    const Entry& For(const std::string& stem) const {
+        const auto it = files.find(stem);
+        return it == files.end() ? folder : it->second;
+    }
+
+    static void ReadKeys(std::istringstream& line, Entry& e) {
+        std::string key;
+        while (line >> key) {
+            if (key == "ppu") line >> e.ppu;
+            else if (key == "pivot") line >> e.pivot.x >> e.pivot.y;
+            else if (key == "border") line >> e.border[0] >> e.border[1] >> e.border[2] >> e.border[3];
+        }
+        if (!(e.ppu > 0)) e.ppu = 100;
+    }
+
+    explicit FolderMeta(const fs::path& file) {
+        std::ifstream in(file);
+        std::string text;
+        while (std::getline(in, text)) {
+            std::istringstream line(text);
+            std::string first;
+            if (!(line >> first)) continue;
+            if (first == "file") {
+                std::string name;
+                line >> name;
+                Entry e = folder;
+                ReadKeys(line, e);
+                files[name] = e;
+            } else {
+                std::istringstream whole(text);
+                ReadKeys(whole, folder);
+            }
+        }
+    }
+};
+
+AssetStore::AssetStore(std::string root) : root_(std::move(root)) {
+    assert(!g_store && "one asset store at a time");
+    g_store = this;
+}
+
+AssetStore::~AssetStore() { g_store = nullptr; }
+
+AssetStore& AssetStore::Get() {
+    assert(g_store);
+    return *g_store;
+}
+
+std::string AssetStore::FontPath() const { return root_ + "/fonts/Comfortaa-Bold.ttf"; }
+
+const AssetStore::FolderMeta& AssetStore::MetaFor(const std::string& folder) {
+    auto& slot = metas_[folder];
+    if (!slot) slot = std::make_unique<FolderMeta>(fs::path(root_) / folder / "meta.txt");
+    return *slot;
+}
+
+const Sprite* AssetStore::LoadSprite(const std::string& file, const FolderMeta& meta, const std::string& stem) {
+    Sprite s;
+    if (!ReadPngSize(file, s.width, s.height)) return nullptr;
+    const auto& e = meta.For(stem);
+    s.pixelsPerUnit = e.ppu;
+    s.pivot = e.pivot;
+    std::copy(std::begin(e.border), std::end(e.border), s.border);
+    s.image = static_cast<int>(imagePaths_.size());
+    imagePaths_.push_back(file);
+    return &sprites_.emplace_back(s);
+}
+
+const Sprite* AssetStore::GetSprite(const std::string& path) {
+    if (const auto it = spriteByPath_.find(path); it != spriteByPath_.end()) return it->second;
+    const fs::path p(path);
+    const std::string folder = p.parent_path().string();
+    const Sprite* s = LoadSprite(root_ + "/" + path + ".png", MetaFor(folder), p.filename().string());
+    if (!s) Report("sprite", path);
+    spriteByPath_[path] = s;
+    return s;
+}
+
+const SpriteSet& AssetStore::GetSpriteSet(const std::string& path) {
+    if (const auto it = sets_.find(path); it != sets_.end()) return it->second;
+    SpriteSet& set = sets_[path];
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(root_) / path, ec))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        const std::string key = path + "/" + f.stem().string();
+        const Sprite* s = GetSprite(key);
+        if (s) set.push_back(s);
+    }
+    if (set.empty()) Report("sprite set", path);
+    return set;
+}
+
+const AudioClip* AssetStore::GetClip(const std::string& path) {
+    auto& slot = clips_[path];
+    if (!slot) {
+        auto clip = std::make_unique<AudioClip>();
+        if (!LoadWav(root_ + "/" + path + ".wav", *clip)) {
+            Report("sound", path);
+            return nullptr;
+        }
+        slot = std::move(clip);
+    }
+    return slot.get();
+}
+
+std::vector<const AudioClip*> AssetStore::GetClipSet(const std::string& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(root_) / folder, ec))
+        if (entry.path().extension() == ".wav") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<const AudioClip*> clips;
+    for (const auto& f : files)
+        if (const AudioClip* c = GetClip(folder + "/" + f.stem().string())) clips.push_back(c);
+    return clips;
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+// Sprites, sprite sets and sounds by path, as the game names them:
+//   "Sprites/UIStuff/FixBanner"        -> <root>/Sprites/UIStuff/FixBanner.png
+//   "Sprites/SpaceSprites/.../Green"   -> every .png of that folder, in name order
+//   "Sounds/UI/Click"                  -> <root>/Sounds/UI/Click.wav
+// A folder's meta.txt gives pixels per unit, pivot and slicing borders (see README). Only image
+// sizes are read here; pixels are decoded by the platform that draws them.
+class AssetStore {
+public:
+    explicit AssetStore(std::string root);
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+    static AssetStore& Get();
+
+    const std::string& Root() const { return root_; }
+    std::string FontPath() const;
+
+    // Null (reported once) when there is no such file.
+    const Sprite* GetSprite(const std::string& path);
+    // Empty (reported once) when there is no such folder.
+    const SpriteSet& GetSpriteSet(const std::string& path);
+    const AudioClip* GetClip(const std::string& path);
+    std::vector<const AudioClip*> GetClipSet(const std::string& folder);
+
+    const std::string& ImagePath(int image) const { return imagePaths_.at(static_cast<std::size_t>(image)); }
+    int ImageCount() const { return static_cast<int>(imagePaths_.size()); }
+
+private:
+    struct FolderMeta;
+    const Sprite* LoadSprite(const std::string& file, const FolderMeta& meta, const std::string& stem);
+    const FolderMeta& MetaFor(const std::string& folder);
+
+    std::string root_;
+    std::vector<std::string> imagePaths_;
+    std::deque<Sprite> sprites_;  // stable addresses
+    std::unordered_map<std::string, const Sprite*> spriteByPath_;
+    std::unordered_map<std::string, SpriteSet> sets_;
+    std::unordered_map<std::string, std::unique_ptr<FolderMeta>> metas_;
+    std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+};
+
+}  // namespace eng

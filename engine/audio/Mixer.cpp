@@ -1,0 +1,124 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+namespace {
+
+// Identity below the knee, then a smooth approach to ±1: quiet mixes stay exact, loud ones
+// never clip harshly.
+float SoftLimit(float x) {
+    constexpr float kKnee = 0.9f;
+    const float mag = std::fabs(x);
+    if (mag <= kKnee) return x;
+    const float limited = kKnee + (1 - kKnee) * std::tanh((mag - kKnee) / (1 - kKnee));
+    return std::copysign(limited, x);
+}
+
+// Clip frames a voice moves per output frame.
+double Rate(const AudioClip& clip, float pitch) {
+    return static_cast<double>(pitch) * clip.sampleRate / Mixer::kOutputRate;
+}
+
+// A NaN or negative volume would poison or invert the whole mix.
+float SafeVolume(float volume) { return std::isfinite(volume) ? std::max(volume, 0.f) : 0.f; }
+
+bool Playable(const AudioClip* clip) {
+    return clip && clip->channels > 0 && clip->sampleRate > 0 && clip->FrameCount() > 0;
+}
+
+}  // namespace
+
+VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
+    if (!Playable(clip) || !(pitch > 0) || !std::isfinite(pitch)) return 0;
+    std::lock_guard lock(mutex_);
+    const VoiceId id = nextId_++;
+    voices_.push_back({id, clip, 0.0, SafeVolume(volume), pitch, loop});
+    return id;
+}
+
+Mixer::Voice* Mixer::Find(VoiceId id) {
+    const auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    return it == voices_.end() ? nullptr : &*it;
+}
+
+void Mixer::SetVolume(VoiceId id, float volume) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->volume = SafeVolume(volume);
+}
+
+void Mixer::SetPitch(VoiceId id, float pitch) {
+    // A voice that cannot move would never end; keep the last usable pitch instead.
+    if (!(pitch > 0) || !std::isfinite(pitch)) return;
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->pitch = pitch;
+}
+
+void Mixer::Stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+}
+
+void Mixer::StopAll() {
+    std::lock_guard lock(mutex_);
+    voices_.clear();
+}
+
+bool Mixer::IsPlaying(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+}
+
+std::size_t Mixer::PlayingCount() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+bool Mixer::StepVoice(Voice& v, double frames) {
+    const double length = static_cast<double>(v.clip->FrameCount());
+    v.position += frames;
+    if (v.position < length) return true;
+    if (!v.loop) return false;
+    v.position = std::fmod(v.position, length);
+    return true;
+}
+
+void Mixer::Mix(float* stereoOut, int frames) {
+    if (frames <= 0) return;
+    std::fill(stereoOut, stereoOut + 2 * static_cast<std::size_t>(frames), 0.f);
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](Voice& v) {
+        const AudioClip& clip = *v.clip;
+        const std::size_t channels = static_cast<std::size_t>(clip.channels);
+        const std::size_t length = clip.FrameCount();
+        const float* s = clip.samples.data();
+        const double step = Rate(clip, v.pitch);
+        const std::size_t right = channels > 1 ? 1 : 0;
+        for (int f = 0; f < frames; ++f) {
+            const std::size_t i = static_cast<std::size_t>(v.position);
+            const float u = static_cast<float>(v.position - static_cast<double>(i));
+            // Past the last frame a loop blends into its start; a one-shot holds its last frame.
+            const std::size_t j = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
+            const float* a = s + i * channels;
+            const float* b = s + j * channels;
+            stereoOut[2 * f] += v.volume * Lerp(a[0], b[0], u);
+            stereoOut[2 * f + 1] += v.volume * Lerp(a[right], b[right], u);
+            if (!StepVoice(v, step)) return true;
+        }
+        return false;
+    });
+    for (int k = 0; k < 2 * frames; ++k) stereoOut[k] = SoftLimit(stereoOut[k]);
+}
+
+void Mixer::Advance(float seconds) {
+    if (!(seconds > 0)) return;
+    const double outFrames = static_cast<double>(seconds) * kOutputRate;
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](Voice& v) { return !StepVoice(v, outFrames * Rate(*v.clip, v.pitch)); });
+}
+
+}  // namespace eng

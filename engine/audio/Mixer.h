@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+using VoiceId = std::uint32_t;
+
+// Our own mixer: every playing clip is a voice with its volume and pitch (pitch resamples, so a
+// pitch of 2 plays an octave up in half the time). The game thread starts and changes voices; the
+// platform's audio thread pulls mixed stereo frames. Voice ids are never reused.
+class Mixer {
+public:
+    static constexpr int kOutputRate = 44100;
+
+    VoiceId Play(const AudioClip* clip, float volume, float pitch, bool loop);
+    void SetVolume(VoiceId id, float volume);
+    void SetPitch(VoiceId id, float pitch);
+    void Stop(VoiceId id);
+    void StopAll();
+    bool IsPlaying(VoiceId id) const;
+    std::size_t PlayingCount() const;
+
+    // Audio thread: adds nothing when silent; writes `frames` interleaved stereo frames.
+    void Mix(float* stereoOut, int frames);
+    // Headless: voices move on as if mixed, without producing sound.
+    void Advance(float seconds);
+
+private:
+    struct Voice {
+        VoiceId id;
+        const AudioClip* clip;
+        double position;  // in clip frames
+        float volume;
+        float pitch;
+        bool loop;
+    };
+    bool StepVoice(Voice& v, double frames);  // false once the voice has ended
+    Voice* Find(VoiceId id);
+
+    mutable std::mutex mutex_;
+    std::vector<Voice> voices_;
+    VoiceId nextId_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+namespace {
+
+// Bounds what a hostile file can make us allocate; our longest music loop is far below this.
+constexpr std::uint64_t kMaxFileBytes = 64u << 20;
+constexpr std::uint32_t kMaxSampleRate = 1'000'000;
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint16_t kFormatFloat = 3;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+
+// A byte range of the file; every read is checked against it.
+struct Bytes {
+    const std::uint8_t* data = nullptr;
+    std::uint64_t size = 0;
+
+    bool Has(std::uint64_t at, std::uint64_t n) const { return at <= size && n <= size - at; }
+    std::uint16_t U16(std::uint64_t at) const { return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8)); }
+    std::uint32_t U32(std::uint64_t at) const {
+        return std::uint32_t{data[at]} | (std::uint32_t{data[at + 1]} << 8) | (std::uint32_t{data[at + 2]} << 16) |
+               (std::uint32_t{data[at + 3]} << 24);
+    }
+    bool Tag(std::uint64_t at, const char* four) const { return std::memcmp(data + at, four, 4) == 0; }
+};
+
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff end = in.tellg();
+    if (end <= 0 || static_cast<std::uint64_t>(end) > kMaxFileBytes) return false;
+    bytes.resize(static_cast<std::size_t>(end));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), end));
+}
+
+struct Format {
+    std::uint16_t tag = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint16_t blockAlign = 0;
+    std::uint16_t bits = 0;
+};
+
+bool ParseFormat(const Bytes& file, std::uint64_t at, std::uint32_t size, Format& f) {
+    if (size < 16) return false;
+    f.tag = file.U16(at);
+    f.channels = file.U16(at + 2);
+    f.sampleRate = file.U32(at + 4);
+    f.blockAlign = file.U16(at + 12);
+    f.bits = file.U16(at + 14);
+    // The extensible header keeps the real format in the first two bytes of its sub-format GUID.
+    if (f.tag == kFormatExtensible) {
+        if (size < 40) return false;
+        f.tag = file.U16(at + 24);
+    }
+    const bool pcm = f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16);
+    const bool flt = f.tag == kFormatFloat && f.bits == 32;
+    return (pcm || flt) && (f.channels == 1 || f.channels == 2) && f.sampleRate > 0 &&
+           f.sampleRate <= kMaxSampleRate && f.blockAlign == f.channels * f.bits / 8;
+}
+
+float Decode(const Bytes& file, std::uint64_t at, const Format& f) {
+    if (f.bits == 8) return (static_cast<int>(file.data[at]) - 128) / 128.f;
+    if (f.bits == 16) return static_cast<std::int16_t>(file.U16(at)) / 32768.f;
+    const std::uint32_t raw = file.U32(at);
+    float v;
+    std::memcpy(&v, &raw, sizeof v);
+    return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
+}
+
+}  // namespace
+
+bool LoadWav(const std::string& path, AudioClip& out) {
+    std::vector<std::uint8_t> storage;
+    if (!ReadFile(path, storage)) return false;
+    const Bytes file{storage.data(), storage.size()};
+    if (!file.Has(0, 12) || !file.Tag(0, "RIFF") || !file.Tag(8, "WAVE")) return false;
+    const std::uint64_t riffEnd = std::uint64_t{file.U32(4)} + 8;
+    if (riffEnd > file.size || riffEnd < 12) return false;
+
+    Format format;
+    bool haveFormat = false;
+    std::uint64_t dataAt = 0, dataSize = 0;
+    bool haveData = false;
+    for (std::uint64_t at = 12; file.Has(at, 8) && at + 8 <= riffEnd;) {
+        const std::uint32_t size = file.U32(at + 4);
+        const std::uint64_t body = at + 8;
+        if (body + size > riffEnd) return false;
+        if (file.Tag(at, "fmt ") && !haveFormat) {
+            if (!ParseFormat(file, body, size, format)) return false;
+            haveFormat = true;
+        } else if (file.Tag(at, "data") && !haveData) {
+            dataAt = body;
+            dataSize = size;
+            haveData = true;
+        }
+        at = body + size + (size & 1u);  // chunks are padded to an even length
+    }
+    if (!haveFormat || !haveData) return false;
+
+    const std::uint64_t frames = dataSize / format.blockAlign;
+    if (frames == 0) return false;
+    const unsigned bytesPerSample = format.bits / 8u;
+    std::vector<float> samples(static_cast<std::size_t>(frames * format.channels));
+    for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = Decode(file, dataAt + k * bytesPerSample, format);
+
+    out.samples = std::move(samples);
+    out.channels = format.channels;
+    out.sampleRate = static_cast<int>(format.sampleRate);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class Object;
+class World;
+
+using RoutineId = std::uint64_t;
+
+// Behaviour attached to an object. Hooks, in the order they come:
+//   Awake      once, when the object is complete (after a template built all its components)
+//   Start      once, before the component's first Update
+//   Update     every frame while the object is active and the component enabled
+//   OnDestroy  once, when the object is really removed (end of the frame that destroyed it)
+// Pointer hooks come from a TouchArea on the same object.
+class Component : public Lifetime {
+public:
+    // What the engine layers look for: renderers draw, touch areas take the pointer.
+    enum class Role { Behaviour, Renderer, TouchArea };
+
+    virtual ~Component() = default;
+    virtual Role GetRole() const { return Role::Behaviour; }
+
+    Object* GetObject() const { return object_; }
+    World& GetWorld() const;
+    template <class T>
+    T* GetComponent() const;
+
+    bool Enabled = true;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnPointerDown() {}
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
+    virtual void OnClick() {}
+
+    // Keeps a routine running (it has already run its first step). It ends with this component.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+private:
+    friend class Object;
+    friend class World;
+    Object* object_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+void Object::SetParent(Object* parent, bool keepWorldPosition) {
+    if (parent == parent_) return;
+    const Vec3 world = Position();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) SetPosition(world);
+}
+
+Affine Object::LocalToWorld() const {
+    const Affine local = Affine::TRS(LocalPosition, LocalRotation, LocalScale);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 Object::Position() const { return parent_ ? parent_->LocalToWorld().Apply(LocalPosition) : LocalPosition; }
+
+void Object::SetPosition(Vec3 world) {
+    LocalPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;
+}
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+Object* Object::FindChild(const std::string& name) const {
+    for (Object* child : children_)
+        if (child->Name == name) return child;
+    return nullptr;
+}
+
+void Object::Attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    world_->Register(raw);
+}
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class World;
+
+// A scene node: a transform relative to its parent, children, and components. Owned by the World.
+class Object : public Lifetime {
+public:
+    std::string Name;
+    Vec3 LocalPosition;
+    Vec3 LocalRotation;  // Euler angles in degrees
+    Vec3 LocalScale{1, 1, 1};
+
+    Object* Parent() const { return parent_; }
+    const std::vector<Object*>& Children() const { return children_; }
+    void SetParent(Object* parent, bool keepWorldPosition = true);
+
+    Affine LocalToWorld() const;
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+
+    // True from Destroy until the object is removed at the end of the frame.
+    bool Destroying() const { return destroying_; }
+    World& GetWorld() const { return *world_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const;
+    Object* FindChild(const std::string& name) const;
+    Component* GetComponentAt(std::size_t index) const {
+        return index < components_.size() ? components_[index].get() : nullptr;
+    }
+
+private:
+    friend class World;
+    void Attach(std::unique_ptr<Component> c);
+
+    World* world_ = nullptr;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool active_ = true;
+    bool destroying_ = false;
+    bool persistent_ = false;
+};
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+}
+
+template <class T>
+T* Object::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (Object* child : children_)
+        if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    for (Object* child : children_) {
+        auto more = child->GetComponentsInChildren<T>();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+}  // namespace eng

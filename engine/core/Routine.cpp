@@ -1,0 +1,68 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+// Frame sums of float steps land a hair under round targets (3 × 1/60 vs 0.05).
+constexpr double kSecondsTolerance = 1e-6;
+
+bool WaitIsOver(Routine::Wait& w, std::uint64_t frame, float deltaTime) {
+    if (frame <= w.sinceFrame) return false;
+    switch (w.kind) {
+        case Routine::Wait::Kind::None:
+        case Routine::Wait::Kind::NextFrame: return true;
+        case Routine::Wait::Kind::Seconds:
+            w.elapsed += deltaTime;
+            return w.elapsed + kSecondsTolerance >= w.seconds;
+        case Routine::Wait::Kind::While: return !w.keepWaiting();
+    }
+    return true;
+}
+}  // namespace
+
+bool Routine::Step(std::uint64_t frame, float deltaTime) {
+    if (Done()) return true;
+    promise_type* leaf = &handle_.promise();
+    while (leaf->child) leaf = leaf->child;
+    if (WaitIsOver(leaf->wait, frame, deltaTime)) {
+        leaf->wait = {};
+        Handle::from_promise(*leaf).resume();
+    }
+    return Done();
+}
+
+void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
+    wait.sinceFrame = Time::FrameCount();
+    h.promise().wait = std::move(wait);
+}
+
+namespace {
+detail::WaitAwaiter Awaiter(Routine::Wait::Kind kind) {
+    detail::WaitAwaiter a;
+    a.wait.kind = kind;
+    return a;
+}
+}  // namespace
+
+detail::WaitAwaiter NextFrame() { return Awaiter(Routine::Wait::Kind::NextFrame); }
+
+detail::WaitAwaiter WaitSeconds(float seconds) {
+    detail::WaitAwaiter a = Awaiter(Routine::Wait::Kind::Seconds);
+    a.wait.seconds = seconds;
+    return a;
+}
+
+detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    detail::WaitAwaiter a = Awaiter(Routine::Wait::Kind::While);
+    a.ready = !condition();
+    a.wait.keepWaiting = std::move(condition);
+    return a;
+}
+
+detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return WaitWhile([c = std::move(condition)] { return !c(); });
+}
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "engine/core/Coroutine.h"
+
+namespace eng {
+
+// A timed behaviour: a coroutine that runs its first step inside the call that starts it and then
+// resumes at most once per frame, when what it waits for is over.
+class [[nodiscard]] Routine {
+public:
+    struct Wait {
+        enum class Kind { None, NextFrame, Seconds, While };
+        Kind kind = Kind::None;
+        std::uint64_t sinceFrame = 0;  // never resumes in the frame it went to sleep
+        double elapsed = 0;
+        double seconds = 0;
+        std::function<bool()> keepWaiting;
+    };
+
+    struct promise_type {
+        promise_type* child = nullptr;  // nested routine this one waits on
+        coro::coroutine_handle<> continuation;
+        Wait wait;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        coro::suspend_never initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept {
+            struct ToParent {
+                bool await_ready() noexcept { return false; }
+                coro::coroutine_handle<> await_suspend(Handle h) noexcept {
+                    auto next = h.promise().continuation;
+                    return next ? next : coro::noop_coroutine();
+                }
+                void await_resume() noexcept {}
+            };
+            return ToParent{};
+        }
+        void return_void() {}
+        [[noreturn]] void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = coro::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})), parent_(o.parent_) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Release();
+            handle_ = std::exchange(o.handle_, {});
+            parent_ = o.parent_;
+        }
+        return *this;
+    }
+    ~Routine() { Release(); }
+
+    bool Done() const { return !handle_ || handle_.done(); }
+
+    // Resumes the innermost waiting routine when its wait is over. Returns true once this routine ended.
+    bool Step(std::uint64_t frame, float deltaTime);
+
+    // co_await on a nested routine: the caller resumes when it ends.
+    bool await_ready() const noexcept { return Done(); }
+    void await_suspend(Handle parent) noexcept {
+        handle_.promise().continuation = parent;
+        parent.promise().child = &handle_.promise();
+        parent_ = &parent.promise();
+    }
+    void await_resume() noexcept {
+        if (parent_) parent_->child = nullptr;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    void Release() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+    promise_type* parent_ = nullptr;
+};
+
+namespace detail {
+struct WaitAwaiter {
+    Routine::Wait wait;
+    bool ready = false;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Resume in the next frame.
+detail::WaitAwaiter NextFrame();
+// Resume once the durations of the frames after this one add up to at least `seconds`.
+detail::WaitAwaiter WaitSeconds(float seconds);
+// Resume in the first later frame in which `condition` is false; no wait at all when it is false now.
+detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#include "engine/core/Templates.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+namespace {
+std::unordered_map<std::string, Templates::Factory>& Registry() {
+    static std::unordered_map<std::string, Templates::Factory> registry;
+    return registry;
+}
+
+// The position is set before the build closes, so created hooks already see it.
+Object* Build(const std::string& path, Object* parent, std::optional<Vec3> worldPosition) {
+    const auto it = Registry().find(path);
+    if (it == Registry().end()) {
+        std::fprintf(stderr, "no object template \"%s\"\n", path.c_str());
+        std::abort();
+    }
+    World::Build build(World::Current());
+    Object* o = it->second(parent);
+    if (worldPosition) o->SetPosition(*worldPosition);
+    return o;
+}
+}  // namespace
+
+void Templates::Register(const std::string& path, Factory factory) { Registry()[path] = std::move(factory); }
+
+bool Templates::Has(const std::string& path) { return Registry().contains(path); }
+
+Object* Templates::Create(const std::string& path, Object* parent) { return Build(path, parent, std::nullopt); }
+
+Object* Templates::Create(const std::string& path, Vec3 worldPosition, Object* parent) {
+    return Build(path, parent, worldPosition);
+}
+
+}  // namespace eng

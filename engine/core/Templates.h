@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Object;
+
+// Object templates ("Prefabs/GamePrefabs/EmptySpaceGO"): factories that build an object with its
+// components and children. The created hooks run once the whole object is built.
+class Templates {
+public:
+    using Factory = std::function<Object*(Object* parent)>;
+
+    static void Register(const std::string& path, Factory factory);
+    static bool Has(const std::string& path);
+    // Builds the template under `parent` (or at the root) and returns it; a missing path is a
+    // programming error and aborts with its name.
+    static Object* Create(const std::string& path, Object* parent = nullptr);
+    // As Create, placed at a world position.
+    static Object* Create(const std::string& path, Vec3 worldPosition, Object* parent);
+};
+
+}  // namespace eng

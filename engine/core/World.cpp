@@ -1,0 +1,182 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() {
+    assert(!g_current && "one world at a time");
+    g_current = this;
+}
+
+World::~World() {
+    for (auto& o : objects_) MarkDestroying(o.get());
+    RemoveDestroyed();
+    g_current = nullptr;
+}
+
+World& World::Current() {
+    assert(g_current);
+    return *g_current;
+}
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    auto o = std::make_unique<Object>();
+    o->Name = std::move(name);
+    o->world_ = this;
+    Object* raw = o.get();
+    objects_.push_back(std::move(o));
+    if (parent) raw->SetParent(parent, false);
+    return raw;
+}
+
+void World::MarkDestroying(Object* o) {
+    if (o->destroying_) return;
+    o->destroying_ = true;
+    destroyQueue_.push_back(o);
+    for (Object* child : o->children_) MarkDestroying(child);
+}
+
+void World::Destroy(Object* object) {
+    if (object && object->Alive()) MarkDestroying(object);
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    object->SetParent(nullptr);
+    object->persistent_ = true;
+}
+
+Object* World::Find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->Name == name) return o.get();
+    return nullptr;
+}
+
+void World::Register(Component* c) {
+    components_.push_back(c);
+    byRole_[static_cast<int>(c->GetRole())].push_back(c);
+    pendingStart_.push_back(c);
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(c);
+    } else {
+        c->awoken_ = true;
+        c->Awake();
+    }
+}
+
+void World::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Awake may build more objects; those join the end of the list.
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i];
+        c->awoken_ = true;
+        c->Awake();
+    }
+    pendingAwake_.clear();
+}
+
+void World::StartAndUpdate() {
+    std::vector<Component*> starting;
+    starting.swap(pendingStart_);
+    for (Component* c : starting) {
+        Object* o = c->object_;
+        if (o->destroying_) continue;
+        if (!o->ActiveInHierarchy() || !c->Enabled) {
+            pendingStart_.push_back(c);  // starts when it is first switched on
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->Enabled && !c->object_->destroying_ && c->object_->ActiveInHierarchy()) c->Update();
+    }
+}
+
+RoutineId World::AddRoutine(Component* owner, Routine routine) {
+    if (routine.Done()) return 0;
+    const RoutineId id = nextRoutineId_++;
+    routines_.push_back({id, owner, owner->Token(), std::move(routine)});
+    return id;
+}
+
+void World::StopRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r.id == id) r.stopped = true;
+    if (!steppingRoutines_) CompactRoutines();
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+    for (auto& r : routines_)
+        if (r.owner == owner) r.stopped = true;
+    if (!steppingRoutines_) CompactRoutines();
+}
+
+std::size_t World::RunningRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.stopped; }));
+}
+
+void World::StepRoutines() {
+    steppingRoutines_ = true;
+    const std::uint64_t frame = Time::FrameCount();
+    const float dt = Time::DeltaTime();
+    // Routines started during the pass are appended; they ran their first step already and wait
+    // for the next frame, so indices stay valid and the order stays the order of starting.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped || routines_[i].ownerAlive.expired()) {
+            routines_[i].stopped = true;
+            continue;
+        }
+        Routine r = std::move(routines_[i].routine);
+        const bool ended = r.Step(frame, dt);
+        routines_[i].routine = std::move(r);
+        if (ended) routines_[i].stopped = true;
+    }
+    steppingRoutines_ = false;
+    CompactRoutines();
+}
+
+void World::CompactRoutines() {
+    // Destroying a frame may destroy a Ref or a nested routine, never another entry.
+    std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped; });
+}
+
+void World::RemoveDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> dying;
+        dying.swap(destroyQueue_);
+        for (Object* o : dying)
+            for (auto& c : o->components_) {
+                StopRoutinesOf(c.get());
+                if (c->awoken_) c->OnDestroy();
+            }
+        for (Object* o : dying) {
+            for (auto& c : o->components_) c->EndLifetime();
+            o->EndLifetime();
+            if (o->parent_ && !o->parent_->destroying_) std::erase(o->parent_->children_, o);
+        }
+    }
+    const auto dead = [](const Component* c) { return !c->Alive(); };
+    std::erase_if(components_, dead);
+    for (auto& list : byRole_) std::erase_if(list, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->Alive(); });
+}
+
+void World::ClearScene() {
+    for (auto& o : objects_)
+        if (!o->persistent_ && !o->parent_) MarkDestroying(o.get());
+    RemoveDestroyed();
+}
+
+}  // namespace eng

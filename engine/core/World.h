@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+// Every live object, in creation order, with the routines their components run.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running engine (there is one at a time).
+    static World& Current();
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Deferred: the object and its children go at the end of the frame.
+    void Destroy(Object* object);
+    // Keeps a root object alive across scene changes.
+    void DontDestroyOnLoad(Object* object);
+
+    Object* Find(const std::string& name) const;
+    template <class T>
+    T* FindComponent() const;
+
+    // While a build is open, Awake waits: a template's components all exist before any of them
+    // looks for its siblings.
+    class Build {
+    public:
+        explicit Build(World& w) : world_(w) { ++world_.buildDepth_; }
+        ~Build() { world_.EndBuild(); }
+        Build(const Build&) = delete;
+        Build& operator=(const Build&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Frame steps, called by the engine in this order.
+    void StartAndUpdate();
+    void StepRoutines();
+    void RemoveDestroyed();
+    // Scene change: everything not kept by DontDestroyOnLoad goes now.
+    void ClearScene();
+
+    RoutineId AddRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    std::size_t RunningRoutineCount() const;
+
+    // Components of one role, in creation order (the renderer and input layers walk these).
+    const std::vector<Component*>& WithRole(Component::Role role) const {
+        return byRole_[static_cast<int>(role)];
+    }
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+private:
+    friend class Object;
+    struct RoutineEntry {
+        RoutineId id;
+        const Component* owner;
+        std::weak_ptr<const void> ownerAlive;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void Register(Component* c);
+    void EndBuild();
+    void CompactRoutines();
+    void MarkDestroying(Object* o);
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> byRole_[3];
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    int buildDepth_ = 0;
+    bool steppingRoutines_ = false;
+};
+
+template <class T>
+T* World::FindComponent() const {
+    for (Component* c : components_)
+        if (c->Alive() && !c->GetObject()->Destroying())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+// Shorthands for the running world.
+inline void Destroy(Object* object) {
+    if (object) object->GetWorld().Destroy(object);
+}
+inline void Destroy(const Ref<Object>& object) { Destroy(object.get()); }
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class Key { Back, F, Backspace, Enter, Count };
+
+// What the platform saw since the last frame. Mouse and touch arrive as one primary pointer.
+struct InputFrame {
+    Vec2 pointerScreen;        // pixels, y down
+    bool pointerHeld = false;  // at the end of the frame's events
+    bool pointerPressed = false;
+    bool pointerReleased = false;
+    std::array<bool, static_cast<int>(Key::Count)> keysDown{};  // went down since the last frame
+    std::string typedText;     // UTF-8
+};
+
+// The input state of this frame, as the game reads it.
+class Input {
+public:
+    static Vec2 PointerScreen() { return frame_.pointerScreen; }
+    static Vec3 PointerWorld() { return pointerWorld_; }
+    static bool PointerHeld() { return frame_.pointerHeld; }
+    static bool PointerPressed() { return frame_.pointerPressed; }
+    static bool PointerReleased() { return frame_.pointerReleased; }
+    static bool KeyDown(Key key) { return frame_.keysDown[static_cast<int>(key)]; }
+    static const std::string& TypedText() { return frame_.typedText; }
+
+    // A text field with focus asks for text input (the phone's keyboard).
+    static void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    static bool TextInputWanted() { return textInputWanted_; }
+
+    static void Feed(const InputFrame& frame, Vec3 pointerWorld) {
+        frame_ = frame;
+        pointerWorld_ = pointerWorld;
+    }
+    static void Reset() {
+        frame_ = {};
+        pointerWorld_ = {};
+        textInputWanted_ = false;
+    }
+
+private:
+    static inline InputFrame frame_;
+    static inline Vec3 pointerWorld_;
+    static inline bool textInputWanted_ = false;
+};
+
+}  // namespace eng

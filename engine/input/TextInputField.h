@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class TextLabel;
+
+// A one-line text entry box. A TouchArea on the same object lets a tap focus it; while focused it
+// asks for the text keyboard and takes typed text, Backspace and Enter. It shows its text through
+// a TextLabel on a child object, found or created at Start.
+class TextInputField : public Component {
+public:
+    std::string Text;  // UTF-8; never holds the caret
+    std::size_t MaxLength = 20;  // in characters, not bytes
+    std::string Placeholder;     // shown, dimmer, while Text is empty
+    // Extra filter on typed characters. Control characters are refused whatever it says.
+    std::function<bool(char32_t)> Accepts;
+    std::function<void(const std::string&)> OnSubmit;  // Enter
+    std::function<void(const std::string&)> OnChange;  // once per frame that typing changed Text
+    bool Focused = false;
+    bool BlurOnPressOutside = true;  // a press anywhere else drops focus (and the phone keyboard)
+
+    std::optional<Color> TextColour;         // unset: the label's own colour
+    std::optional<Color> PlaceholderColour;  // unset: the text colour at under half its alpha
+
+    void Focus();
+    void Blur();
+    TextLabel* Label() const { return label_.get(); }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnPointerDown() override { pressedHere_ = true; }
+    void OnClick() override { Focus(); }
+
+private:
+    void TakeTyping();
+    void ShowText();
+
+    Ref<TextLabel> label_;
+    Color labelColour_;  // what the label was given before this field took it over
+    float caretClock_ = 0;
+    bool wantsKeyboard_ = false;  // this field turned text input on and must turn it off
+    bool pressedHere_ = false;
+};
+
+}  // namespace eng

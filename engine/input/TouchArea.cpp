@@ -1,0 +1,68 @@
+#include "engine/input/TouchArea.h"
+
+#include <cmath>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+namespace {
+Ref<TouchArea> g_hovered;
+Ref<TouchArea> g_pressed;
+
+template <class Hook>
+void Send(const Ref<TouchArea>& area, Hook hook) {
+    if (TouchArea* a = area.get()) {
+        // Hooks may add components to the object; walk by index.
+        Object* o = a->GetObject();
+        for (std::size_t i = 0; Component* c = o->GetComponentAt(i); ++i) (c->*hook)();
+    }
+}
+
+TouchArea* Topmost(World& world, Vec3 pointer) {
+    TouchArea* best = nullptr;
+    for (Component* c : world.WithRole(Component::Role::TouchArea)) {
+        auto* area = static_cast<TouchArea*>(c);
+        if (!area->Accepting() || !area->Contains(pointer)) continue;
+        if (!best || area->Order >= best->Order) best = area;
+    }
+    return best;
+}
+}  // namespace
+
+bool TouchArea::Contains(Vec3 world) const {
+    const Vec3 local = GetObject()->LocalToWorld().Inverse().Apply(world);
+    return std::fabs(local.x - Offset.x) <= Size.x / 2 && std::fabs(local.y - Offset.y) <= Size.y / 2;
+}
+
+bool TouchArea::Accepting() const {
+    const Object* o = GetObject();
+    return Enabled && !o->Destroying() && o->ActiveInHierarchy();
+}
+
+void DispatchTouches(World& world) {
+    Ref<TouchArea> top = Topmost(world, Input::PointerWorld());
+    if (!(top == g_hovered)) {
+        Send(g_hovered, &Component::OnPointerExit);
+        g_hovered = top;
+        Send(top, &Component::OnPointerEnter);
+    }
+    if (Input::PointerPressed()) {
+        g_pressed = top;
+        Send(top, &Component::OnPointerDown);
+    }
+    if (Input::PointerReleased()) {
+        if (g_pressed && g_pressed == top) Send(top, &Component::OnClick);
+        g_pressed.Reset();
+    }
+}
+
+void ResetTouchState() {
+    g_hovered.Reset();
+    g_pressed.Reset();
+}
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+#include "engine/render/ParticleEmitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+namespace {
+constexpr float kRadians = 3.14159265358979f / 180.f;
+// A zero or negative duration would make the cycle loop forever within one frame.
+constexpr float kShortestCycle = 1e-3f;
+
+// Every emitter gets its own stream; the sequence of seeds is fixed, so effects look the same
+// from run to run without touching the game's generator.
+std::uint64_t g_seedSequence = 0x2545F4914F6CDD1DULL;
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+Vec2 Normalised(Vec2 v, Vec2 fallback) {
+    const float len = std::sqrt(v.x * v.x + v.y * v.y);
+    return len > 1e-6f ? v * (1 / len) : fallback;
+}
+}  // namespace
+
+ParticleEmitter::ParticleEmitter() : rng_(SplitMix(g_seedSequence)) {}
+
+float ParticleEmitter::Uniform() {
+    // xorshift64*: small, fast and plenty for looks.
+    rng_ ^= rng_ >> 12;
+    rng_ ^= rng_ << 25;
+    rng_ ^= rng_ >> 27;
+    const std::uint64_t out = rng_ * 0x2545F4914F6CDD1DULL;
+    return static_cast<float>(out >> 40) / static_cast<float>(1u << 24);
+}
+
+void ParticleEmitter::Awake() {
+    Capacity();
+    playing_ = PlayOnAwake;
+}
+
+void ParticleEmitter::Start() {
+    // PlayOnAwake may have been switched after AddComponent ran Awake.
+    if (!controlled_) playing_ = PlayOnAwake;
+}
+
+void ParticleEmitter::Play() {
+    controlled_ = true;
+    playing_ = true;
+    clock_ = 0;
+    rateDebt_ = 0;
+}
+
+void ParticleEmitter::Stop(bool clear) {
+    controlled_ = true;
+    playing_ = false;
+    rateDebt_ = 0;
+    if (clear) particles_.clear();
+}
+
+std::size_t ParticleEmitter::Capacity() {
+    const auto cap = static_cast<std::size_t>(std::max(MaxParticles, 0));
+    if (particles_.capacity() < cap) particles_.reserve(cap);
+    return cap;
+}
+
+void ParticleEmitter::Emit(int count) {
+    engaged_ = true;
+    const std::size_t cap = Capacity();
+    const Affine toWorld = GetObject()->LocalToWorld();
+    for (int i = 0; i < count && particles_.size() < cap; ++i) SpawnOne(toWorld);
+}
+
+void ParticleEmitter::SpawnOne(const Affine& toWorld) {
+    Particle& p = particles_.emplace_back();
+    const Vec3 local = ShapeOffset + Vec3{(Uniform() - 0.5f) * ShapeScale.x, (Uniform() - 0.5f) * ShapeScale.y,
+                                          (Uniform() - 0.5f) * ShapeScale.z};
+
+    Vec2 dir;
+    if (DirectionMode == Direction::ConeUp) {
+        const float angle = (90 + (Uniform() - 0.5f) * ConeSpread) * kRadians;
+        dir = {std::cos(angle), std::sin(angle)};
+    } else {
+        const float angle = Uniform() * 360 * kRadians;
+        dir = Normalised((local - ShapeOffset).xy(), {std::cos(angle), std::sin(angle)});
+    }
+    const float speed = Pick(StartSpeed);
+
+    if (SimulationSpace == Space::World) {
+        p.position = toWorld.Apply(local);
+        // The emitter's turn steers the particles; its scale shapes the box, not the speed.
+        dir = Normalised(toWorld.ApplyVector(dir), dir);
+    } else {
+        p.position = local;
+    }
+    p.velocity = {dir.x * speed, dir.y * speed, 0};
+    p.colour = StartColour;
+    p.lifetime = std::max(Pick(StartLifetime), 0.f);
+    p.size = Pick(StartSize);
+    p.rotation = Pick(StartRotation);
+    p.angularVelocity = Pick(AngularVelocity);
+}
+
+void ParticleEmitter::Simulate(float dt) {
+    if (particles_.empty()) return;
+    Vec3 gravity = Gravity;
+    if (SimulationSpace == Space::Local) {
+        // Gravity pulls down in the world whichever way the emitter is turned.
+        const Affine toLocal = GetObject()->LocalToWorld().Inverse();
+        const Vec2 g = toLocal.ApplyVector(Gravity.xy());
+        gravity = {g.x, g.y, Gravity.z * toLocal.sz};
+    }
+    const float keep = std::exp(-std::max(Drag, 0.f) * dt);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity = (p.velocity + gravity * dt) * keep;
+        p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
+    }
+    // Removing in place keeps the oldest-first order without allocating.
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleEmitter::AdvanceCycle(float dt) {
+    if (!playing_) return;
+    engaged_ = true;
+    const float duration = std::max(Duration, kShortestCycle);
+    const Affine toWorld = GetObject()->LocalToWorld();
+    const std::size_t cap = Capacity();
+    const auto spawn = [&](int count) {
+        for (int i = 0; i < count && particles_.size() < cap; ++i) SpawnOne(toWorld);
+    };
+
+    float remaining = dt;
+    while (remaining > 0) {
+        const float left = std::max(duration - clock_, 0.f);  // Duration may shrink mid-cycle
+        const bool cycleEnds = remaining >= left;
+        const float step = cycleEnds ? left : remaining;
+        const float end = cycleEnds ? duration : clock_ + step;
+        for (const Burst& b : Bursts)
+            if (b.time >= clock_ && (b.time < end || (cycleEnds && b.time <= duration))) spawn(b.count);
+
+        rateDebt_ += std::max(RateOverTime, 0.f) * step;
+        const float whole = std::floor(rateDebt_);
+        rateDebt_ -= whole;
+        spawn(static_cast<int>(whole));
+
+        remaining -= step;
+        clock_ = end;
+        if (!cycleEnds) continue;
+        clock_ = 0;
+        if (!Looping) {
+            playing_ = false;
+            rateDebt_ = 0;
+            return;
+        }
+    }
+}
+
+void ParticleEmitter::Update() {
+    const float dt = Time::DeltaTime();
+    Simulate(dt);
+    AdvanceCycle(dt);
+    if (DestroyWhenDone && engaged_ && !IsAlive()) Destroy(GetObject());
+}
+
+void ParticleEmitter::Emit(DrawList& list) const {
+    if (!Picture || particles_.empty()) return;
+    const float aspect = Picture->height > 0 ? Picture->width / Picture->height : 1;
+    const Affine toWorld = GetObject()->LocalToWorld();
+    const float localTurn = std::atan2(toWorld.b, toWorld.a) / kRadians;
+    for (const Particle& p : particles_) {
+        const float u = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.f, 1.f) : 1;
+        const Color colour = EndColour ? Lerp(p.colour, *EndColour, u) : p.colour;
+        if (colour.a <= 0) continue;  // faded out: nothing to draw, as SpriteRenderer does
+        const float h = p.size * Lerp(StartSizeMultiplier, EndSizeMultiplier, u);
+        const float w = h * aspect;
+        Vec3 at = p.position;
+        float turn = p.rotation;
+        if (SimulationSpace == Space::Local) {
+            at = toWorld.Apply(p.position);
+            turn += localTurn;
+        }
+        const Affine t = Affine::TRS(at, {0, 0, turn}, {1, 1, 1});
+        EmitSpriteQuad(list, *Picture, t, -w / 2, -h / 2, w / 2, h / 2, 0, 0, Picture->width, Picture->height,
+                       colour, SortingOrder);
+    }
+}
+
+}  // namespace eng

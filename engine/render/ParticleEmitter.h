@@ -1,0 +1,109 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+// Sprite particles: bursts, sparkles, dust. Randomness comes from the emitter's own generator,
+// never from eng::Random, so a seeded game replays the same whatever effects play.
+class ParticleEmitter : public Renderer {
+public:
+    // Fired once per cycle when the cycle's clock passes `time` (seconds from the cycle start).
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+    // Each new particle picks a value uniformly in [min, max].
+    struct Range {
+        float min = 0, max = 0;
+    };
+    enum class Direction {
+        Outward,  // away from the shape centre (any way in the plane when spawned right on it)
+        ConeUp,   // around the emitter's local +y, within ConeSpread
+    };
+    enum class Space {
+        World,  // particles stay where they were emitted when the emitter moves
+        Local,  // particles ride along with the emitter
+    };
+
+    const Sprite* Picture = nullptr;  // drawn centred, StartSize tall, keeping its aspect
+    float Duration = 1;
+    bool Looping = false;
+    bool PlayOnAwake = true;
+    float RateOverTime = 0;  // particles per second while playing
+    std::vector<Burst> Bursts;
+
+    // A box in the emitter's local space; spawns fall uniformly inside it. Zero scale is a point.
+    Vec3 ShapeOffset;
+    Vec3 ShapeScale;
+
+    Range StartLifetime{1, 1};  // seconds
+    Range StartSpeed{1, 1};     // world units per second
+    Direction DirectionMode = Direction::Outward;
+    float ConeSpread = 30;       // full opening angle of the cone in degrees
+    Range StartSize{0.2f, 0.2f};  // world units
+    Range StartRotation{0, 0};    // degrees
+    Range AngularVelocity{0, 0};  // degrees per second
+
+    Color StartColour;
+    std::optional<Color> EndColour;  // when set, the colour runs linearly to it over each lifetime
+    float StartSizeMultiplier = 1;   // size over lifetime: from this at birth ...
+    float EndSizeMultiplier = 1;     // ... linearly to this at death
+
+    Vec3 Gravity;   // world units per second squared
+    float Drag = 0;  // fraction of speed lost per second, frame-rate independent
+    Space SimulationSpace = Space::World;
+    int MaxParticles = 500;  // emissions beyond it are dropped
+    // Destroys the object once the effect has played and is no longer alive: fire and forget.
+    bool DestroyWhenDone = false;
+
+    ParticleEmitter();
+
+    // Starts a cycle from its beginning; particles already out carry on.
+    void Play();
+    // Stops emitting. Particles already out live out their lifetime unless `clear`.
+    void Stop(bool clear = false);
+    // Spawns `count` particles now, playing or not.
+    void Emit(int count);
+
+    bool IsEmitting() const { return playing_; }
+    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    std::size_t ParticleCount() const { return particles_.size(); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Emit(DrawList& list) const override;
+
+private:
+    struct Particle {
+        Vec3 position;  // in the simulation space
+        Vec3 velocity;
+        Color colour;
+        float age = 0, lifetime = 1;
+        float size = 1;
+        float rotation = 0, angularVelocity = 0;  // degrees
+    };
+
+    void Simulate(float dt);
+    void AdvanceCycle(float dt);
+    std::size_t Capacity();  // MaxParticles, with storage for that many reserved once
+    void SpawnOne(const Affine& toWorld);
+    float Uniform();  // [0, 1)
+    float Pick(Range r) { return r.min + (r.max - r.min) * Uniform(); }
+
+    std::vector<Particle> particles_;  // oldest first; capacity kept at MaxParticles
+    std::uint64_t rng_;
+    float clock_ = 0;      // seconds into the current cycle
+    float rateDebt_ = 0;   // fractional particles owed by RateOverTime
+    bool playing_ = false;
+    bool controlled_ = false;  // Play or Stop was called: PlayOnAwake no longer decides
+    bool engaged_ = false;     // has played or emitted: DestroyWhenDone may act
+};
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+// A line (or lines, split at "\n") of text in the game's font, anchored at the object's position.
+class TextLabel : public Renderer {
+public:
+    std::string Text;
+    float Size = 0.5f;  // line height in world units
+    Color Colour;
+    TextAlign Align = TextAlign::Centre;
+
+    void Emit(DrawList& list) const override;
+};
+
+}  // namespace eng

@@ -1,0 +1,125 @@
+#include "game/board/EmptySpaceScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/board/SelectabilityGuruScript.h"
+#include "game/board/SingleBoxScript.h"
+#include "game/boxes/BigBoxScript.h"
+#include "game/setup/BusyScript.h"
+#include "game/setup/Master.h"
+
+void EmptySpaceScript::Awake() {
+    EmptySpaceSR = GetComponent<eng::SpriteRenderer>();
+    const bool tickCross = Master::Instance && Master::Instance->SpaceTickCrossMode;
+    const std::string folder = tickCross ? "Sprites/SpaceSprites/TickCrossSprites/" : "Sprites/SpaceSprites/BlankSprites/";
+    auto& assets = eng::AssetStore::Get();
+    EmptySpaceSprites = &assets.GetSpriteSet(folder + "Green");
+    EmptySpaceRedSprites = &assets.GetSpriteSet(folder + "Red");
+    ShowFrame();
+}
+
+void EmptySpaceScript::SetScripts(SelectabilityGuruScript* SGScz, BusyScript* busyScript) {
+    SelectablilityGuruScript = SGScz;
+    _BusyScript = busyScript;
+}
+
+eng::Object* EmptySpaceScript::GetTransOfOccupyingSingleBlock() const {
+    SingleBoxScript* tile = SBSOccupying.get();
+    return tile ? tile->GetObject() : nullptr;
+}
+
+void EmptySpaceScript::SetSelectedBool(bool selected) {
+    Selected = selected;
+    if (!Busy) StartRoutine(AnimatingRoutine());
+}
+
+void EmptySpaceScript::ShowFrame() {
+    if (!EmptySpaceSR || !EmptySpaceSprites || EmptySpaceSprites->empty()) return;
+    const int n = static_cast<int>(EmptySpaceSprites->size());
+    SpriteFrameNumber = std::clamp(static_cast<int>(std::floor(SpriteTickerFloat * static_cast<float>(n - 1))), 0, n - 1);
+    const eng::SpriteSet& set =
+        Invalid && EmptySpaceRedSprites->size() == EmptySpaceSprites->size() ? *EmptySpaceRedSprites : *EmptySpaceSprites;
+    EmptySpaceSR->Picture = set[static_cast<std::size_t>(SpriteFrameNumber)];
+}
+
+eng::Routine EmptySpaceScript::AnimatingRoutine() {
+    Busy = true;
+    for (;;) {
+        const float d = eng::Time::DeltaTime() * kHighlightSpeed;
+        bool done = false;
+        // Selected and Invalid are read every step, so a change mid-fade turns it around at once.
+        if (Selected) {
+            SpriteTickerFloat += d;
+            if (SpriteTickerFloat >= 1) SpriteTickerFloat = 1, done = true;
+        } else {
+            SpriteTickerFloat -= d;
+            if (SpriteTickerFloat <= 0) SpriteTickerFloat = 0, done = true;
+        }
+        ShowFrame();
+        if (done) break;
+        co_await eng::NextFrame();
+    }
+    Busy = false;
+}
+
+std::optional<SingleBoxDataClass> EmptySpaceScript::DestroySBSOccupying(bool BecomeBoxed) {
+    SingleBoxScript* tile = SBSOccupying.get();
+    if (!tile) return std::nullopt;
+    const auto value = tile->_SingleBoxDataClass;
+    tile->CashInLoot();
+    eng::Destroy(tile->GetObject());
+    SBSOccupying.Reset();
+    if (BecomeBoxed) Boxed = true;
+    return value;
+}
+
+void EmptySpaceScript::FreeUpSpace() {
+    SBSOccupying.Reset();
+    Occupied = false;
+    Boxed = false;
+    if (HoldsBigBox) NullBigBoxOccupying();
+}
+
+void EmptySpaceScript::SetBigBoxOccupying(eng::Ref<BigBoxScript> box) {
+    BigBoxScriptOccupying = std::move(box);
+    HoldsBigBox = true;
+}
+
+void EmptySpaceScript::NullBigBoxOccupying() {
+    BigBoxScriptOccupying.Reset();
+    HoldsBigBox = false;
+}
+
+void EmptySpaceScript::DestroyAndNullBigBoxOccupying() {
+    HoldsBigBox = false;
+    if (BigBoxScript* box = BigBoxScriptOccupying.get()) eng::Destroy(box->GetObject());
+    BigBoxScriptOccupying.Reset();
+}
+
+void EmptySpaceScript::OnPointerEnter() {
+    MouseInVacinity = true;
+    SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
+    if (!sgs || !sgs->PlayableShapeSelected || !eng::Input::PointerHeld()) return;
+    if (_BusyScript && _BusyScript->BUSY)
+        StartRoutine(DeferredSelectabilityCheckRoutine());
+    else
+        sgs->CheckSelectability(this);
+}
+
+eng::Routine EmptySpaceScript::DeferredSelectabilityCheckRoutine() {
+    while (_BusyScript && _BusyScript->BUSY) co_await eng::NextFrame();
+    SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
+    if (MouseInVacinity && sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld()) sgs->CheckSelectability(this);
+}
+
+void EmptySpaceScript::OnPointerExit() {
+    MouseInVacinity = false;
+    SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
+    if (sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld()) sgs->ResetSelectabilityTiles();
+}

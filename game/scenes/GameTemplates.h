@@ -1,0 +1,4 @@
+#pragma once
+
+// Object templates of the game scene, registered by path.
+void RegisterGameTemplates();

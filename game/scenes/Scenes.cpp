@@ -1,0 +1,65 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/board/BoxDropScript.h"
+#include "game/board/CreateEmptySpacesScript.h"
+#include "game/board/PlayableShapeTriplerScript.h"
+#include "game/board/SelectabilityGuruScript.h"
+#include "game/board/ValidPlacementScript.h"
+#include "game/boxes/BoxCheckerScript.h"
+#include "game/boxes/BoxEvolutionScript.h"
+#include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/presentation/Flickbook.h"
+#include "game/presentation/Mover.h"
+#include "game/progression/GameTowerScript.h"
+#include "game/progression/SkillScalerScript.h"
+#include "game/scenes/GameTemplates.h"
+#include "game/setup/BusyScript.h"
+#include "game/setup/GameOrganiserScript.h"
+#include "game/setup/Master.h"
+#include "game/setup/UIKeeperScript.h"
+
+namespace {
+
+eng::Object* New(const char* name) { return eng::World::Current().CreateObject(name); }
+
+// Every scene that animates carries its own camera and presentation services.
+void AddSceneServices() {
+    New("Main Camera")->AddComponent<eng::Camera>();
+    eng::Object* services = New("Services");
+    services->AddComponent<Mover>();
+    services->AddComponent<Flickbook>();
+}
+
+void BuildMainGame() {
+    AddSceneServices();
+    eng::Object* c = New("GameController");
+    c->AddComponent<GameOrganiserScript>();
+    c->AddComponent<UIKeeperScript>();
+    c->AddComponent<CreateEmptySpacesScript>();
+    c->AddComponent<SelectabilityGuruScript>();
+    c->AddComponent<PlayableShapeTriplerScript>();
+    c->AddComponent<SkillScalerScript>();
+    c->AddComponent<BusyScript>();
+    c->AddComponent<BoxCheckerScript>();
+    c->AddComponent<ChancellorOfTheBoxCheckerScript>();
+    c->AddComponent<BoxEvolutionScript>();
+    c->AddComponent<BoxDropScript>();
+    c->AddComponent<ValidPlacementScript>();
+    c->AddComponent<GameTowerScript>();
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    RegisterGameTemplates();
+    eng::SceneManager::Register("MainGame", BuildMainGame);
+}
+
+void CreateAppWideObject() {
+    eng::World::Build build(eng::World::Current());
+    eng::Object* app = New("AppWide");
+    app->AddComponent<Master>();
+}

@@ -1,0 +1,25 @@
+#include "game/setup/BaseUIScript.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/presentation/Mover.h"
+#include "game/setup/Master.h"
+
+void BaseUIScript::Awake() { BaseUITrans = GetObject(); }
+
+void BaseUIScript::Start() {
+    const bool single = !Master::Instance || Master::Instance->SingleBoxRotationSquare;
+    if (auto* sr = GetComponent<eng::SpriteRenderer>()) sr->Picture = eng::AssetStore::Get().GetSprite(single ? kSingleArt : kDoubleArt);
+}
+
+void BaseUIScript::CreateExplosion() { eng::Templates::Create(kExplosionTemplate, BaseUITrans); }
+
+void BaseUIScript::DropDown() { StartRoutine(DropDownRoutine()); }
+
+eng::Routine BaseUIScript::DropDownRoutine() {
+    const int slot = Mover::Instance->MoveToPointAccelerate(BaseUITrans, {0, -10, 0}, 0, 1, 10);
+    while (Mover::Instance && Mover::Instance->S2FBool[static_cast<std::size_t>(slot)]) co_await eng::NextFrame();
+    eng::Destroy(GetObject());
+}

@@ -1,0 +1,68 @@
+#include "game/setup/BusyScript.h"
+
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/board/BoxDropScript.h"
+#include "game/board/PlayableShapeTriplerScript.h"
+#include "game/board/ValidPlacementScript.h"
+#include "game/boxes/BoxCheckerScript.h"
+#include "game/boxes/BoxEvolutionScript.h"
+#include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/progression/GameTowerScript.h"
+#include "game/progression/SkillScalerScript.h"
+
+void BusyScript::Awake() {
+    eng::Object* o = GetObject();
+    _BoxEvolutionScript = o->GetComponent<BoxEvolutionScript>();
+    _BoxCheckerScript = o->GetComponent<BoxCheckerScript>();
+    _BoxDropScript = o->GetComponent<BoxDropScript>();
+    _SkillScalerScript = o->GetComponent<SkillScalerScript>();
+    _PlayableShapeTriplerScript = o->GetComponent<PlayableShapeTriplerScript>();
+    _GameTowerScript = o->GetComponent<GameTowerScript>();
+    _ChancellorOfTheBoxCheckerScript = o->GetComponent<ChancellorOfTheBoxCheckerScript>();
+    _ValidPlacementScript = o->GetComponent<ValidPlacementScript>();
+}
+
+void BusyScript::SetBUSY() {
+    BUSY = _BoxEvolutionScript->Busy || _BoxCheckerScript->Busy || _BoxDropScript->Busy ||
+           !_SkillScalerScript->GameInMotion || _PlayableShapeTriplerScript->Busy ||
+           _ChancellorOfTheBoxCheckerScript->Busy || _GameTowerScript->Busy || _ValidPlacementScript->DroppingBoxes;
+}
+
+void BusyScript::Update() {
+    if (Fixing) return;
+    SetBUSY();
+    if (!BUSY) {
+        WaitTime = 0;
+        return;
+    }
+    WaitTime += eng::Time::DeltaTime();
+    if (WaitTime > kStuckSeconds && _SkillScalerScript->GameInMotion) StartRoutine(FixingBusyScriptRoutine());
+}
+
+bool BusyScript::ClearAndCheck(bool& flag) {
+    flag = false;
+    SetBUSY();
+    return !BUSY;
+}
+
+eng::Routine BusyScript::FixingBusyScriptRoutine() {
+    Fixing = true;
+    ++RepairsStarted;
+    eng::Ref<eng::Object> banner = eng::Templates::Create("Prefabs/CratelunePrefabs/FixBannerGO");
+    co_await eng::WaitSeconds(kRepairPause);
+    // In this order, stopping as soon as the board is free; the placement drop flag goes last
+    // whatever the outcome. GameInMotion is never touched.
+    bool* const flags[] = {&_BoxEvolutionScript->Busy, &_BoxCheckerScript->Busy, &_BoxDropScript->Busy,
+                           &_PlayableShapeTriplerScript->Busy, &_ChancellorOfTheBoxCheckerScript->Busy,
+                           &_GameTowerScript->Busy};
+    bool free = false;
+    for (bool* flag : flags) {
+        if ((free = ClearAndCheck(*flag))) break;
+        co_await eng::WaitSeconds(kRepairPause);
+    }
+    if (!free) ClearAndCheck(_ValidPlacementScript->DroppingBoxes);
+    Fixing = false;
+    eng::Destroy(banner);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+
+class SkillScalerScript;
+class UIKeeperScript;
+class CreateEmptySpacesScript;
+class GameTowerScript;
+class BaseUIScript;
+
+// Turns an empty game scene into a running game: the board, the grid, the UI, then the game in
+// motion. Each step waits for the one before it to finish.
+class GameOrganiserScript : public eng::Component {
+public:
+    static constexpr const char* kBoardTemplate = "Prefabs/GamePrefabs/BaseGO";
+
+    SkillScalerScript* _SkillScalerScript = nullptr;
+    UIKeeperScript* _UIKeeperScript = nullptr;
+    CreateEmptySpacesScript* _CreateEmptySpacesScript = nullptr;
+    GameTowerScript* _GameTowerScript = nullptr;
+    eng::Ref<BaseUIScript> _BaseUIScript;
+
+    void Awake() override;
+    void Start() override { StartGame(); }
+    void StartGame();
+
+private:
+    eng::Routine StartGameRoutine();
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/Platform.h"
+
+namespace eng {
+
+// No window: a fixed frame step, input scripted by the caller, the draw list kept for inspection,
+// and sound that plays silently (voices still end on time).
+class HeadlessPlatform : public Platform {
+public:
+    static constexpr float kDefaultStep = 1.f / 60.f;
+
+    explicit HeadlessPlatform(float step = kDefaultStep, Vec2 screen = {540, 960}) : step_(step), screen_(screen) {}
+
+    // Scripted input, taken by the next frame.
+    void PointerToScreen(Vec2 pixel) { next_.pointerScreen = pixel; }
+    void PointerToWorld(Vec3 world);
+    void Press();
+    void Release();
+    void PressKey(Key key) { next_.keysDown[static_cast<int>(key)] = true; }
+    void Type(const std::string& text) { next_.typedText += text; }
+    void RequestClose() { closed_ = true; }
+
+    bool PumpEvents(InputFrame& frame) override;
+    float FrameSeconds() override { return step_; }
+    Vec2 ScreenSize() const override { return screen_; }
+    void Present(const DrawList& list, const View& view) override;
+    void SetFullScreen(bool on) override { fullScreen_ = on; }
+    bool IsFullScreen() const override { return fullScreen_; }
+    void AfterFrame(Mixer& mixer, float seconds) override;
+
+    std::size_t LastItemCount() const { return lastItemCount_; }
+    std::uint64_t PresentedFrames() const { return presented_; }
+
+private:
+    float step_;
+    Vec2 screen_;
+    InputFrame next_;
+    bool closed_ = false;
+    bool fullScreen_ = false;
+    std::size_t lastItemCount_ = 0;
+    std::uint64_t presented_ = 0;
+};
+
+}  // namespace eng

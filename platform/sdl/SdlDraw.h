@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace eng {
+
+class AssetStore;
+
+// Where a world point lands in renderer output pixels (y down) in this frame's view.
+SDL_FPoint WorldToPixels(Vec2 world, const View& view);
+
+// Texture coordinates of a quad's top-left and bottom-right corners, 0 to 1.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// Images as textures, loaded when first drawn, and textured quads batched while the texture stays
+// the same.
+class SdlDraw {
+public:
+    explicit SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlDraw();
+    SdlDraw(const SdlDraw&) = delete;
+    SdlDraw& operator=(const SdlDraw&) = delete;
+
+    void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
+    // Corners in pixels: bottom-left, bottom-right, top-right, top-left.
+    void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour);
+    void Flush();
+    // Drops every texture (another asset store, or a lost render device).
+    void Clear();
+
+private:
+    struct Image {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool tried = false;
+    };
+    const Image& ImageFor(int id, const AssetStore& assets);
+
+    SDL_Renderer* renderer_;
+    std::vector<Image> images_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace eng

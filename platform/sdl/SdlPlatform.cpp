@@ -1,0 +1,241 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/Mixer.h"
+
+namespace eng {
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // Accelerated with vsync where there is one; the software renderer works everywhere (Xvfb).
+    const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                            SDL_RENDERER_SOFTWARE};
+    for (Uint32 flags : tries)
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    return nullptr;
+}
+
+}  // namespace
+
+SdlPlatform::Libraries::Libraries() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Mouse and touch are merged here; SDL must not turn mouse clicks into touches as well.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("SDL_Init");
+    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) std::fprintf(stderr, "IMG_Init: %s\n", IMG_GetError());
+    if (TTF_Init() != 0) {
+        IMG_Quit();
+        SDL_Quit();
+        Fail("TTF_Init");
+    }
+}
+
+SdlPlatform::Libraries::~Libraries() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) Fail("SDL_CreateWindow");
+    renderer_.reset(CreateRenderer(window_.get()));
+    if (!renderer_) Fail("SDL_CreateRenderer");
+    draw_ = std::make_unique<SdlDraw>(renderer_.get());
+    text_ = std::make_unique<SdlText>(renderer_.get());
+    audio_ = std::make_unique<SdlAudio>();
+    // Desktop SDL starts with text input on; the game asks for it when a field has focus.
+    SDL_StopTextInput();
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+SdlPlatform::Attachment SdlPlatform::Attach(AssetStore& assets, Mixer& mixer) {
+    draw_->Clear();  // image ids belong to one asset store
+    assets_ = &assets;
+    text_->SetFontPath(assets.FontPath());
+    audio_->SetMixer(&mixer);
+    return Attachment(this);
+}
+
+void SdlPlatform::Detach() {
+    audio_->SetMixer(nullptr);
+    assets_ = nullptr;
+    draw_->Clear();
+    text_->SetFontPath("");
+}
+
+std::string SdlPlatform::RendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
+}
+
+Vec2 SdlPlatform::ScreenSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlPlatform::WindowToPixels(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const Vec2 out = ScreenSize();
+    return {w > 0 ? x * out.x / static_cast<float>(w) : x, h > 0 ? y * out.y / static_cast<float>(h) : y};
+}
+
+void SdlPlatform::PointerDown(Vec2 at, InputFrame& frame) {
+    pointer_ = at;
+    frame.pointerPressed = true;
+}
+
+void SdlPlatform::PointerUp(Vec2 at, InputFrame& frame) {
+    pointer_ = at;
+    frame.pointerReleased = true;
+}
+
+void SdlPlatform::HandleKey(const SDL_KeyboardEvent& key, InputFrame& frame) const {
+    const auto down = [&](Key k) { frame.keysDown[static_cast<int>(k)] = true; };
+    const bool first = key.repeat == 0;
+    if (key.keysym.scancode == SDL_SCANCODE_AC_BACK && first) {
+        down(Key::Back);
+        return;
+    }
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (first) down(Key::Back);
+            break;
+        case SDLK_f:
+            if (first && !textInput_) down(Key::F);
+            break;
+        case SDLK_BACKSPACE:  // held, it keeps deleting
+            down(Key::Backspace);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (first) down(Key::Enter);
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlPlatform::PumpEvents(InputFrame& frame) {
+    frame = {};
+    bool open = true;
+    const Vec2 screen = ScreenSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            // Mouse events SDL makes up from touches are skipped: the finger itself counts.
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
+                    pointer_ = WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+                mouseDown_ = true;
+                PointerDown(WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), frame);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                mouseDown_ = false;
+                PointerUp(WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), frame);
+                break;
+            case SDL_FINGERDOWN:
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || fingerDown_ || mouseDown_) break;
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                PointerDown({e.tfinger.x * screen.x, e.tfinger.y * screen.y}, frame);
+                break;
+            case SDL_FINGERMOTION:
+                if (fingerDown_ && e.tfinger.fingerId == finger_)
+                    pointer_ = {e.tfinger.x * screen.x, e.tfinger.y * screen.y};
+                break;
+            case SDL_FINGERUP:
+                if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+                fingerDown_ = false;
+                PointerUp({e.tfinger.x * screen.x, e.tfinger.y * screen.y}, frame);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(e.key, frame);
+                break;
+            case SDL_TEXTINPUT:
+                if (textInput_) frame.typedText += e.text.text;
+                break;
+            case SDL_RENDER_DEVICE_RESET:  // every texture is gone
+                draw_->Clear();
+                text_->ClearLines();
+                break;
+            default:
+                break;
+        }
+    }
+    frame.pointerScreen = pointer_;
+    frame.pointerHeld = mouseDown_ || fingerDown_;
+    return open;
+}
+
+float SdlPlatform::FrameSeconds() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return static_cast<float>(seconds);
+}
+
+void SdlPlatform::Present(const DrawList& list, const View& view) {
+    text_->Sweep();
+    SDL_Renderer* r = renderer_.get();
+    const Color bg = view.background;
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(std::clamp(bg.r, 0.f, 1.f) * 255),
+                           static_cast<Uint8>(std::clamp(bg.g, 0.f, 1.f) * 255),
+                           static_cast<Uint8>(std::clamp(bg.b, 0.f, 1.f) * 255), 255);
+    SDL_RenderClear(r);
+    if (assets_) {
+        for (const DrawItem& item : list.items) {
+            if (item.kind == DrawItem::Kind::Sprite)
+                draw_->Sprite(item, view, *assets_);
+            else if (item.text >= 0 && static_cast<std::size_t>(item.text) < list.texts.size())
+                text_->Draw(list.texts[static_cast<std::size_t>(item.text)], item.color, view, *draw_);
+        }
+        draw_->Flush();
+    }
+    SDL_RenderPresent(r);
+}
+
+void SdlPlatform::SetFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlPlatform::IsFullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlPlatform::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void SdlPlatform::AfterFrame(Mixer& mixer, float seconds) {
+    if (!audio_->IsOpen()) mixer.Advance(seconds);
+}
+
+}  // namespace eng

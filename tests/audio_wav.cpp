@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put16(Bytes& b, unsigned v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(Bytes& b, std::uint32_t v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+struct WavLayout {
+    unsigned format = 1;  // 1 PCM, 3 float, 0xFFFE extensible
+    unsigned subFormat = 1;
+    unsigned channels = 1;
+    std::uint32_t rate = 44100;
+    unsigned bits = 16;
+    Bytes data;
+    bool oddChunkFirst = false;  // a padded chunk the reader must step over
+};
+
+// Where the chunk size fields sit in what Build writes (without the odd chunk).
+constexpr std::size_t kRiffSizeAt = 4, kFmtAt = 12, kFmtChannelsAt = 22, kFmtRateAt = 24, kFmtAlignAt = 32,
+                      kFmtBitsAt = 34, kDataSizeAt = 40;
+
+Bytes Build(const WavLayout& s) {
+    Bytes b;
+    PutTag(b, "RIFF");
+    Put32(b, 0);
+    PutTag(b, "WAVE");
+    if (s.oddChunkFirst) {
+        PutTag(b, "LIST");
+        Put32(b, 3);
+        b.insert(b.end(), {'a', 'b', 'c', 0});
+    }
+    const bool ext = s.format == 0xFFFE;
+    PutTag(b, "fmt ");
+    Put32(b, ext ? 40 : 16);
+    Put16(b, s.format);
+    Put16(b, s.channels);
+    Put32(b, s.rate);
+    Put32(b, s.rate * s.channels * s.bits / 8);
+    Put16(b, s.channels * s.bits / 8);
+    Put16(b, s.bits);
+    if (ext) {
+        Put16(b, 22);
+        Put16(b, s.bits);
+        Put32(b, 0);
+        Put16(b, s.subFormat);
+        b.insert(b.end(), 14, 0);
+    }
+    PutTag(b, "data");
+    Put32(b, static_cast<std::uint32_t>(s.data.size()));
+    b.insert(b.end(), s.data.begin(), s.data.end());
+    Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size() - 8));
+    return b;
+}
+
+Bytes Pcm16(std::initializer_list<int> values) {
+    Bytes b;
+    for (int v : values) Put16(b, static_cast<unsigned>(v) & 0xFFFF);
+    return b;
+}
+
+Bytes Float32(std::initializer_list<float> values) {
+    Bytes b;
+    for (float v : values) {
+        std::uint32_t raw;
+        std::memcpy(&raw, &v, sizeof raw);
+        Put32(b, raw);
+    }
+    return b;
+}
+
+std::string WriteTemp(const Bytes& bytes) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name() + ".wav";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+struct RoundTripCase {
+    const char* name;
+    WavLayout layout;
+    std::vector<float> expected;
+};
+
+class WavRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(WavRoundTrip, DecodesWhatWasWritten) {
+    const RoundTripCase& c = GetParam();
+    const std::string path = WriteTemp(Build(c.layout));
+    AudioClip clip;
+    ASSERT_TRUE(LoadWav(path, clip));
+    EXPECT_EQ(clip.channels, static_cast<int>(c.layout.channels));
+    EXPECT_EQ(clip.sampleRate, static_cast<int>(c.layout.rate));
+    ASSERT_EQ(clip.samples.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip.samples[i], c.expected[i], 1e-4f) << i;
+    std::filesystem::remove(path);
+}
+
+std::vector<RoundTripCase> RoundTrips() {
+    const auto layout = [](unsigned format, unsigned sub, unsigned channels, std::uint32_t rate, unsigned bits,
+                         Bytes data, bool odd = false) {
+        return WavLayout{format, sub, channels, rate, bits, std::move(data), odd};
+    };
+    return {
+        {"Pcm16Stereo", layout(1, 1, 2, 22050, 16, Pcm16({0, 16384, -32768, 32767})), {0, 0.5f, -1, 32767 / 32768.f}},
+        {"Pcm8Mono", layout(1, 1, 1, 8000, 8, Bytes{128, 255, 0, 192}), {0, 127 / 128.f, -1, 0.5f}},
+        {"FloatMono", layout(3, 3, 1, 48000, 32, Float32({0.25f, -0.75f, 2.f})), {0.25f, -0.75f, 1}},
+        {"ExtensibleFloat", layout(0xFFFE, 3, 2, 44100, 32, Float32({0.1f, -0.1f})), {0.1f, -0.1f}},
+        {"PaddedChunkBeforeFormat", layout(1, 1, 1, 44100, 16, Pcm16({8192, -8192}), true), {0.25f, -0.25f}},
+        // A trailing partial frame is dropped rather than read past.
+        {"PartialLastFrame", layout(1, 1, 2, 44100, 16, Pcm16({16384, 16384, 16384})), {0.5f, 0.5f}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Wav, WavRoundTrip, ::testing::ValuesIn(RoundTrips()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DamageCase {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+};
+
+WavLayout Valid() { return {1, 1, 1, 44100, 16, Pcm16({100, 200, 300, 400}), false}; }
+
+class WavDamaged : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(WavDamaged, IsRejectedAndLeavesTheClipAlone) {
+    Bytes bytes = Build(Valid());
+    GetParam().damage(bytes);
+    const std::string path = WriteTemp(bytes);
+    AudioClip clip;
+    clip.samples = {0.125f};
+    clip.channels = 2;
+    clip.sampleRate = 1234;
+    EXPECT_FALSE(LoadWav(path, clip));
+    EXPECT_EQ(clip.samples, std::vector<float>{0.125f});
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, 1234);
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wav, WavDamaged,
+    ::testing::Values(
+        DamageCase{"Empty", [](Bytes& b) { b.clear(); }},
+        DamageCase{"TruncatedHeader", [](Bytes& b) { b.resize(10); }},
+        DamageCase{"TruncatedFormat", [](Bytes& b) { b.resize(kFmtAt + 14); }},
+        DamageCase{"NotRiff", [](Bytes& b) { b[0] = 'X'; }},
+        DamageCase{"NotWave", [](Bytes& b) { b[8] = 'X'; }},
+        DamageCase{"RiffSizeBeyondFile", [](Bytes& b) { Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size())); }},
+        DamageCase{"DataSizeBeyondFile", [](Bytes& b) { Set32(b, kDataSizeAt, 1000); }},
+        DamageCase{"HugeDataSize", [](Bytes& b) { Set32(b, kDataSizeAt, 0xFFFFFFFF); }},
+        DamageCase{"HugeFormatSize", [](Bytes& b) { Set32(b, kFmtAt + 4, 0xFFFFFFF0); }},
+        DamageCase{"HugeRiffSize", [](Bytes& b) { Set32(b, kRiffSizeAt, 0xFFFFFFFF); }},
+        DamageCase{"ZeroChannels", [](Bytes& b) { b[kFmtChannelsAt] = 0; }},
+        DamageCase{"ThreeChannels", [](Bytes& b) { b[kFmtChannelsAt] = 3; }},
+        DamageCase{"ZeroSampleRate", [](Bytes& b) { Set32(b, kFmtRateAt, 0); }},
+        DamageCase{"UnknownFormat", [](Bytes& b) { b[kFmtAt + 8] = 2; }},
+        DamageCase{"Pcm24", [](Bytes& b) { b[kFmtBitsAt] = 24; }},
+        DamageCase{"BlockAlignMismatch", [](Bytes& b) { b[kFmtAlignAt] = 7; }},
+        DamageCase{"NoDataChunk",
+                   [](Bytes& b) {
+                       b.resize(kDataSizeAt - 4);
+                       Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size() - 8));
+                   }},
+        DamageCase{"NoFormatChunk", [](Bytes& b) { std::memcpy(&b[kFmtAt], "junk", 4); }},
+        DamageCase{"EmptyData", [](Bytes& b) {
+            b.resize(kDataSizeAt + 4);
+            Set32(b, kDataSizeAt, 0);
+            Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size() - 8));
+        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WavLoad, MissingFileIsRejected) {
+    AudioClip clip;
+    EXPECT_FALSE(LoadWav((std::filesystem::path(::testing::TempDir()) / "no_such_file.wav").string(), clip));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/setup/Master.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+TEST(WordWrap, BreaksAtSpacesWithinTheLineLength) {
+    struct Case {
+        const char* text;
+        int length;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"Drag the shapes onto the space and try to make a 3 by 3 box", 19,
+         "Drag the shapes\nonto the space and\ntry to make a 3 by\n3 box"},
+        {"exactly nineteen ch", 19, "exactly nineteen ch"},
+        {"short", 19, "short"},
+        {"", 13, ""},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        // A word longer than a line stays whole and the line runs on to the next space.
+        {"a extraordinarily long word", 6, "a\nextraordinarily\nlong\nword"},
+        {"unbreakablewordhere", 5, "unbreakablewordhere"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Master::FixStringLineLength(c.text, c.length), c.wrapped) << c.text;
+}
+
+TEST(CommandLine, GoodAndBadArguments) {
+    Options o;
+    EXPECT_FALSE(ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--mode", "Marathon"}, o));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.mode, "Marathon");
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"}, {"--mode", "classic"},
+        {"--size", "100"}, {"--size", "10x10"}, {"--wat"}};
+    for (const auto& args : bad) {
+        Options ignored;
+        EXPECT_TRUE(ParseOptions(args, ignored).has_value()) << args[0];
+    }
+}
+
+using GameStart = GameFixture;
+
+TEST_F(GameStart, FKeySwitchesFullScreenInEveryScene) {
+    platform.PressKey(eng::Key::F);
+    Frames(1);
+    EXPECT_TRUE(platform.IsFullScreen());
+    Master::Instance->ChangeScene("MainGame");  // Master survives the change
+    Frames(2);
+    platform.PressKey(eng::Key::F);
+    Frames(1);
+    EXPECT_FALSE(platform.IsFullScreen());
+}
+
+TEST_F(GameStart, BoardArtFollowsTheRotationLayout) {
+    Frames(2);
+    auto* board = World().Find("BaseGO");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetComponent<eng::SpriteRenderer>()->Picture,
+              eng::AssetStore::Get().GetSprite("Sprites/UIStuff/NewUIStuff/ClassicUISingle"));
+
+    Master::Instance->SingleBoxRotationSquare = false;
+    Master::Instance->ChangeScene("MainGame");
+    Frames(3);
+    board = World().Find("BaseGO");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetComponent<eng::SpriteRenderer>()->Picture,
+              eng::AssetStore::Get().GetSprite("Sprites/UIStuff/NewUIStuff/ClassicUIDouble"));
+}
+
+TEST_F(GameStart, ModeAndAppWideObjectSurviveASceneChange) {
+    Master* master = Master::Instance;
+    master->ModeSetForGame = "Marathon";
+    master->ChangeScene("MainGame");
+    Frames(2);
+    EXPECT_EQ(Master::Instance, master);
+    EXPECT_EQ(Master::Instance->ModeSetForGame, "Marathon");
+    EXPECT_NE(World().Find("GameController"), nullptr);
+}
+
+}  // namespace

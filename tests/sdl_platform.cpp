@@ -1,0 +1,175 @@
+// Needs the test binary linked with cratelune_sdl; without SDL headers there is nothing to test.
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SdlPlatform.h"
+
+namespace eng {
+namespace {
+
+class SdlInput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void SetUp() override { platform_ = std::make_unique<SdlPlatform>("test", 540, 960); }
+
+    InputFrame Pump() {
+        InputFrame frame;
+        open_ = platform_->PumpEvents(frame);
+        return frame;
+    }
+
+    std::unique_ptr<SdlPlatform> platform_;
+    bool open_ = true;
+};
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushKey(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = scancode;
+    e.key.repeat = repeat;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(SdlInput, QuickTapIsOnePressAndOneReleaseEvenWithSyntheticMouseEvents) {
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID);
+    PushFinger(SDL_FINGERUP, 7, 0.5f, 0.25f);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID);
+    const InputFrame f = Pump();
+    EXPECT_TRUE(f.pointerPressed);
+    EXPECT_TRUE(f.pointerReleased);
+    EXPECT_FALSE(f.pointerHeld);
+    EXPECT_EQ(f.pointerScreen, (Vec2{270, 240}));
+    const InputFrame next = Pump();
+    EXPECT_FALSE(next.pointerPressed || next.pointerReleased);
+}
+
+TEST_F(SdlInput, MouseHoldSpansFramesAndOtherButtonsAreIgnored) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5);
+    EXPECT_FALSE(Pump().pointerPressed);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200);
+    InputFrame f = Pump();
+    EXPECT_TRUE(f.pointerPressed && f.pointerHeld);
+    EXPECT_EQ(f.pointerScreen, (Vec2{100, 200}));
+    // A finger while the mouse is down is not a second pointer.
+    PushFinger(SDL_FINGERDOWN, 1, 0.9f, 0.9f);
+    f = Pump();
+    EXPECT_TRUE(f.pointerHeld);
+    EXPECT_FALSE(f.pointerPressed);
+    EXPECT_EQ(f.pointerScreen, (Vec2{100, 200}));
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 220);
+    f = Pump();
+    EXPECT_TRUE(f.pointerReleased);
+    EXPECT_FALSE(f.pointerHeld);
+    EXPECT_EQ(f.pointerScreen, (Vec2{110, 220}));
+}
+
+TEST_F(SdlInput, OnlyTheFirstFingerDrives) {
+    PushFinger(SDL_FINGERDOWN, 1, 0.1f, 0.1f);
+    PushFinger(SDL_FINGERDOWN, 2, 0.9f, 0.9f);
+    PushFinger(SDL_FINGERMOTION, 2, 0.8f, 0.8f);
+    PushFinger(SDL_FINGERUP, 2, 0.8f, 0.8f);
+    const InputFrame f = Pump();
+    EXPECT_TRUE(f.pointerPressed && f.pointerHeld);
+    EXPECT_FALSE(f.pointerReleased);
+    EXPECT_NEAR(f.pointerScreen.x, 54, 1e-3);
+    EXPECT_NEAR(f.pointerScreen.y, 96, 1e-3);
+}
+
+struct KeyCase {
+    const char* name;
+    bool textInput;
+    std::function<void()> push;
+    std::vector<Key> expected;
+};
+
+class SdlKeys : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeys, MapToGameKeys) {
+    platform_->SetTextInput(GetParam().textInput);
+    GetParam().push();
+    const InputFrame f = Pump();
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        const bool want = std::find(GetParam().expected.begin(), GetParam().expected.end(), static_cast<Key>(k)) !=
+                          GetParam().expected.end();
+        EXPECT_EQ(f.keysDown[static_cast<std::size_t>(k)], want) << "key " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sdl, SdlKeys,
+    ::testing::Values(KeyCase{"Escape", false, [] { PushKey(SDLK_ESCAPE); }, {Key::Back}},
+                      KeyCase{"AndroidBack", false, [] { PushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK); }, {Key::Back}},
+                      KeyCase{"F", false, [] { PushKey(SDLK_f); }, {Key::F}},
+                      KeyCase{"FWhileTyping", true, [] { PushKey(SDLK_f); }, {}},
+                      KeyCase{"RepeatedEscape", false, [] { PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1); }, {}},
+                      KeyCase{"HeldBackspace", true, [] { PushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 1); },
+                              {Key::Backspace}},
+                      KeyCase{"BothEnters", false,
+                              [] {
+                                  PushKey(SDLK_RETURN);
+                                  PushKey(SDLK_KP_ENTER);
+                              },
+                              {Key::Enter}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlInput, TypedTextArrivesOnlyWhileTextInputIsOn) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "fé", sizeof e.text.text);
+    platform_->SetTextInput(true);
+    SDL_PushEvent(&e);
+    SDL_PushEvent(&e);
+    EXPECT_EQ(Pump().typedText, "féfé");
+    platform_->SetTextInput(false);
+    SDL_PushEvent(&e);
+    EXPECT_EQ(Pump().typedText, "");
+}
+
+TEST_F(SdlInput, QuitClosesAndFullScreenToggles) {
+    EXPECT_FALSE(platform_->IsFullScreen());
+    platform_->SetFullScreen(true);
+    EXPECT_TRUE(platform_->IsFullScreen());
+    platform_->SetFullScreen(false);
+    EXPECT_FALSE(platform_->IsFullScreen());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    Pump();
+    EXPECT_FALSE(open_);
+}
+
+}  // namespace
+}  // namespace eng
+#endif

@@ -1,0 +1,55 @@
+#include "AssetWriter.h"
+
+#include "Png.h"
+#include "Wav.h"
+
+#include <stdexcept>
+#include <system_error>
+
+AssetWriter::AssetWriter(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path AssetWriter::MakeFolder(const std::filesystem::path& folder) const
+{
+    const std::filesystem::path full = root_ / folder;
+    std::error_code ec;
+    std::filesystem::create_directories(full, ec);
+    if (ec)
+        throw std::runtime_error("cannot create folder " + full.string() + ": " + ec.message());
+    return full;
+}
+
+void AssetWriter::WriteImage(const std::filesystem::path& folder, const std::string& name, const Canvas& image,
+                             const SpriteMeta& meta)
+{
+    const std::filesystem::path full = MakeFolder(folder);
+    WritePng(full / (name + ".png"), image.Width(), image.Height(), image.ToRgba8());
+    meta_.Add(full, name, meta);
+}
+
+void AssetWriter::Sprite(const std::string& path, const Canvas& image, const SpriteMeta& meta)
+{
+    const std::filesystem::path p(path);
+    WriteImage(p.parent_path(), p.filename().string(), image, meta);
+}
+
+void AssetWriter::SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta)
+{
+    if (frames.size() > 100)
+        throw std::runtime_error("sprite set " + path + " has more than 100 frames");
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const std::string name{char('0' + i / 10), char('0' + i % 10)};
+        WriteImage(path, name, frames[i], meta);
+    }
+}
+
+void AssetWriter::Sound(const std::string& path, const Samples& samples)
+{
+    const std::filesystem::path p(path);
+    const std::filesystem::path full = MakeFolder(p.parent_path());
+    WriteWav(full / (p.filename().string() + ".wav"), samples, kSampleRate);
+}
+
+void AssetWriter::Finish() const
+{
+    meta_.WriteAll();
+}

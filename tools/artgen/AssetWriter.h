@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Meta.h"
+#include "Synth.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Turns logical asset paths into files under the output folder and records their meta.
+class AssetWriter {
+public:
+    explicit AssetWriter(std::filesystem::path root);
+
+    // "Sprites/A/B/Name" -> <root>/Sprites/A/B/Name.png
+    void Sprite(const std::string& path, const Canvas& image, const SpriteMeta& meta = {});
+
+    // "Sprites/X/Y" -> <root>/Sprites/X/Y/00.png, 01.png, ...
+    void SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta = {});
+
+    // "Sounds/Folder/Name" -> <root>/Sounds/Folder/Name.wav
+    void Sound(const std::string& path, const Samples& samples);
+
+    // Writes the meta.txt files; call once after every family has drawn.
+    void Finish() const;
+
+private:
+    std::filesystem::path MakeFolder(const std::filesystem::path& folder) const;
+    void WriteImage(const std::filesystem::path& folder, const std::string& name, const Canvas& image,
+                    const SpriteMeta& meta);
+
+    std::filesystem::path root_;
+    MetaBook meta_;
+};

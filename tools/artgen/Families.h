@@ -1,0 +1,12 @@
+#pragma once
+
+class AssetWriter;
+
+// Each family draws one group of assets; main.cpp runs them in order.
+void DrawBackgroundArt(AssetWriter& out);
+void DrawBoardArt(AssetWriter& out);
+void DrawSpaceArt(AssetWriter& out);
+void DrawBannerArt(AssetWriter& out);
+void DrawParticleArt(AssetWriter& out);
+void DrawTestArt(AssetWriter& out);
+void DrawSounds(AssetWriter& out);

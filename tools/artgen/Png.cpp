@@ -1,0 +1,153 @@
+#include "Png.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kCompressionLevel = 6;
+
+std::array<uint32_t, 256> MakeCrcTable()
+{
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+uint32_t Crc32(const uint8_t* data, size_t size)
+{
+    static const std::array<uint32_t, 256> table = MakeCrcTable();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(uint8_t(v >> shift));
+}
+
+void AppendChunk(std::vector<uint8_t>& file, const char type[4], const std::vector<uint8_t>& data)
+{
+    PutU32(file, uint32_t(data.size()));
+    const size_t typeStart = file.size();
+    file.insert(file.end(), type, type + 4);
+    file.insert(file.end(), data.begin(), data.end());
+    PutU32(file, Crc32(&file[typeStart], file.size() - typeStart));
+}
+
+uint8_t Paeth(int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc)
+        return uint8_t(a);
+    return uint8_t(pb <= pc ? b : c);
+}
+
+// Filters one row with the given PNG filter type into out (without the type byte).
+// `prev` is the previous row, all zeros for the first.
+void FilterRow(int type, const uint8_t* row, const uint8_t* prev, size_t n, uint8_t* out)
+{
+    constexpr size_t c = kChannels;
+    switch (type) {
+    case 0:
+        std::copy(row, row + n, out);
+        break;
+    case 1:
+        for (size_t i = 0; i < n; ++i)
+            out[i] = uint8_t(row[i] - (i >= c ? row[i - c] : 0));
+        break;
+    case 2:
+        for (size_t i = 0; i < n; ++i)
+            out[i] = uint8_t(row[i] - prev[i]);
+        break;
+    case 3:
+        for (size_t i = 0; i < n; ++i)
+            out[i] = uint8_t(row[i] - ((i >= c ? row[i - c] : 0) + prev[i]) / 2);
+        break;
+    default:
+        for (size_t i = 0; i < n; ++i)
+            out[i] = uint8_t(row[i] - (i >= c ? Paeth(row[i - c], prev[i], prev[i - c]) : prev[i]));
+        break;
+    }
+}
+
+// Per row, keeps the filter whose output has the smallest sum of signed magnitudes,
+// the usual cheap predictor of how well deflate will do.
+std::vector<uint8_t> FilterImage(int width, int height, const std::vector<uint8_t>& rgba)
+{
+    const size_t stride = size_t(width) * kChannels;
+    std::vector<uint8_t> filtered;
+    filtered.reserve((stride + 1) * size_t(height));
+    std::vector<uint8_t> candidate(stride);
+    std::vector<uint8_t> best(stride);
+    const std::vector<uint8_t> zeros(stride, 0);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &rgba[size_t(y) * stride];
+        const uint8_t* prev = y > 0 ? row - stride : zeros.data();
+        uint64_t bestScore = UINT64_MAX;
+        int bestType = 0;
+        for (int type = 0; type <= 4; ++type) {
+            FilterRow(type, row, prev, stride, candidate.data());
+            uint64_t score = 0;
+            for (uint8_t v : candidate)
+                score += uint64_t(std::abs(int(int8_t(v))));
+            if (score < bestScore) {
+                bestScore = score;
+                bestType = type;
+                best.swap(candidate);
+            }
+        }
+        filtered.push_back(uint8_t(bestType));
+        filtered.insert(filtered.end(), best.begin(), best.end());
+    }
+    return filtered;
+}
+
+} // namespace
+
+void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * kChannels)
+        throw std::runtime_error("bad image size for " + path.string());
+
+    const std::vector<uint8_t> raw = FilterImage(width, height, rgba);
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), kCompressionLevel) != Z_OK)
+        throw std::runtime_error("zlib failed to compress " + path.string());
+    packed.resize(packedSize);
+
+    std::vector<uint8_t> header;
+    PutU32(header, uint32_t(width));
+    PutU32(header, uint32_t(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit depth, RGBA, deflate, adaptive filter, no interlace
+
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    AppendChunk(file, "IHDR", header);
+    AppendChunk(file, "IDAT", packed);
+    AppendChunk(file, "IEND", {});
+
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}

@@ -1,0 +1,47 @@
+#include "AssetWriter.h"
+#include "Families.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+struct Family {
+    const char* name;
+    void (*draw)(AssetWriter&);
+};
+
+// Add new families here (and to CMakeLists.txt and Families.h).
+constexpr Family kFamilies[] = {
+    {"background", DrawBackgroundArt},
+    {"board", DrawBoardArt},
+    {"spaces", DrawSpaceArt},
+    {"banner", DrawBannerArt},
+    {"particles", DrawParticleArt},
+    {"test", DrawTestArt},
+    {"sounds", DrawSounds},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: artgen <output-asset-folder>\n";
+        return 2;
+    }
+    const char* family = "setup";
+    try {
+        AssetWriter out(argv[1]);
+        for (const Family& f : kFamilies) {
+            family = f.name;
+            f.draw(out);
+        }
+        family = "meta";
+        out.Finish();
+    } catch (const std::exception& e) {
+        std::cerr << "artgen: error while writing " << family << " assets: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
