@@ -3,13 +3,17 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/TouchArea.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/GridGeometry.h"
 #include "game/scenes/SortingOrders.h"
+#include "game/presentation/Mover.h"
 #include "game/setup/BaseUIScript.h"
+#include "game/setup/Master.h"
 
 namespace {
 
@@ -22,9 +26,9 @@ eng::SpriteRenderer* AddSprite(eng::Object* o, const char* path, int order) {
     return sr;
 }
 
-eng::TextLabel* AddText(eng::Object* o, const char* text, float size, int order, eng::TextAlign align) {
+eng::TextLabel* AddText(eng::Object* o, std::string text, float size, int order, eng::TextAlign align) {
     auto* label = o->AddComponent<eng::TextLabel>();
-    label->Text = text;
+    label->Text = std::move(text);
     label->Size = size;
     label->SortingOrder = order;
     label->Align = align;
@@ -55,6 +59,17 @@ eng::Object* ClassicScoreGO(eng::Object* parent) {
     return score;
 }
 
+// Pops in over the board with a soft chime while the watchdog clears stuck flags.
+struct FixBannerAppearance : eng::Component {
+    void Start() override {
+        if (Mover::Instance) {
+            GetObject()->LocalScale = {0.2f, 0.2f, 1};
+            Mover::Instance->BoinkToSize(GetObject(), {1, 1, 1}, 0.3f, 1.15f, 0.6f);
+        }
+        if (Master::Instance && Master::Instance->SFXToggle) GetComponent<eng::AudioSource>()->Play();
+    }
+};
+
 eng::Object* FixBannerGO(eng::Object* parent) {
     eng::Object* banner = New("FixBannerGO", parent);
     banner->LocalPosition = {0, -0.52f, 0};
@@ -62,7 +77,36 @@ eng::Object* FixBannerGO(eng::Object* parent) {
     eng::Object* label = New("Text", banner);
     AddText(label, "Tidying up the board...", 0.36f, SortingOrders::BannerText, eng::TextAlign::Centre)->Colour =
         eng::Color::Hex(0x3B2A12);
+    banner->AddComponent<FixBannerAppearance>();
+    auto* chime = banner->AddComponent<eng::AudioSource>();
+    chime->Clip = eng::AssetStore::Get().GetClip("Sounds/UI/Fix");
     return banner;
+}
+
+// The board bursts apart at game over: sparks and wooden chunks flung out from the whole board.
+eng::Object* BaseExplodePE(eng::Object* parent) {
+    eng::Object* effect = New("BaseExplodePE", parent);
+    auto& assets = eng::AssetStore::Get();
+    auto add = [&](const char* sprite, int count, eng::Color colour, float size, float speed) {
+        auto* pe = effect->AddComponent<eng::ParticleEmitter>();
+        pe->Picture = assets.GetSprite(sprite);
+        pe->SortingOrder = SortingOrders::Effects;
+        pe->Bursts = {{0, count}};
+        pe->ShapeScale = {5.2f, 7.6f, 0};
+        pe->StartLifetime = {0.6f, 1.4f};
+        pe->StartSpeed = {speed * 0.4f, speed};
+        pe->StartSize = {size * 0.5f, size};
+        pe->AngularVelocity = {-360, 360};
+        pe->StartColour = colour;
+        pe->EndColour = eng::Color{colour.r, colour.g, colour.b, 0};
+        pe->Gravity = {0, -9, 0};
+        pe->Duration = 1.5f;
+        pe->DestroyWhenDone = true;
+    };
+    add("Sprites/Particles/Spark", 90, eng::Color::Hex(0xFFD877), 0.35f, 7);
+    add("Sprites/Particles/Chunk", 70, eng::Color::Hex(0x7A68D8), 0.3f, 5);
+    add("Sprites/Particles/SoftDot", 40, eng::Color::Hex(0xFFFFFF, 0.7f), 0.6f, 3);
+    return effect;
 }
 
 }  // namespace
@@ -72,4 +116,5 @@ void RegisterGameTemplates() {
     eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
     eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);
     eng::Templates::Register("Prefabs/CratelunePrefabs/FixBannerGO", FixBannerGO);
+    eng::Templates::Register("Prefabs/GamePrefabs/ParticleEffects/BaseExplodePE", BaseExplodePE);
 }

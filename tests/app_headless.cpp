@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#ifndef CRATELUNE_BINARY
+#define CRATELUNE_BINARY "cratelune"
+#endif
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+};
+
+Outcome Cratelune(const std::string& args) {
+    const std::string command = std::string(CRATELUNE_BINARY) + " " + args + " 2>&1";
+    Outcome r{-1, {}};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(HeadlessRun, PrintsOneLineOfJsonAboutTheRun) {
+    const Outcome r = Cratelune("--headless --frames 90 --seed 5 --mode Marathon");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+    for (const char* field : {"\"frames\":90", "\"simulated_seconds\":1.5", "\"scene\":\"MainGame\"",
+                              "\"mode\":\"Marathon\"", "\"wall_seconds\":", "\"seed\":5"})
+        EXPECT_NE(r.out.find(field), std::string::npos) << field << " in " << r.out;
+}
+
+TEST(HeadlessRun, BadArgumentsExplainAndFail) {
+    for (const char* args : {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere",
+                             "--headless --bogus"}) {
+        const Outcome r = Cratelune(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.out.find("cratelune: "), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace
