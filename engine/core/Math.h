@@ -56,6 +56,8 @@ struct Affine {
     float sz = 1;
 
     static Affine TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s) {
+        // Most nodes are never turned: skip the trigonometry for them.
+        if (eulerDegrees == Vec3{}) return {s.x, 0, 0, s.y, t.x, t.y, t.z, s.z};
         constexpr float kRad = 3.14159265358979f / 180.f;
         const float cz = std::cos(eulerDegrees.z * kRad), snz = std::sin(eulerDegrees.z * kRad);
         const float fx = s.x * std::cos(eulerDegrees.y * kRad);

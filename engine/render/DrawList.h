@@ -41,6 +41,15 @@ struct DrawList {
         items.clear();
         texts.clear();
     }
+
+    // Reused between frames so that building the list allocates nothing once warm.
+    struct SortKey {
+        int sortingOrder;
+        float depth;
+        std::uint32_t index;
+    };
+    std::vector<SortKey> keys;
+    std::vector<DrawItem> scratch;
 };
 
 }  // namespace eng

@@ -14,11 +14,21 @@ void BuildDrawList(DrawList& list) {
         if (!c->Enabled || o->Destroying() || !o->ActiveInHierarchy()) continue;
         static_cast<const Renderer*>(c)->Emit(list);
     }
-    // Emitted in creation order, so a stable sort keeps creation as the last key.
-    std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Items were emitted in creation order, so their index is the last key. Keys are sorted
+    // rather than the items themselves, which are large.
+    list.keys.clear();
+    for (std::uint32_t i = 0; i < list.items.size(); ++i)
+        list.keys.push_back({list.items[i].sortingOrder, list.items[i].depth, i});
+    const auto before = [](const DrawList::SortKey& a, const DrawList::SortKey& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.depth > b.depth;
-    });
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
+    };
+    if (std::is_sorted(list.keys.begin(), list.keys.end(), before)) return;
+    std::sort(list.keys.begin(), list.keys.end(), before);
+    list.scratch.clear();
+    for (const auto& k : list.keys) list.scratch.push_back(list.items[k.index]);
+    list.items.swap(list.scratch);
 }
 
 }  // namespace eng
