@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct DurationCase {
     float pitch;
     int expectedFrames;  // for a 1000-frame clip
 };
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
+
 
 class MixerDuration : public ::testing::TestWithParam<DurationCase> {};
 
@@ -174,6 +179,9 @@ struct InterpolationCase {
     bool loop;
     std::vector<float> expected;
 };
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const InterpolationCase& c, std::ostream* os) { *os << c.name; }
+
 
 class MixerInterpolation : public ::testing::TestWithParam<InterpolationCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -107,6 +109,9 @@ struct RoundTripCase {
     WavLayout layout;
     std::vector<float> expected;
 };
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 
 class WavRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -145,6 +150,9 @@ struct DamageCase {
     const char* name;
     std::function<void(Bytes&)> damage;
 };
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 
 WavLayout Valid() { return {1, 1, 1, 44100, 16, Pcm16({100, 200, 300, 400}), false}; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -90,6 +92,9 @@ struct OrderCase {
     bool withFinish;
     std::vector<int> expected;  // after the call, then after each frame
 };
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 
 TEST_F(FlickbookTest, FramesComeInTheOrderOfEachVariant) {
     const float quarter = kStep / 4;

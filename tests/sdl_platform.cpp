@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -113,6 +115,9 @@ struct KeyCase {
     std::function<void()> push;
     std::vector<Key> expected;
 };
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SdlKeys : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -140,16 +140,13 @@ const SpriteSet& AssetStore::GetSpriteSet(const std::string& path) {
 }
 
 const AudioClip* AssetStore::GetClip(const std::string& path) {
-    auto& slot = clips_[path];
-    if (!slot) {
-        auto clip = std::make_unique<AudioClip>();
-        if (!LoadWav(root_ + "/" + path + ".wav", *clip)) {
-            Report("sound", path);
-            return nullptr;
-        }
-        slot = std::move(clip);
+    if (const auto it = clips_.find(path); it != clips_.end()) return it->second.get();
+    auto clip = std::make_unique<AudioClip>();
+    if (!LoadWav(root_ + "/" + path + ".wav", *clip)) {
+        Report("sound", path);
+        clip.reset();  // remembered as missing
     }
-    return slot.get();
+    return (clips_[path] = std::move(clip)).get();
 }
 
 std::vector<const AudioClip*> AssetStore::GetClipSet(const std::string& folder) {

@@ -54,12 +54,10 @@ eng::Routine EmptySpaceScript::AnimatingRoutine() {
         const float d = eng::Time::DeltaTime() * kHighlightSpeed;
         bool done = false;
         // Selected and Invalid are read every step, so a change mid-fade turns it around at once.
-        if (Selected) {
-            SpriteTickerFloat += d;
-            if (SpriteTickerFloat >= 1) SpriteTickerFloat = 1, done = true;
-        } else {
-            SpriteTickerFloat -= d;
-            if (SpriteTickerFloat <= 0) SpriteTickerFloat = 0, done = true;
+        SpriteTickerFloat += Selected ? d : -d;
+        if (SpriteTickerFloat >= 1 || SpriteTickerFloat <= 0) {
+            SpriteTickerFloat = std::clamp(SpriteTickerFloat, 0.f, 1.f);
+            done = true;
         }
         ShowFrame();
         if (done) break;

@@ -315,35 +315,33 @@ int Mover::RotateToPoint(eng::Object* StartTrans, Vec3 TargVec, float Time2Take)
     return Launch(kRotate, slot);
 }
 
+int Mover::LaunchFade(const Track<Color>& track, int slot, Color TargColour, float Time2Take) {
+    S2FColours[slot] = TargColour;
+    S2FTime2Take[slot] = Time2Take;
+    return Launch(track, slot);
+}
+
 int Mover::FadeSRToColour(eng::SpriteRenderer* StartSR, Color TargColour, float Time2Take) {
     const int slot = TakeSlot();
     S2FSR[slot] = StartSR;
-    S2FColours[slot] = TargColour;
-    S2FTime2Take[slot] = Time2Take;
-    return Launch(kFadeSR, slot);
+    return LaunchFade(kFadeSR, slot, TargColour, Time2Take);
 }
 
 int Mover::FadeMaterialToColour(const std::shared_ptr<eng::Material>& StartMaterial, Color TargColour,
                                 float Time2Take) {
     const int slot = TakeSlot();
     S2FMaterial[slot] = StartMaterial;
-    S2FColours[slot] = TargColour;
-    S2FTime2Take[slot] = Time2Take;
-    return Launch(kFadeMaterial, slot);
+    return LaunchFade(kFadeMaterial, slot, TargColour, Time2Take);
 }
 
 int Mover::FadeTMToColour(eng::TextLabel* StartSR, Color TargColour, float Time2Take) {
     const int slot = TakeSlot();
     S2FTM[slot] = StartSR;
-    S2FColours[slot] = TargColour;
-    S2FTime2Take[slot] = Time2Take;
-    return Launch(kFadeTM, slot);
+    return LaunchFade(kFadeTM, slot, TargColour, Time2Take);
 }
 
 int Mover::FadeImageToColour(eng::SpriteRenderer* StartImage, Color TargColour, float Time2Take) {
     const int slot = TakeSlot();
     S2FImage[slot] = StartImage;
-    S2FColours[slot] = TargColour;
-    S2FTime2Take[slot] = Time2Take;
-    return Launch(kFadeImage, slot);
+    return LaunchFade(kFadeImage, slot, TargColour, Time2Take);
 }

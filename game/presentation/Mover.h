@@ -103,6 +103,7 @@ private:
     void FreeSlot(int slot);
     template <class V>
     int Launch(const Track<V>& track, int slot);
+    int LaunchFade(const Track<eng::Color>& track, int slot, eng::Color TargColour, float Time2Take);
     void WarnExhausted();
     template <class V>
     eng::Routine TimedTweenRoutine(int slot, std::uint32_t generation, const Track<V>* track);
