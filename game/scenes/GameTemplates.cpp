@@ -112,6 +112,8 @@ eng::Object* BaseExplodePE(eng::Object* parent) {
 }  // namespace
 
 void RegisterGameTemplates() {
+    RegisterPieceTemplates();
+    RegisterBeltTemplates();
     eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
     eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
     eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);

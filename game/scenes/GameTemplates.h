@@ -2,3 +2,5 @@
 
 // Object templates of the game scene, registered by path.
 void RegisterGameTemplates();
+void RegisterPieceTemplates();
+void RegisterBeltTemplates();
