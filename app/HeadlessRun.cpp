@@ -2,20 +2,44 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
 #include "app/Game.h"
 #include "app/Json.h"
+#include "app/ScenarioRunner.h"
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/setup/Master.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+namespace {
+int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, const std::string& path) {
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            std::fprintf(stderr, "cratelune: cannot read the script \"%s\"\n", path.c_str());
+            return 2;
+        }
+    }
+    engine.RunFrame();  // the first scene loads at the end of the first frame
+    ScenarioRunner runner(engine, platform, std::cout);
+    std::string error;
+    if (runner.Run(path == "-" ? std::cin : file, error)) return 0;
+    std::cout.flush();
+    std::fprintf(stderr, "cratelune: script %s\n", error.c_str());
+    return 1;
+}
+}  // namespace
+
 int RunHeadless(const Options& options, const std::string& assets) {
     const auto start = std::chrono::steady_clock::now();
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, assets);
     if (!StartGame(engine, options)) return 2;
+    if (!options.script.empty()) return PlayScript(engine, platform, options.script);
     for (long i = 0; i < options.frames && !engine.QuitRequested(); ++i) engine.RunFrame();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

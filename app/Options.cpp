@@ -15,14 +15,15 @@ bool ParseNumber(const std::string& text, T& value) {
 
 const char* UsageText() {
     return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
-           "                 [--assets DIR] [--size WIDTHxHEIGHT]\n"
+           "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE]\n"
            "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
            "  --frames N   frames to run headless (default 600)\n"
            "  --seed S     seed of the game's random generator\n"
            "  --mode MODE  Classic, Marathon, Practice, ClassicAIMode, MarathonAIMode, Tutorial00, Tutorial01\n"
            "  --scene NAME scene to open (default MainGame)\n"
            "  --assets DIR generated asset folder (default: beside the program)\n"
-           "  --size WxH   window size in pixels (default 540x960)\n";
+           "  --size WxH   window size in pixels (default 540x960)\n"
+           "  --script F   with --headless: play the scenario script F (- for standard input)\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
@@ -54,6 +55,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) return "--assets needs a folder";
             out.assets = v;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return "--script needs a file, or - for standard input";
+            out.script = v;
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||
@@ -63,5 +67,6 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             return "unknown argument \"" + a + "\"";
         }
     }
+    if (!out.script.empty() && !out.headless) return "--script needs --headless";
     return std::nullopt;
 }

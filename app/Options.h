@@ -14,6 +14,7 @@ struct Options {
     std::string mode = "Classic";
     std::string scene = "MainGame";
     std::string assets;  // empty: next to the program
+    std::string script;  // scenario to play headless; "-" reads standard input
     int width = 540;
     int height = 960;
 };

@@ -56,7 +56,11 @@ TEST_F(Busy, AggregateFollowsEachSource) {
 }
 
 TEST_F(Busy, NotInMotionIsBusyButNeverRepaired) {
-    InMotion(false);
+    // Before the game is put in motion, and after it is stopped.
+    auto* skill = Get<SkillScalerScript>();
+    for (int i = 0; i < kFiveSeconds && !skill->GameInMotion; ++i) Frames(1);
+    EXPECT_EQ(busy->RepairsStarted, 0);
+    skill->StopGame();
     Frames(2 * kFiveSeconds);
     EXPECT_TRUE(busy->BUSY);
     EXPECT_FALSE(busy->Fixing);

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -30,7 +32,7 @@ bool ReadPngSize(const std::string& file, float& w, float& h) {
     return w > 0 && h > 0;
 }
 
-void Report(const char* what, const std::string& path) { std::fprintf(stderr, "missing %s \"%s\"\n", what, path.c_str()); }
+void Report(const char* what, const std::string& path) { Log::Debug(std::string("missing ") + what + " \"" + path + "\""); }
 }  // namespace
 
 // meta.txt: "ppu P", "pivot X Y", "border L B R T" for the whole folder, and

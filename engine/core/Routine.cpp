@@ -54,15 +54,12 @@ detail::WaitAwaiter WaitSeconds(float seconds) {
     return a;
 }
 
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+detail::WaitAwaiter detail::WaitWhileFunction(std::function<bool()> condition) {
     detail::WaitAwaiter a = Awaiter(Routine::Wait::Kind::While);
     a.ready = !condition();
     a.wait.keepWaiting = std::move(condition);
     return a;
 }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return WaitWhile([c = std::move(condition)] { return !c(); });
-}
 
 }  // namespace eng

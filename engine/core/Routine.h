@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Coroutine.h"
@@ -96,8 +97,30 @@ struct WaitAwaiter {
 detail::WaitAwaiter NextFrame();
 // Resume once the durations of the frames after this one add up to at least `seconds`.
 detail::WaitAwaiter WaitSeconds(float seconds);
+namespace detail {
+detail::WaitAwaiter WaitWhileFunction(std::function<bool()> condition);
+
+// GCC 12 miscompiles a lambda that captures a class object (a Ref, a shared_ptr) inside a co_await
+// expression: the capture is built in one place and read from another. Plain captures (this,
+// numbers, raw pointers) are safe, so only those are allowed; for anything else write
+// `while (condition) co_await NextFrame();`.
+template <class F>
+constexpr void CheckCondition() {
+    static_assert(std::is_trivially_copyable_v<std::decay_t<F>> && std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a wait condition may capture only this, numbers and raw pointers");
+}
+}  // namespace detail
+
 // Resume in the first later frame in which `condition` is false; no wait at all when it is false now.
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
+template <class F>
+detail::WaitAwaiter WaitWhile(F condition) {
+    detail::CheckCondition<F>();
+    return detail::WaitWhileFunction(condition);
+}
+template <class F>
+detail::WaitAwaiter WaitUntil(F condition) {
+    detail::CheckCondition<F>();
+    return detail::WaitWhileFunction([condition] { return !condition(); });
+}
 
 }  // namespace eng

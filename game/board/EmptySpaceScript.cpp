@@ -84,6 +84,28 @@ void EmptySpaceScript::FreeUpSpace() {
     if (HoldsBigBox) NullBigBoxOccupying();
 }
 
+void EmptySpaceScript::MoveCurrentBoxToDifferentOne(EmptySpaceScript* ess, BoxDropScript* bds, bool Darken,
+                                                    bool AlsoUpgrade) {
+    if (SingleBoxScript* tile = SBSOccupying.get()) tile->DropToEmptySpace(ess, bds, Darken, AlsoUpgrade, false);
+    FreeUpSpace();
+}
+
+void EmptySpaceScript::CreateSingleTileLandPE() {
+    if (SelectabilityGuruScript* sgs = SelectablilityGuruScript.get()) sgs->CreateTileLandPE(this);
+}
+
+void EmptySpaceScript::SetGlobdule() {
+    SingleBoxScript* tile = SBSOccupying.get();
+    SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
+    if (!tile || !Occupied || !sgs) return;
+    int mask = 0;
+    if (sgs->IsTileOccupiedAndNotBoxed(XPos, YPos + 1)) mask += 8;
+    if (sgs->IsTileOccupiedAndNotBoxed(XPos + 1, YPos)) mask += 4;
+    if (sgs->IsTileOccupiedAndNotBoxed(XPos, YPos - 1)) mask += 2;
+    if (sgs->IsTileOccupiedAndNotBoxed(XPos - 1, YPos)) mask += 1;
+    tile->SetGlobduleSprite(mask);
+}
+
 void EmptySpaceScript::SetBigBoxOccupying(eng::Ref<BigBoxScript> box) {
     BigBoxScriptOccupying = std::move(box);
     HoldsBigBox = true;

@@ -12,6 +12,7 @@ class SelectabilityGuruScript;
 class BusyScript;
 class SingleBoxScript;
 class BigBoxScript;
+class BoxDropScript;
 
 // One space of the grid: what lies on it, whether it is highlighted under the held shape, and
 // the pointer over it.
@@ -52,6 +53,11 @@ public:
     // Takes the tile off the space (its loot cashed in, its object destroyed) and returns its value.
     std::optional<SingleBoxDataClass> DestroySBSOccupying(bool BecomeBoxed);
     void FreeUpSpace();
+    // The tile lying here falls onto `ess`; this space is free at once.
+    void MoveCurrentBoxToDifferentOne(EmptySpaceScript* ess, BoxDropScript* bds, bool Darken, bool AlsoUpgrade);
+    void CreateSingleTileLandPE();
+    // The tile here joins up with the loose tiles beside it.
+    void SetGlobdule();
 
     void SetBigBoxOccupying(eng::Ref<BigBoxScript> box);
     void NullBigBoxOccupying();

@@ -5,19 +5,57 @@
 #include "engine/core/Lifetime.h"
 
 class EmptySpaceScript;
+class PlayableShapeScript;
+class NextShapeCreatorScript;
+class ChancellorOfTheBoxCheckerScript;
+class ClassicInGameLevelingScript;
+class BoxDropScript;
 
-// The placement owner: holds the grid and decides what a held shape may do over it.
+// The placement owner: holds the grid, knows the held shape, decides where it may land, lands it
+// tile by tile and sets off what follows a move.
 class SelectabilityGuruScript : public eng::Component {
 public:
     using SpaceGrid = std::array<std::array<eng::Ref<EmptySpaceScript>, 6>, 6>;  // [X][Y]
+    static constexpr const char* kSingleTileLandPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileLandPE";
+    static constexpr float kChecksDelay = 0.25f;  // the tiles are still flying in
 
+    NextShapeCreatorScript* _NextShapeCreatorScript = nullptr;
+    BoxDropScript* _BoxDropScript = nullptr;
+    ChancellorOfTheBoxCheckerScript* _ChancellorOfTheBoxCheckerScript = nullptr;
+    ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
     SpaceGrid EmptySpaceSczs;
+    eng::Ref<PlayableShapeScript> CurrentPSS;
+    eng::Ref<EmptySpaceScript> CurrentESS;
     bool PlayableShapeSelected = false;
     bool IsPlacementValid = false;
-    eng::Ref<EmptySpaceScript> CurrentESS;
+    bool Busy = false;  // a computer landing runs
+    const char* SingleTileLandPE = kSingleTileLandPE;
 
+    void Awake() override;
+
+    void ActivatePlayableShape(PlayableShapeScript* pss);
     // The pointer is over `ess` with a shape held: highlight the cells the shape would take.
     void CheckSelectability(EmptySpaceScript* ess);
     // Every space un-highlights and loses its invalid mark.
     void ResetSelectabilityTiles();
+    // On release: lands the held shape when its last check fitted and the board is free.
+    bool ReadyToPlace(bool busy);
+    // The computer lands the held shape with its cell (0, 0) on `emptySpaceScript`.
+    void AIPlaceShape(EmptySpaceScript* emptySpaceScript);
+    // Whether the shape in that slot fits with its cell (0, 0) on (X, Y) in any orientation.
+    bool CheckSelectability(int X, int Y, int ShapeNumber) const;
+    void DecideWhetherToMakeANewShape();
+    void CreateTileLandPE(EmptySpaceScript* ess);
+    // Shifts every tile down over the empty rows at the bottom; returns how many rows that was.
+    int MoveAllTilesDown();
+    void SetGlobduleTiles();
+
+    bool IsTileValid(int X, int Y) const;
+    bool IsTileFree(int X, int Y) const;
+    bool IsTileOccupiedAndNotBoxed(int X, int Y) const;
+
+private:
+    // Lands the current shape with its cell (X, Y) on (anchor + (X, Y) - pivotOffset).
+    eng::Routine PlacingShapeRoutine(eng::Ref<EmptySpaceScript> anchor, bool fromPivot);
+    EmptySpaceScript* SpaceAt(int X, int Y) const;
 };

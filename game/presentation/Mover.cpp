@@ -1,8 +1,9 @@
 #include "game/presentation/Mover.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -169,8 +170,8 @@ void Mover::FreeSlot(int slot) {
 void Mover::WarnExhausted() {
     if (warnedExhausted_) return;
     warnedExhausted_ = true;
-    std::cerr << "Mover: all " << NumberOfTransforms
-              << " tween slots are in use; tweens are applied at once until slots free up\n";
+    eng::Log::Debug("Mover: all " + std::to_string(NumberOfTransforms) +
+                    " tween slots are in use; tweens are applied at once until slots free up");
 }
 
 template <class V>

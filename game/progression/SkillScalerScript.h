@@ -6,6 +6,8 @@
 #include "engine/core/Lifetime.h"
 
 class BasicPauseButtonScript;
+class GameTowerScript;
+class LetsBoxOpenerScript;
 
 // Difficulty state of the running game: its tuning, the chance tables every tile value and
 // shape kind is drawn from, the level-ups, and the game being in motion.
@@ -44,4 +46,40 @@ public:
     bool GamePaused = false;
     bool ContinueAvailable = false;
     bool LetsBoxOpenerBusy = false;
+
+    static constexpr const char* kLetsBoxOpenerTemplate = "Prefabs/CratelunePrefabs/LetsBoxOpener";
+
+    // Per-game set-up from Master.ModeSetForGame; the computer-player modes become their plain mode.
+    void ResetLevel();
+    // In practice games the practice guide joins the controller here.
+    void DecideIfItsPracticeMode();
+    // Plays the opening animation, then sets GameInMotion and starts the game timer.
+    void PutGameInMotion(GameTowerScript* gameTowerScript);
+    void StopGame() { GameInMotion = false; }
+    // Plays the opening animation; LetsBoxOpenerBusy holds until it has finished.
+    void CreateOpener();
+    // After a continue: the belt slows by half a second, to no less than two seconds a box.
+    void AdjustGameOverBoxTime();
+
+    // One box added to the belt; every NumberOfShapesThatAreNeededForLevelUp of them level up.
+    void AddToShapesPlaced();
+    void LevelUp();
+    void UpgradeValueChances(int NumberOfUpgrades);
+    void UpgradeSpecialValues();
+    void UpgradeShapeChances();
+
+    // Draws from the chance tables. A bonus raises the floor of the roll (to 99 at most).
+    int GetTileValue(int Bonus);
+    int GetTileValueForMarathon(int Bonus);
+    int GetSpecialTileValue();
+    int GetShapeChance();
+
+    // Settings of the in-game level reached.
+    void ClassicLevelSet(int ClassicLevel);
+    void MarathonLevelSet(int ClassicLevel);
+
+private:
+    eng::Routine PutGameInMotionRoutine(GameTowerScript* gameTowerScript);
+    eng::Routine OpenerWatchRoutine(eng::Ref<LetsBoxOpenerScript> opener);
+    eng::Routine GameTimerRoutine();
 };

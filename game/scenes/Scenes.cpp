@@ -1,10 +1,13 @@
 #include "game/scenes/Scenes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/board/BlockShapeScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
+#include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeTriplerScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ValidPlacementScript.h"
@@ -13,8 +16,13 @@
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/MusicMaster.h"
+#include "game/presentation/SoundMaster.h"
+#include "game/progression/ClassicInGameLevelingScript.h"
+#include "game/progression/GameOverScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
+#include "game/scenes/CoreTemplates.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
@@ -31,6 +39,10 @@ void AddSceneServices() {
     eng::Object* services = New("Services");
     services->AddComponent<Mover>();
     services->AddComponent<Flickbook>();
+    eng::Object* sound = New("SoundMaster");
+    sound->AddComponent<eng::AudioSource>();
+    sound->AddComponent<SoundMaster>();
+    New("MusicMaster")->AddComponent<MusicMaster>();
 }
 
 void BuildMainGame() {
@@ -40,8 +52,11 @@ void BuildMainGame() {
     c->AddComponent<UIKeeperScript>();
     c->AddComponent<CreateEmptySpacesScript>();
     c->AddComponent<SelectabilityGuruScript>();
+    c->AddComponent<BlockShapeScript>();
+    c->AddComponent<NextShapeCreatorScript>();
     c->AddComponent<PlayableShapeTriplerScript>();
     c->AddComponent<SkillScalerScript>();
+    c->AddComponent<ClassicInGameLevelingScript>();
     c->AddComponent<BusyScript>();
     c->AddComponent<BoxCheckerScript>();
     c->AddComponent<ChancellorOfTheBoxCheckerScript>();
@@ -49,11 +64,13 @@ void BuildMainGame() {
     c->AddComponent<BoxDropScript>();
     c->AddComponent<ValidPlacementScript>();
     c->AddComponent<GameTowerScript>();
+    c->AddComponent<GameOverScript>();
 }
 
 }  // namespace
 
 void RegisterScenes() {
+    RegisterCoreTemplates();
     RegisterGameTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
 }

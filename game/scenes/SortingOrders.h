@@ -3,10 +3,24 @@
 // Draw layers of the game scene, back to front.
 namespace SortingOrders {
 inline constexpr int Background = -10;
+// Tower rows wait behind the board until they rise into the grid.
+inline constexpr int TowerTile = -3;
+inline constexpr int TowerTileFace = -2;
 inline constexpr int Board = 0;
 inline constexpr int Spaces = 1;
+// A tile that has come to rest on the board drops under the shapes still in play.
+inline constexpr int LandedTile = 3;
+inline constexpr int LandedTileFace = 4;
 inline constexpr int Score = 5;
+// The belt under the slots, its boxes and its warning sign; shapes fly out above them.
+inline constexpr int Belt = 6;
+inline constexpr int BeltBox = 7;
+inline constexpr int BeltWarning = 8;
+// Shapes in the slots and in the hand, above everything on the board.
+inline constexpr int ShapeTile = 10;
+inline constexpr int ShapeTileFace = 11;
 inline constexpr int Effects = 20;
 inline constexpr int Banner = 25;
 inline constexpr int BannerText = 26;
+inline constexpr int Opener = 25;
 }  // namespace SortingOrders

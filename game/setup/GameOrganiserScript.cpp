@@ -1,13 +1,16 @@
 #include "game/setup/GameOrganiserScript.h"
 
 #include "engine/core/Templates.h"
+#include "game/board/ConveyorBeltScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
+#include "game/board/NextShapeCreatorScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/UIKeeperScript.h"
 
 void GameOrganiserScript::Awake() {
+    _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
     _SkillScalerScript = GetComponent<SkillScalerScript>();
     _UIKeeperScript = GetComponent<UIKeeperScript>();
     _CreateEmptySpacesScript = GetComponent<CreateEmptySpacesScript>();
@@ -25,6 +28,16 @@ eng::Routine GameOrganiserScript::StartGameRoutine() {
     _CreateEmptySpacesScript->CreateEmptySpaces(_BaseUIScript->GetTrans());
     co_await eng::WaitWhile([this] { return _CreateEmptySpacesScript->Busy; });
 
-    // The level reset for the mode comes before the UI, which reads its settings.
+    // The level reset may rewrite the mode, and everything after it reads the settings it made.
+    _SkillScalerScript->ResetLevel();
+    _SkillScalerScript->DecideIfItsPracticeMode();
     _UIKeeperScript->CreateUI(_BaseUIScript.get());
+
+    _ConveyorBeltScript = _NextShapeCreatorScript->CreateInitialNextShapes(_BaseUIScript->GetTrans());
+    co_await eng::WaitWhile([this] { return _NextShapeCreatorScript->Busy; });
+
+    _SkillScalerScript->PutGameInMotion(_GameTowerScript);
+    co_await eng::WaitUntil([this] { return _SkillScalerScript->GameInMotion; });
+
+    if (!_SkillScalerScript->SetNumberOfBoxes) _ConveyorBeltScript->StartTimer();
 }

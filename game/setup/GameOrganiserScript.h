@@ -2,22 +2,26 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 
+class NextShapeCreatorScript;
 class SkillScalerScript;
 class UIKeeperScript;
 class CreateEmptySpacesScript;
 class GameTowerScript;
+class ConveyorBeltScript;
 class BaseUIScript;
 
-// Turns an empty game scene into a running game: the board, the grid, the UI, then the game in
-// motion. Each step waits for the one before it to finish.
+// Turns an empty game scene into a running game: the board, the grid, the UI, the belt and the
+// slots, then the game in motion. Each step waits for the one before it to finish.
 class GameOrganiserScript : public eng::Component {
 public:
     static constexpr const char* kBoardTemplate = "Prefabs/GamePrefabs/BaseGO";
 
+    NextShapeCreatorScript* _NextShapeCreatorScript = nullptr;
     SkillScalerScript* _SkillScalerScript = nullptr;
     UIKeeperScript* _UIKeeperScript = nullptr;
     CreateEmptySpacesScript* _CreateEmptySpacesScript = nullptr;
     GameTowerScript* _GameTowerScript = nullptr;
+    eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
     eng::Ref<BaseUIScript> _BaseUIScript;
 
     void Awake() override;

@@ -1,8 +1,32 @@
 #include "game/setup/UIKeeperScript.h"
 
 #include "engine/core/Templates.h"
+#include "game/board/BlockShapeScript.h"
+#include "game/board/ConveyorBeltScript.h"
+#include "game/board/NextShapeCreatorScript.h"
+#include "game/progression/ClassicInGameLevelingScript.h"
+#include "game/progression/GameOverScript.h"
+#include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
+#include "game/setup/BusyScript.h"
+
+void UIKeeperScript::Awake() {
+    _BlockShapeScript = GetComponent<BlockShapeScript>();
+    _SkillScalerScript = GetComponent<SkillScalerScript>();
+    _BusyScript = GetComponent<BusyScript>();
+    _GameOverScript = GetComponent<GameOverScript>();
+    _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
+    _ClassicInGameLevelingScript = GetComponent<ClassicInGameLevelingScript>();
+}
 
 void UIKeeperScript::CreateUI(BaseUIScript* baseUIScript) {
-    eng::Templates::Create(kScoreTemplate, kScorePosition, baseUIScript->GetTrans());
+    eng::Object* board = baseUIScript->GetTrans();
+    eng::Templates::Create(kScoreTemplate, kScorePosition, board);
+    _ClassicInGameLevelingScript->SetUp();
+
+    _ConveyorBeltScript =
+        eng::Templates::Create(kBeltTemplate, kBeltPosition, board)->GetComponent<ConveyorBeltScript>();
+    _ConveyorBeltScript->SetScripts(_BlockShapeScript, _SkillScalerScript, _BusyScript, _GameOverScript);
+    _NextShapeCreatorScript->SetScripts(_ConveyorBeltScript.get());
+    _GameOverScript->SetScripts(_ConveyorBeltScript.get(), baseUIScript);
 }

@@ -1,14 +1,33 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 
 class BaseUIScript;
+class ConveyorBeltScript;
+class BlockShapeScript;
+class SkillScalerScript;
+class BusyScript;
+class GameOverScript;
+class NextShapeCreatorScript;
+class ClassicInGameLevelingScript;
 
 // Creates the score display and the conveyor belt on the board and wires them up.
 class UIKeeperScript : public eng::Component {
 public:
     static constexpr const char* kScoreTemplate = "Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO";
     static constexpr eng::Vec3 kScorePosition{-73.f / 46, 198.f / 46, 0};
+    static constexpr const char* kBeltTemplate = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBeltGO";
+    static constexpr eng::Vec3 kBeltPosition{-99.f / 46, -223.f / 46, 0};
 
+    eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
+    BlockShapeScript* _BlockShapeScript = nullptr;
+    SkillScalerScript* _SkillScalerScript = nullptr;
+    BusyScript* _BusyScript = nullptr;
+    GameOverScript* _GameOverScript = nullptr;
+    NextShapeCreatorScript* _NextShapeCreatorScript = nullptr;
+    ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
+
+    void Awake() override;
     void CreateUI(BaseUIScript* baseUIScript);
 };

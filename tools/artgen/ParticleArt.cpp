@@ -38,6 +38,44 @@ Canvas Chunk()
     return c;
 }
 
+// Five-point star with a soft halo (star boxes, star collects, multiplier tiles).
+Canvas Star()
+{
+    Canvas c(64, 64);
+    const Vec2 centre{32.0f, 33.0f};
+    c.Fill(Circle(centre, 30.0f), Radial(centre, 30.0f, WithAlpha(kWhite, 0.45f), WithAlpha(kWhite, 0.0f)));
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
+        const float r = i % 2 == 0 ? 24.0f : 10.0f;
+        pts.push_back({centre.x + std::cos(a) * r, centre.y - std::sin(a) * r});
+    }
+    const Shape star = Grow(Polygon(std::move(pts)), 1.5f);
+    c.Fill(star, VerticalGradient(star, kWhite, Hex(0xDADADA)));
+    c.InnerEdge(star, {0.0f, -3.0f}, 3.0f, WithAlpha(Hex(0xA8A8A8), 0.6f));
+    return c;
+}
+
+// Thin glowing ring (bursts that expand).
+Canvas Ring()
+{
+    Canvas c(96, 96);
+    const Vec2 centre{48.0f, 48.0f};
+    c.Fill(InnerBand(Circle(centre, 44.0f), 8.0f), Solid(WithAlpha(kWhite, 0.45f)), 6.0f);
+    c.Fill(InnerBand(Circle(centre, 41.0f), 3.0f), Solid(kWhite), 1.5f);
+    return c;
+}
+
+// Cardboard splinter (crates breaking open).
+Canvas Shard()
+{
+    Canvas c(40, 40);
+    const Shape s = Polygon({{6.0f, 12.0f}, {30.0f, 5.0f}, {35.0f, 20.0f}, {16.0f, 34.0f}});
+    c.Fill(s, VerticalGradient(s, Hex(0xF2F2F2), Hex(0xC8C8C8)));
+    c.InnerEdge(s, {0.0f, 3.0f}, 3.0f, WithAlpha(kWhite, 0.9f));
+    return c;
+}
+
 } // namespace
 
 void DrawParticleArt(AssetWriter& out)
@@ -45,4 +83,7 @@ void DrawParticleArt(AssetWriter& out)
     out.Sprite("Sprites/Particles/SoftDot", SoftDot());
     out.Sprite("Sprites/Particles/Spark", Spark());
     out.Sprite("Sprites/Particles/Chunk", Chunk());
+    out.Sprite("Sprites/Particles/Star", Star());
+    out.Sprite("Sprites/Particles/Ring", Ring());
+    out.Sprite("Sprites/Particles/Shard", Shard());
 }

@@ -1,6 +1,7 @@
 #include "Shape.h"
 
 #include <limits>
+#include <memory>
 #include <utility>
 
 Rect Union(const Rect& a, const Rect& b)
@@ -115,6 +116,39 @@ Shape Move(Shape s, Vec2 offset)
 {
     const Rect bounds = s.bounds.Moved(offset);
     return {[f = std::move(s.dist), offset](Vec2 p) { return f(p - offset); }, bounds};
+}
+
+Shape Scaled(Shape s, Vec2 centre, float k)
+{
+    const Rect b = s.bounds;
+    const Rect bounds{centre.x + (b.x0 - centre.x) * k, centre.y + (b.y0 - centre.y) * k,
+                      centre.x + (b.x1 - centre.x) * k, centre.y + (b.y1 - centre.y) * k};
+    return {[f = std::move(s.dist), centre, k](Vec2 p) { return f(centre + (p - centre) * (1.0f / k)) * k; }, bounds};
+}
+
+Shape Baked(const Shape& s, Rect area)
+{
+    const int w = int(std::ceil(area.x1 - area.x0)) + 1;
+    const int h = int(std::ceil(area.y1 - area.y0)) + 1;
+    auto grid = std::make_shared<std::vector<float>>(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            (*grid)[size_t(y) * size_t(w) + size_t(x)] = s.dist({area.x0 + float(x), area.y0 + float(y)});
+    return {[grid, area, w, h, far = s.dist](Vec2 p) {
+                const float gx = p.x - area.x0;
+                const float gy = p.y - area.y0;
+                if (gx < 0.0f || gy < 0.0f || gx >= float(w - 1) || gy >= float(h - 1))
+                    return far(p);
+                const int x = int(gx);
+                const int y = int(gy);
+                const float fx = gx - float(x);
+                const float fy = gy - float(y);
+                const float* row = &(*grid)[size_t(y) * size_t(w) + size_t(x)];
+                const float top = Lerp(row[0], row[1], fx);
+                const float bottom = Lerp(row[w], row[w + 1], fx);
+                return Lerp(top, bottom, fy);
+            },
+            s.bounds};
 }
 
 Shape InnerBand(Shape s, float w)

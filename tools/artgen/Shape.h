@@ -33,6 +33,11 @@ Shape Union(Shape a, Shape b);
 Shape Subtract(Shape a, Shape b);
 Shape Grow(Shape s, float d);
 Shape Move(Shape s, Vec2 offset);
+// Scales s by k about `centre` (distances scale with it).
+Shape Scaled(Shape s, Vec2 centre, float k);
+// Samples s once per pixel over `area` and answers from that grid (bilinear) inside it: for
+// complex outlines drawn many times, e.g. text in several frames.
+Shape Baked(const Shape& s, Rect area);
 // Band of width `w` just inside the outline of s.
 Shape InnerBand(Shape s, float w);
 

@@ -61,6 +61,18 @@ void AddPartial(Samples& s, float start, float hz, float amplitude, const Envelo
     }
 }
 
+void AddGlide(Samples& s, float start, float hz0, float hz1, float glide, float amplitude, const Envelope& env)
+{
+    const size_t first = FirstSample(start);
+    double phase = 0.0;
+    for (size_t i = first; i < s.size(); ++i) {
+        const float t = float(i - first) / float(kSampleRate);
+        const float hz = hz0 * std::pow(hz1 / hz0, Clamp01(glide > 0.0f ? t / glide : 1.0f));
+        phase += double(hz) / kSampleRate;
+        s[i] += amplitude * env.At(t) * float(std::sin(2.0 * std::numbers::pi * phase));
+    }
+}
+
 void AddNoiseBurst(Samples& s, float start, BandPass filter, float amplitude, const Envelope& env, uint32_t seed)
 {
     Noise noise(seed);

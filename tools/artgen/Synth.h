@@ -42,6 +42,9 @@ Samples MakeSilence(float seconds);
 // Mixes in a sine starting at `start` seconds.
 void AddPartial(Samples& s, float start, float hz, float amplitude, const Envelope& env);
 
+// Mixes in a sine whose pitch slides exponentially from hz0 to hz1 over `glide` seconds, then holds.
+void AddGlide(Samples& s, float start, float hz0, float hz1, float glide, float amplitude, const Envelope& env);
+
 // Mixes in band-passed noise starting at `start` seconds.
 void AddNoiseBurst(Samples& s, float start, BandPass filter, float amplitude, const Envelope& env, uint32_t seed);
 

@@ -20,6 +20,12 @@ constexpr Family kFamilies[] = {
     {"particles", DrawParticleArt},
     {"test", DrawTestArt},
     {"sounds", DrawSounds},
+    {"tiles", DrawTileArt},
+    {"tile faces", DrawTileFaceArt},
+    {"belt", DrawBeltArt},
+    {"opener", DrawOpenerArt},
+    {"in-game sounds", DrawInGameSounds},
+    {"music", DrawMusic},
 };
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+class Engine;
+class HeadlessPlatform;
+}  // namespace eng
+
+// Plays a script of one command a line against a headless game, for tests and for anyone checking
+// the game from outside. Blank lines and lines starting with '#' are skipped. See docs/scenario.md.
+class ScenarioRunner {
+public:
+    ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platform, std::ostream& out);
+
+    // Runs the whole script; false (with `error` naming the line) at the first bad line.
+    bool Run(std::istream& script, std::string& error);
+    // One command, already split into words; false with a message when it is malformed.
+    bool Execute(const std::vector<std::string>& words, std::string& error);
+
+private:
+    using Handler = std::function<bool(const std::vector<std::string>&, std::string&)>;
+    void Add(const std::string& name, Handler handler);
+
+    bool Frames(long n);
+    bool Settle(long maxFrames);
+    void Tap(float x, float y);
+
+    eng::Engine& engine_;
+    eng::HeadlessPlatform& platform_;
+    std::ostream& out_;
+    std::unordered_map<std::string, Handler> commands_;
+};

@@ -1,0 +1,3 @@
+#include "game/boxes/BoxPEScalerScript.h"
+
+void BoxPEScalerScript::SetSizeAndBurst(eng::Vec3, eng::Vec3) {}

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+
+class SkillScalerScript;
+
+// The three words that open play: LETS, BOX, CLOSE, one after another.
+class LetsBoxOpenerScript : public eng::Component {
+public:
+    static constexpr const char* kLetsSprites = "Sprites/ClassicSprites/LetsBox/LETS";
+    static constexpr const char* kBoxSprites = "Sprites/ClassicSprites/LetsBox/BOX";
+    static constexpr const char* kCloseSprites = "Sprites/ClassicSprites/LetsBox/CLOSE";
+    static constexpr int kWordCount = 3;
+
+    eng::Ref<SkillScalerScript> _SkillScalerScript;
+    eng::Object* LetsBoxTrans = nullptr;
+    eng::SpriteRenderer* LetsBoxSR = nullptr;
+    eng::SpriteSet SpritesLets;
+    eng::SpriteSet SpritesBox;
+    eng::SpriteSet SpritesClose;
+    // One burst per word.
+    static constexpr const char* LetsBoxPEs[kWordCount] = {"Prefabs/CratelunePrefabs/LetsBoxPEs/LetsPE",
+                                                           "Prefabs/CratelunePrefabs/LetsBoxPEs/BoxPE",
+                                                           "Prefabs/CratelunePrefabs/LetsBoxPEs/ClosePE"};
+    bool Busy = false;
+
+    void Awake() override;
+    // Plays the opener; Busy until it has finished.
+    void Opener(SkillScalerScript* skillScalerScript);
+
+private:
+    eng::Routine OpenerRoutine();
+};

@@ -1,0 +1,103 @@
+#include "game/presentation/SoundMaster.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "game/presentation/QuickSoundScript.h"
+#include "game/setup/Master.h"
+
+namespace {
+constexpr const char* kShapeSounds = "Sounds/SFX/InGame/ShapePlacement/";
+constexpr float kShapeVolume = 0.1f;
+constexpr float kCopyVolume = 0.2f;
+constexpr float kMaxCopyDelay = 0.1f;
+}  // namespace
+
+void SoundMaster::Awake() {
+    Instance = this;
+    _AudioSource = GetComponent<eng::AudioSource>();
+    auto& assets = eng::AssetStore::Get();
+    IGBoxCreationAC = assets.GetClipSet("Sounds/SFX/InGame/BoxCreation");
+    IGBoxTapAC = assets.GetClipSet("Sounds/SFX/InGame/BoxHit");
+    IGBoxSmashAC = assets.GetClipSet("Sounds/SFX/InGame/BoxSmash");
+    IGPickUpShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapePickup");
+    IGDropShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapeDrop");
+    IGRotateShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapeRotate");
+    IGCollectStarAC = assets.GetClip(std::string(kShapeSounds) + "StarCollect");
+    UnsortedAC = assets.GetClipSet("Sounds/SFX/InGame/ToSort");
+}
+
+void SoundMaster::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool SoundMaster::EffectsOn() { return Master::Instance && Master::Instance->SFXToggle; }
+
+const eng::AudioClip* SoundMaster::At(const std::vector<const eng::AudioClip*>& set, int index) {
+    if (index < 0 || index >= static_cast<int>(set.size())) return nullptr;
+    return set[static_cast<std::size_t>(index)];
+}
+
+int SoundMaster::TierClip(int BoxMultiplier) {
+    switch (BoxMultiplier) {
+        case 5: return 0;
+        case 3: return 1;
+        case 2: return 2;
+        case 1: return 3;
+        default: return -1;
+    }
+}
+
+void SoundMaster::MakeSound(const eng::AudioClip* audioClip, float Pitch, float Volume) {
+    if (!EffectsOn()) return;
+    eng::Object* sound = eng::Templates::Create(QuickSoundGO);
+    sound->GetComponent<QuickSoundScript>()->PlaySound(audioClip, Pitch, Volume);
+}
+
+void SoundMaster::MakeUnsortedSound(int ToSortInt, float Pitch, float Volume) {
+    if (const eng::AudioClip* clip = At(UnsortedAC, ToSortInt)) MakeSound(clip, Pitch, Volume);
+}
+
+void SoundMaster::MakeBoxCreationSound(int BoxBuilds, float Pitch, float Volume) {
+    if (const eng::AudioClip* clip = At(IGBoxCreationAC, BoxBuilds)) MakeSound(clip, Pitch, Volume);
+}
+
+void SoundMaster::MakeBoxTapSound(int BoxMultiplier, float Pitch, float Volume) {
+    if (const eng::AudioClip* clip = At(IGBoxTapAC, TierClip(BoxMultiplier))) MakeSound(clip, Pitch, Volume);
+}
+
+void SoundMaster::MakeBoxSmashSound(int BoxMultiplier, float Pitch, float Volume) {
+    if (const eng::AudioClip* clip = At(IGBoxSmashAC, TierClip(BoxMultiplier))) MakeSound(clip, Pitch, Volume);
+}
+
+void SoundMaster::MakeShapeSound(int NumberOfBoxes, int SoundType) {
+    if (!EffectsOn()) return;
+    const eng::AudioClip* clip = nullptr;
+    switch (SoundType) {
+        case PickUp: clip = IGPickUpShapeAC; break;
+        case Drop: clip = IGDropShapeAC; break;
+        case Rotate: clip = IGRotateShapeAC; break;
+        default: return;
+    }
+    MakeSound(clip, JitteredPitch(), kShapeVolume);
+    const int copies = NumberOfBoxes >= 6 ? 2 : NumberOfBoxes >= 3 ? 1 : 0;
+    for (int i = 0; i < copies; ++i) {
+        const float pitch = JitteredPitch();
+        StartRoutine(DelayedSoundRoutine(clip, kMaxCopyDelay * Jitter(), pitch, kCopyVolume));
+    }
+}
+
+float SoundMaster::Jitter() {
+    jitterState_ ^= jitterState_ << 13;
+    jitterState_ ^= jitterState_ >> 17;
+    jitterState_ ^= jitterState_ << 5;
+    return static_cast<float>(jitterState_ >> 8) / 16777216.0f;
+}
+
+float SoundMaster::JitteredPitch() { return 0.9f + 0.2f * Jitter(); }
+
+eng::Routine SoundMaster::DelayedSoundRoutine(const eng::AudioClip* clip, float delay, float Pitch, float Volume) {
+    for (float waited = 0; waited < delay; waited += eng::Time::DeltaTime()) co_await eng::NextFrame();
+    MakeSound(clip, Pitch, Volume);
+}

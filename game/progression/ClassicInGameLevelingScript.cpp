@@ -1,0 +1,61 @@
+#include "game/progression/ClassicInGameLevelingScript.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "game/presentation/MusicMaster.h"
+#include "game/progression/SkillScalerScript.h"
+#include "game/setup/Modes.h"
+
+namespace {
+// Shapes to place in levels 1..4; the last level never ends.
+constexpr int kClassicShapesPerLevel[] = {25, 50, 75, 500000};
+constexpr int kMarathonShapesPerLevel[] = {50, 125, 125, 500000};
+}  // namespace
+
+void ClassicInGameLevelingScript::Awake() { _SkillScalerScript = GetComponent<SkillScalerScript>(); }
+
+int ClassicInGameLevelingScript::ShapesNeededInLevel(bool marathon, int level) {
+    const int index = std::clamp(level, 1, kLastLevel) - 1;
+    return marathon ? kMarathonShapesPerLevel[index] : kClassicShapesPerLevel[index];
+}
+
+void ClassicInGameLevelingScript::SetUp() {
+    const std::string& mode = _SkillScalerScript->Mode;
+    const bool classic = mode == Modes::Classic;
+    const bool marathon = mode == Modes::Marathon;
+    ClassicLevel = 1;
+    if (classic || marathon) {
+        ShapesNeededForNextLevel = ShapesNeededInLevel(marathon, ClassicLevel);
+        eng::Log::Debug("Shapes needed for next level: " + std::to_string(ShapesNeededForNextLevel));
+    }
+    ShapesInCurrentLevel = 0;
+    ShapeTickActive = classic || marathon;
+}
+
+void ClassicInGameLevelingScript::ShapeLevelTick() {
+    if (!ShapeTickActive) return;
+    ++ShapesInCurrentLevel;
+    if (ShapesInCurrentLevel < ShapesNeededForNextLevel) return;
+    ++ClassicLevel;
+    ShapesInCurrentLevel -= ShapesNeededForNextLevel;
+    ShapesNeededForNextLevel = ShapesNeededInLevel(_SkillScalerScript->Mode == Modes::Marathon, ClassicLevel);
+    LevelUp(ClassicLevel);
+}
+
+void ClassicInGameLevelingScript::LevelUp(int BGInt) { StartRoutine(LevelUpRoutine(BGInt)); }
+
+eng::Routine ClassicInGameLevelingScript::LevelUpRoutine(int level) {
+    co_await eng::WaitWhile([this] { return Busy; });
+    Busy = true;
+    if (MusicMaster::Instance) MusicMaster::Instance->GetClassicMusic(level);
+    if (_SkillScalerScript->Mode == Modes::Classic)
+        _SkillScalerScript->ClassicLevelSet(level);
+    else if (_SkillScalerScript->Mode == Modes::Marathon)
+        _SkillScalerScript->MarathonLevelSet(level);
+    Busy = false;
+}

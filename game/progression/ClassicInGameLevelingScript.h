@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Component.h"
+
+class SkillScalerScript;
+
+// Counts the shapes the player places and moves the game through its four in-game levels, each
+// with its own tuning and music.
+class ClassicInGameLevelingScript : public eng::Component {
+public:
+    static constexpr int kLastLevel = 4;
+
+    SkillScalerScript* _SkillScalerScript = nullptr;
+    int ClassicLevel = 1;
+    int ShapesInCurrentLevel = 0;
+    int ShapesNeededForNextLevel = 0;
+    bool ShapeTickActive = false;
+    bool Busy = false;
+
+    void Awake() override;
+    // A new game starts counting at level 1 (only Classic and Marathon count at all).
+    void SetUp();
+    // One shape has landed.
+    void ShapeLevelTick();
+    void LevelUp(int BGInt);
+
+    // Shapes to place in a level before the next one, by mode.
+    static int ShapesNeededInLevel(bool marathon, int level);
+
+private:
+    eng::Routine LevelUpRoutine(int level);
+};
