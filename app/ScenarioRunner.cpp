@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/ScenarioArgs.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -15,20 +16,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
-
-template <class T>
-bool Number(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
-bool Arity(const std::vector<std::string>& w, std::size_t least, std::size_t most, std::string& error) {
-    if (w.size() - 1 >= least && w.size() - 1 <= most) return true;
-    error = "\"" + w[0] + "\" takes " + (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
-            " argument" + (most == 1 ? "" : "s");
-    return false;
-}
 
 BusyScript* Busy() { return eng::World::Current().FindComponent<BusyScript>(); }
 
@@ -74,6 +61,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
         else return error = "key is back or F", false;
         return Frames(1);
     });
+    AddPieceCommands(*this);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
         out_ << DumpState() << '\n';

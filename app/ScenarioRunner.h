@@ -21,13 +21,15 @@ public:
     // One command, already split into words; false with a message when it is malformed.
     bool Execute(const std::vector<std::string>& words, std::string& error);
 
-private:
+    // For the command sets of each subsystem (ScenarioPieces.cpp, ...).
     using Handler = std::function<bool(const std::vector<std::string>&, std::string&)>;
     void Add(const std::string& name, Handler handler);
-
     bool Frames(long n);
-    bool Settle(long maxFrames);
     void Tap(float x, float y);
+    eng::HeadlessPlatform& Platform() { return platform_; }
+
+private:
+    bool Settle(long maxFrames);
 
     eng::Engine& engine_;
     eng::HeadlessPlatform& platform_;

@@ -3,7 +3,13 @@
 #include "app/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/achievements/GameObjectiveScript.h"
+#include "game/board/ConveyorBeltScript.h"
+#include "game/board/ConveyorBoxScript.h"
 #include "game/board/EmptySpaceScript.h"
+#include "game/board/NextShapeCreatorScript.h"
+#include "game/board/PlayableShapeScript.h"
+#include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -32,6 +38,47 @@ std::string Spaces(const SelectabilityGuruScript* sgs) {
     return out + "]";
 }
 
+// A value grid as rows [x][y], the way ShapeGrid is indexed.
+std::string Grid(const ShapeGrid& g) {
+    std::string out = "[";
+    for (int x = 0; x < g.Width(); ++x) {
+        if (x) out += ',';
+        out += '[';
+        for (int y = 0; y < g.Height(); ++y) out += (y ? "," : "") + std::to_string(g.At(x, y));
+        out += ']';
+    }
+    return out + "]";
+}
+
+std::string Slots(const NextShapeCreatorScript* creator) {
+    std::string out = "[";
+    for (std::size_t i = 0; creator && i < creator->_PlayableShapeScripts.size(); ++i) {
+        if (i) out += ',';
+        const PlayableShapeScript* shape = creator->_PlayableShapeScripts[i].get();
+        const auto& record = shape ? shape->_ShapeValueIntClass : nullptr;
+        if (!record) {
+            out += "null";
+            continue;
+        }
+        Json j;
+        j.Number("shape", record->GetShapeReference()).Raw("values", Grid(record->GetIntValues()));
+        out += j.Close();
+    }
+    return out + "]";
+}
+
+std::string Belt(const ConveyorBeltScript* belt) {
+    std::string shapes = "[";
+    for (const auto& box : belt->_ConveyorBoxScripts) {
+        if (shapes.size() > 1) shapes += ',';
+        const auto& record = box ? box->GetShapeValueClassInt() : nullptr;
+        shapes += record ? std::to_string(record->GetShapeReference()) : "null";
+    }
+    Json j;
+    j.Number("count", belt->BoxCount()).Raw("shapes", shapes + "]");
+    return j.Close();
+}
+
 }  // namespace
 
 std::string DumpState() {
@@ -45,7 +92,13 @@ std::string DumpState() {
         j.Number("level", skill->CurrentLevel);
         j.Bool("GameInMotion", skill->GameInMotion).Bool("GamePaused", skill->GamePaused);
     }
+    if (const auto* leveling = world.FindComponent<ClassicInGameLevelingScript>())
+        j.Number("ClassicLevel", leveling->ClassicLevel);
     if (busy) j.Bool("BUSY", busy->BUSY);
+    if (const auto* counters = world.FindComponent<GameObjectiveScript>())
+        j.Number("shapesPlayed", counters->GetShapesPlayed());
     j.Raw("spaces", Spaces(world.FindComponent<SelectabilityGuruScript>()));
+    if (const auto* creator = world.FindComponent<NextShapeCreatorScript>()) j.Raw("slots", Slots(creator));
+    if (const auto* belt = world.FindComponent<ConveyorBeltScript>()) j.Raw("belt", Belt(belt));
     return j.Close();
 }

@@ -138,12 +138,17 @@ eng::Routine NextShapeCreatorScript::CreateNextShapeRoutine(int ArrayNumber, boo
     }
     if (!box) co_return;
 
-    const eng::Vec3 from = box->GetTrans()->Position();
+    PutShapeInSlot(ArrayNumber, box->GetShapeValueClassInt(), box->GetTrans()->Position());
+}
+
+void NextShapeCreatorScript::PutShapeInSlot(int ArrayNumber, std::shared_ptr<ShapeValueIntClass> record,
+                                            eng::Vec3 from) {
+    const auto slot = static_cast<std::size_t>(ArrayNumber);
     PlayableShapeScript* shape = _BlockShapeScript->CreatePlayableShape(from.x, from.y, from.z);
     _PlayableShapeScripts[slot] = shape;
     shape->ArrayNumber = ArrayNumber;
-    shape->SummonPlayableShape(box->GetShapeValueClassInt(), _SelectabilityGuruScript, _SingleBoxDesignerClass,
-                               _BusyScript, _SkillScalerScript, this, 0, NextShapePlacementVecs[slot], false);
+    shape->SummonPlayableShape(std::move(record), _SelectabilityGuruScript, _SingleBoxDesignerClass, _BusyScript,
+                               _SkillScalerScript, this, 0, NextShapePlacementVecs[slot], false);
     SetUpRotaters(ArrayNumber);
 }
 

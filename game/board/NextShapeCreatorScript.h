@@ -17,6 +17,7 @@ class SkillScalerScript;
 class PlayableShapeTriplerScript;
 class GameOverScript;
 class PlayableShapeScript;
+class ShapeValueIntClass;
 class SpecificShapeRotaterScript;
 class SingleBoxDesignerClass;
 
@@ -59,6 +60,8 @@ public:
                                                 std::optional<std::array<bool, kSlotCount>> lockedShapeBools = {});
     void SetScripts(ConveyorBeltScript* conveyorBeltScript);
     void CreateNextShape(int ArrayNumber, bool DestroyShape);
+    // A new playable shape made from `record` flies from `from` into the slot.
+    void PutShapeInSlot(int ArrayNumber, std::shared_ptr<ShapeValueIntClass> record, eng::Vec3 from);
     void CheckForTriples();
     void CheckIfAllSlotsAreEmpty();
     int GetShapeReference(int ArrayNumber) const;

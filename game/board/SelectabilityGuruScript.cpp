@@ -1,5 +1,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 
+#include "game/achievements/GameObjectiveScript.h"
+
 #include <vector>
 
 #include "engine/core/Templates.h"
@@ -17,6 +19,7 @@ void SelectabilityGuruScript::Awake() {
     _BoxDropScript = GetComponent<BoxDropScript>();
     _ChancellorOfTheBoxCheckerScript = GetComponent<ChancellorOfTheBoxCheckerScript>();
     _ClassicInGameLevelingScript = GetComponent<ClassicInGameLevelingScript>();
+    _GameObjectiveScript = GetComponent<GameObjectiveScript>();
 }
 
 EmptySpaceScript* SelectabilityGuruScript::SpaceAt(int X, int Y) const {
@@ -94,6 +97,7 @@ eng::Routine SelectabilityGuruScript::PlacingShapeRoutine(eng::Ref<EmptySpaceScr
                 if (shape->OccupiedBools.At(x, y))
                     if (EmptySpaceScript* target = SpaceAt(dx + x, dy + y)) shape->MoveSingleBlockToSpace(x, y, target);
     }
+    if (_GameObjectiveScript) _GameObjectiveScript->AddShape();
     if (_ClassicInGameLevelingScript) _ClassicInGameLevelingScript->ShapeLevelTick();
     DecideWhetherToMakeANewShape();
     PlayableShapeSelected = false;

@@ -9,6 +9,7 @@ class PlayableShapeScript;
 class NextShapeCreatorScript;
 class ChancellorOfTheBoxCheckerScript;
 class ClassicInGameLevelingScript;
+class GameObjectiveScript;
 class BoxDropScript;
 
 // The placement owner: holds the grid, knows the held shape, decides where it may land, lands it
@@ -23,6 +24,7 @@ public:
     BoxDropScript* _BoxDropScript = nullptr;
     ChancellorOfTheBoxCheckerScript* _ChancellorOfTheBoxCheckerScript = nullptr;
     ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
+    GameObjectiveScript* _GameObjectiveScript = nullptr;
     SpaceGrid EmptySpaceSczs;
     eng::Ref<PlayableShapeScript> CurrentPSS;
     eng::Ref<EmptySpaceScript> CurrentESS;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/board/BlockShapeScript.h"
+#include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
 #include "game/board/NextShapeCreatorScript.h"
@@ -64,6 +65,7 @@ void BuildMainGame() {
     c->AddComponent<BoxDropScript>();
     c->AddComponent<ValidPlacementScript>();
     c->AddComponent<GameTowerScript>();
+    c->AddComponent<GameObjectiveScript>();
     c->AddComponent<GameOverScript>();
 }
 

@@ -8,8 +8,9 @@
 
 AssetWriter::AssetWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::filesystem::path AssetWriter::MakeFolder(const std::filesystem::path& folder) const
+std::filesystem::path AssetWriter::MakeFolder(const std::filesystem::path& folder)
 {
+    const std::lock_guard<std::mutex> hold(lock_);
     const std::filesystem::path full = root_ / folder;
     std::error_code ec;
     std::filesystem::create_directories(full, ec);
@@ -23,6 +24,7 @@ void AssetWriter::WriteImage(const std::filesystem::path& folder, const std::str
 {
     const std::filesystem::path full = MakeFolder(folder);
     WritePng(full / (name + ".png"), image.Width(), image.Height(), image.ToRgba8());
+    const std::lock_guard<std::mutex> hold(lock_);
     meta_.Add(full, name, meta);
 }
 

@@ -5,10 +5,12 @@
 #include "Synth.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
-// Turns logical asset paths into files under the output folder and records their meta.
+// Turns logical asset paths into files under the output folder and records their meta. Safe to
+// call from several threads at once (families may draw in parallel).
 class AssetWriter {
 public:
     explicit AssetWriter(std::filesystem::path root);
@@ -26,10 +28,11 @@ public:
     void Finish() const;
 
 private:
-    std::filesystem::path MakeFolder(const std::filesystem::path& folder) const;
+    std::filesystem::path MakeFolder(const std::filesystem::path& folder);
     void WriteImage(const std::filesystem::path& folder, const std::string& name, const Canvas& image,
                     const SpriteMeta& meta);
 
     std::filesystem::path root_;
+    std::mutex lock_; // guards folder creation and meta_
     MetaBook meta_;
 };

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/ScenarioRunner.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Scenario : public GameFixture {
+protected:
+    // Runs the script and returns what it printed; `ok` tells whether every line was good.
+    std::string Play(const std::string& script, bool expectOk = true) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        ScenarioRunner runner(engine, platform, out);
+        error.clear();
+        EXPECT_EQ(runner.Run(in, error), expectOk) << error;
+        return out.str();
+    }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    std::string error;
+};
+
+TEST_F(Scenario, DragLandsAShapeWhereItsPivotGoes) {
+    const std::string out = Play(
+        "settle 900\n"
+        "# a 2 × 2 square of threes into the top right corner\n"
+        "slot 1 30 3\n"
+        "settle\n"
+        "drag 1 4 4\n"
+        "settle\n"
+        "dump\n");
+    // spaces[x][y]: columns 4 and 5 end with two threes at rows 4 and 5.
+    EXPECT_TRUE(Has(out, "\"shapesPlayed\":1")) << out;
+    const std::string three = "{\"occupied\":true,\"boxed\":false,\"anchor\":false,\"value\":3}";
+    const std::string free = "{\"occupied\":false,\"boxed\":false,\"anchor\":false,\"value\":0}";
+    const std::string column = "[" + free + "," + free + "," + free + "," + free + "," + three + "," + three + "]";
+    EXPECT_TRUE(Has(out, column + "," + column + "]")) << out;
+}
+
+TEST_F(Scenario, ShapeThatDoesNotFitReturnsTurned) {
+    const std::string out = Play(
+        "settle 900\n"
+        "slot 0 31\n"  // the four-long bar
+        "settle\n"
+        "drag 0 4 0\n"  // would run off the right edge
+        "settle\n"
+        "dump\n");
+    EXPECT_TRUE(Has(out, "\"shapesPlayed\":0")) << out;
+    EXPECT_TRUE(Has(out, "\"slots\":[{\"shape\":31,\"values\":[[1,1,1,1]]}")) << out;  // now upright
+}
+
+TEST_F(Scenario, TileFixtureBlocksALanding) {
+    const std::string out = Play(
+        "settle 900\n"
+        "tile 2 2 5\n"
+        "slot 2 0 1\n"
+        "settle\n"
+        "drag 2 2 2\n"
+        "settle\n"
+        "dump\n");
+    EXPECT_TRUE(Has(out, "\"value\":5")) << out;
+    EXPECT_TRUE(Has(out, "\"shapesPlayed\":0")) << out;
+}
+
+TEST_F(Scenario, BadLinesStopWithTheirNumber) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 2\nfly 1 2\n", "line 2: unknown command \"fly\""},
+        {"frames two\n", "line 1: frames needs a whole number"},
+        {"\n# comment\ntap 1\n", "line 3: \"tap\" takes 2 arguments"},
+        {"drag 3 0 0\n", "line 1: a slot is 0, 1 or 2"},
+        {"drag 0 6 0\n", "line 1: a space is X Y, each 0 to 5"},
+        {"mode Chess\n", "line 1: unknown mode \"Chess\""},
+        {"settle 900\nslot 0 79\n", "line 2: no catalogue shape 79"},
+        {"settle 900\ntile 0 0 1\ntile 0 0 2\n", "line 3: that space is not free"},
+        {"key space\n", "line 1: key is back or F"},
+    };
+    for (const Case& c : cases) {
+        Play(c.script, false);
+        EXPECT_TRUE(Has(error, c.message)) << c.script << " gave " << error;
+    }
+}
+
+}  // namespace
