@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/menus/LetsBoxOpenerScript.h"
+#include "game/presentation/MusicMaster.h"
+#include "game/presentation/QuickMusicScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/UIKeeperScript.h"
 #include "support/GameFixture.h"
@@ -106,5 +110,35 @@ TEST_P(StartSequence, AFixedNumberOfBoxesLeavesTheTimerUnstarted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, StartSequence, ::testing::Values("Classic", "Marathon", "Practice"));
+
+}  // namespace
+
+namespace {
+
+// The music chosen at the start: read before the level reset rewrites the watch modes.
+class StartMusic : public GameFixture, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    StartMusic() : GameFixture(GetParam().first) {}
+};
+
+TEST_P(StartMusic, TrackForTheMode) {
+    Frames(2);
+    const MusicMaster* music = MusicMaster::Instance;
+    ASSERT_NE(music, nullptr);
+    const QuickMusicScript* player = music->_QuickMusicScript.get();
+    const char* expected = GetParam().second;
+    if (!*expected) {
+        EXPECT_EQ(player, nullptr);
+        return;
+    }
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->QMAudionSource->Clip, eng::AssetStore::Get().GetClip(std::string("Sounds/Music/") + expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StartMusic,
+                         ::testing::Values(std::pair{"Classic", "MUSHundredShapes"},
+                                           std::pair{"MarathonAIMode", "MUSHundredShapes"},
+                                           std::pair{"Practice", "MUSHundredShapes"}, std::pair{"Tutorial00", ""}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/setup/GameOrganiserScript.h"
 
 #include "engine/core/Templates.h"
+#include "game/presentation/MusicMaster.h"
+#include "game/setup/Master.h"
+#include "game/setup/Modes.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
 #include "game/board/NextShapeCreatorScript.h"
@@ -19,10 +22,24 @@ void GameOrganiserScript::Awake() {
 
 void GameOrganiserScript::StartGame() { StartRoutine(StartGameRoutine()); }
 
+// Read before the level reset, which turns the watch modes into their plain modes.
+void GameOrganiserScript::StartMusic() {
+    MusicMaster* music = MusicMaster::Instance;
+    if (!music) return;
+    const std::string& mode = Master::Instance ? Master::Instance->ModeSetForGame : std::string();
+    if (mode == Modes::Classic || mode == Modes::ClassicAIMode || mode == Modes::Marathon ||
+        mode == Modes::MarathonAIMode) {
+        music->SetUpClassicMusic();
+        music->GetClassicMusic(1);
+    } else {
+        music->GetMainGameMusic();
+    }
+}
+
 eng::Routine GameOrganiserScript::StartGameRoutine() {
     _BaseUIScript = eng::Templates::Create(kBoardTemplate)->GetComponent<BaseUIScript>();
-    // The screen transition and the music for the mode start here; the grid waits for the
-    // transition to open and then one more frame.
+    // The screen transition opens the scene here; the grid waits for it and one more frame.
+    StartMusic();
     co_await eng::NextFrame();
 
     _CreateEmptySpacesScript->CreateEmptySpaces(_BaseUIScript->GetTrans());

@@ -30,4 +30,5 @@ public:
 
 private:
     eng::Routine StartGameRoutine();
+    void StartMusic();
 };

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The system calls a save goes through, one place for tests to make a step fail (a full disk,
+// a rename that never happens). Each behaves like the POSIX call of the same name.
+class SaveFileCalls {
+public:
+    virtual ~SaveFileCalls() = default;
+
+    virtual long Write(int fd, const std::uint8_t* data, std::size_t size);
+    virtual int Fsync(int fd);
+    virtual int Rename(const char* from, const char* to);
+
+    static SaveFileCalls& System();
+};
