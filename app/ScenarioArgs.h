@@ -23,3 +23,5 @@ inline bool Arity(const std::vector<std::string>& w, std::size_t least, std::siz
 
 // Registers drag, turn, tile and slot.
 void AddPieceCommands(ScenarioRunner& runner);
+// Registers tapbox.
+void AddBoxCommands(ScenarioRunner& runner);

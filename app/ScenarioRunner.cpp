@@ -62,6 +62,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
         return Frames(1);
     });
     AddPieceCommands(*this);
+    AddBoxCommands(*this);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
         out_ << DumpState() << '\n';

@@ -1,5 +1,8 @@
 #include "app/StateDump.h"
 
+#include <string>
+#include <vector>
+
 #include "app/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -12,6 +15,9 @@
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/boxes/BigBoxScript.h"
+#include "game/boxes/BoxCheckerScript.h"
+#include "game/boxes/ScoreScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
@@ -79,6 +85,43 @@ std::string Belt(const ConveyorBeltScript* belt) {
     return j.Close();
 }
 
+std::string List(const std::vector<int>& numbers) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(numbers[i]);
+    }
+    out += ']';
+    return out;
+}
+
+const char* TierName(int multiplier) {
+    switch (multiplier) {
+        case 2: return "steel";
+        case 3: return "red";
+        case 5: return "diamond";
+        default: return "wooden";
+    }
+}
+
+std::string Boxes(const BoxCheckerScript* checker) {
+    std::string out = "[";
+    for (const auto& entry : checker->BigBoxList) {
+        BigBoxScript* box = entry.get();
+        if (!box) continue;
+        if (out.size() > 1) out += ',';
+        const BigBoxTextClass& value = box->GetBigBoxTextClass();
+        const Vec2Int anchor = box->GetCoordVec2();
+        Json j;
+        j.Raw("anchor", List({anchor.x, anchor.y}));
+        j.Number("width", box->Width).Number("height", box->Height).String("name", box->GetBigBoxName());
+        j.Number("value", value.GetBoxScore()).Number("basePoints", value.BasePoints).Raw("multipliers", List(value.OtherMultipliers));
+        j.String("tier", TierName(box->GetBoxMultiplier()));
+        out += j.Close();
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 std::string DumpState() {
@@ -97,6 +140,8 @@ std::string DumpState() {
     if (busy) j.Bool("BUSY", busy->BUSY);
     if (const auto* counters = world.FindComponent<GameObjectiveScript>())
         j.Number("shapesPlayed", counters->GetShapesPlayed());
+    if (const auto* score = world.FindComponent<ScoreScript>()) j.Number("score", score->ActualScore);
+    if (const auto* checker = world.FindComponent<BoxCheckerScript>()) j.Raw("boxes", Boxes(checker));
     j.Raw("spaces", Spaces(world.FindComponent<SelectabilityGuruScript>()));
     if (const auto* creator = world.FindComponent<NextShapeCreatorScript>()) j.Raw("slots", Slots(creator));
     if (const auto* belt = world.FindComponent<ConveyorBeltScript>()) j.Raw("belt", Belt(belt));

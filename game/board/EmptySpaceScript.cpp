@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -120,6 +121,26 @@ void EmptySpaceScript::DestroyAndNullBigBoxOccupying() {
     HoldsBigBox = false;
     if (BigBoxScript* box = BigBoxScriptOccupying.get()) eng::Destroy(box->GetObject());
     BigBoxScriptOccupying.Reset();
+}
+
+bool EmptySpaceScript::BurnClearSpace(const char* BurnPE) {
+    if (HoldsBigBox) {
+        BigBoxScript* box = BigBoxScriptOccupying.get();
+        if (!box) return false;
+        box->BeginDestroyingSelf();
+        FreeUpSpace();
+        return true;
+    }
+    if (!Occupied) return false;
+    // Part of a box anchored elsewhere: nothing to burn here, the anchor burns the box.
+    if (Boxed) {
+        FreeUpSpace();
+        return false;
+    }
+    DestroySBSOccupying(false);
+    eng::Templates::Create(BurnPE, GetObject()->Position(), nullptr);
+    FreeUpSpace();
+    return true;
 }
 
 void EmptySpaceScript::OnPointerEnter() {

@@ -62,6 +62,8 @@ public:
     void SetBigBoxOccupying(eng::Ref<BigBoxScript> box);
     void NullBigBoxOccupying();
     void DestroyAndNullBigBoxOccupying();
+    // Clears the space for the board clearing; true when a tile burnt or a box began to smash.
+    bool BurnClearSpace(const char* BurnPE);
 
     void OnPointerEnter() override;
     void OnPointerExit() override;

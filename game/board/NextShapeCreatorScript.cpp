@@ -160,8 +160,7 @@ void NextShapeCreatorScript::SetUpRotaters(int ArrayNumber) {
     ClockwiseSpecificShapeRotaterScripts[slot]->SetUp(shape, true);
 }
 
-// The triple merge is not in the game yet; slots are checked here once it is.
-void NextShapeCreatorScript::CheckForTriples() {}
+void NextShapeCreatorScript::CheckForTriples() { _PlayableShapeTriplerScript->CheckForTriple(); }
 
 void NextShapeCreatorScript::CheckIfAllSlotsAreEmpty() {
     for (const auto& shape : _PlayableShapeScripts)

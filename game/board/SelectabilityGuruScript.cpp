@@ -10,13 +10,19 @@
 #include "game/board/GridGeometry.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
+#include "game/board/ValidPlacementScript.h"
+#include "game/boxes/BigBoxScript.h"
+#include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/presentation/CameraShakeScript.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/setup/Master.h"
 
 void SelectabilityGuruScript::Awake() {
     _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
     _BoxDropScript = GetComponent<BoxDropScript>();
+    _BoxCheckerScript = GetComponent<BoxCheckerScript>();
+    _ValidPlacementScript = GetComponent<ValidPlacementScript>();
     _ChancellorOfTheBoxCheckerScript = GetComponent<ChancellorOfTheBoxCheckerScript>();
     _ClassicInGameLevelingScript = GetComponent<ClassicInGameLevelingScript>();
     _GameObjectiveScript = GetComponent<GameObjectiveScript>();
@@ -39,10 +45,37 @@ bool SelectabilityGuruScript::IsTileOccupiedAndNotBoxed(int X, int Y) const {
     return space && space->Occupied && !space->Boxed;
 }
 
+bool SelectabilityGuruScript::IsTileHolding3X3Box(int X, int Y) const {
+    const EmptySpaceScript* space = SpaceAt(X, Y);
+    const BigBoxScript* box = space && space->HoldsBigBox ? space->BigBoxScriptOccupying.get() : nullptr;
+    return box && box->GetBigBoxName() == "3X3Standard";
+}
+
+void SelectabilityGuruScript::RemoveBoxFromEmptySpaceWithoutScoring(int X, int Y) {
+    EmptySpaceScript* space = SpaceAt(X, Y);
+    if (!space) return;
+    if (BigBoxScript* box = space->BigBoxScriptOccupying.get(); box && _BoxCheckerScript)
+        _BoxCheckerScript->RemoveBigBoxFromList(box);
+    space->DestroyAndNullBigBoxOccupying();
+}
+
+void SelectabilityGuruScript::ClearAllSpaces() { StartRoutine(ClearAllSpacesRoutine()); }
+
+eng::Routine SelectabilityGuruScript::ClearAllSpacesRoutine() {
+    BurnClearing = true;
+    for (int x = 0; x < Grid::Size; ++x)
+        for (int y = 0; y < Grid::Size; ++y)
+            if (EmptySpaceScript* space = SpaceAt(x, y); space && space->BurnClearSpace(kBoxBurnPE))
+                co_await eng::WaitSeconds(kBurnPause);
+    BurnClearing = false;
+}
+
 void SelectabilityGuruScript::ActivatePlayableShape(PlayableShapeScript* pss) {
     CurrentPSS = pss;
     PlayableShapeSelected = true;
     IsPlacementValid = false;
+    // A box under the dragged shape must not take the pointer from the spaces beneath it.
+    if (_BoxCheckerScript) _BoxCheckerScript->TurnBigBoxCollidersOffTemporarily();
 }
 
 void SelectabilityGuruScript::CheckSelectability(EmptySpaceScript* ess) {
@@ -104,7 +137,9 @@ eng::Routine SelectabilityGuruScript::PlacingShapeRoutine(eng::Ref<EmptySpaceScr
     CurrentPSS.Reset();
 
     co_await eng::WaitSeconds(kChecksDelay);
+    if (_ChancellorOfTheBoxCheckerScript) _ChancellorOfTheBoxCheckerScript->CheckAllBoxRelatedThings(true);
     co_await eng::WaitWhile([this] { return _ChancellorOfTheBoxCheckerScript && _ChancellorOfTheBoxCheckerScript->Busy; });
+    if (_ValidPlacementScript) _ValidPlacementScript->CheckIfThereIsAValidPlacement();
     ResetSelectabilityTiles();
     if (_NextShapeCreatorScript) _NextShapeCreatorScript->CheckIfAllSlotsAreEmpty();
     SetGlobduleTiles();
@@ -131,8 +166,13 @@ void SelectabilityGuruScript::DecideWhetherToMakeANewShape() {
     if (shape && _NextShapeCreatorScript) _NextShapeCreatorScript->CreateNextShape(shape->ArrayNumber, true);
 }
 
+namespace {
+constexpr float kTileLandShake = 0.025f;
+}
+
 void SelectabilityGuruScript::CreateTileLandPE(EmptySpaceScript* ess) {
     eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
+    if (CameraShakeScript::Instance) CameraShakeScript::Instance->ShakeCamera(kTileLandShake);
 }
 
 int SelectabilityGuruScript::MoveAllTilesDown() {

@@ -11,6 +11,8 @@ class ChancellorOfTheBoxCheckerScript;
 class ClassicInGameLevelingScript;
 class GameObjectiveScript;
 class BoxDropScript;
+class BoxCheckerScript;
+class ValidPlacementScript;
 
 // The placement owner: holds the grid, knows the held shape, decides where it may land, lands it
 // tile by tile and sets off what follows a move.
@@ -19,9 +21,13 @@ public:
     using SpaceGrid = std::array<std::array<eng::Ref<EmptySpaceScript>, 6>, 6>;  // [X][Y]
     static constexpr const char* kSingleTileLandPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileLandPE";
     static constexpr float kChecksDelay = 0.25f;  // the tiles are still flying in
+    static constexpr const char* kBoxBurnPE = "Prefabs/GamePrefabs/ParticleEffects/BoxBurnPE";
+    static constexpr float kBurnPause = 0.1f;
 
     NextShapeCreatorScript* _NextShapeCreatorScript = nullptr;
     BoxDropScript* _BoxDropScript = nullptr;
+    BoxCheckerScript* _BoxCheckerScript = nullptr;
+    ValidPlacementScript* _ValidPlacementScript = nullptr;
     ChancellorOfTheBoxCheckerScript* _ChancellorOfTheBoxCheckerScript = nullptr;
     ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
     GameObjectiveScript* _GameObjectiveScript = nullptr;
@@ -31,6 +37,7 @@ public:
     bool PlayableShapeSelected = false;
     bool IsPlacementValid = false;
     bool Busy = false;  // a computer landing runs
+    bool BurnClearing = false;
     const char* SingleTileLandPE = kSingleTileLandPE;
 
     void Awake() override;
@@ -55,9 +62,16 @@ public:
     bool IsTileValid(int X, int Y) const;
     bool IsTileFree(int X, int Y) const;
     bool IsTileOccupiedAndNotBoxed(int X, int Y) const;
+    // Only the anchor space of a box that is still 3 × 3.
+    bool IsTileHolding3X3Box(int X, int Y) const;
+    // Takes the box anchored at (X, Y) off the board unscored; its spaces' flags are the caller's.
+    void RemoveBoxFromEmptySpaceWithoutScoring(int X, int Y);
+    // Burns the whole board clear, space by space; BurnClearing while it runs.
+    void ClearAllSpaces();
 
 private:
     // Lands the current shape with its cell (X, Y) on (anchor + (X, Y) - pivotOffset).
     eng::Routine PlacingShapeRoutine(eng::Ref<EmptySpaceScript> anchor, bool fromPivot);
     EmptySpaceScript* SpaceAt(int X, int Y) const;
+    eng::Routine ClearAllSpacesRoutine();
 };

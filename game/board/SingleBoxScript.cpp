@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
+#include "game/board/BoxDropScript.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/TweenWait.h"
@@ -99,13 +100,13 @@ eng::Routine SingleBoxScript::DetachedAndMoveToEmptySpaceRoutine(eng::Ref<EmptyS
     Busy = false;
 }
 
-void SingleBoxScript::DropToEmptySpace(EmptySpaceScript* ess, BoxDropScript*, bool Darken, bool AlsoUpgrade,
+void SingleBoxScript::DropToEmptySpace(EmptySpaceScript* ess, BoxDropScript* bds, bool Darken, bool AlsoUpgrade,
                                        bool AlphaAndOrderUp) {
-    StartRoutine(DropToEmptySpaceRoutine(ess, Darken, AlsoUpgrade, AlphaAndOrderUp));
+    StartRoutine(DropToEmptySpaceRoutine(ess, bds, Darken, AlsoUpgrade, AlphaAndOrderUp));
 }
 
-eng::Routine SingleBoxScript::DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript> ess, bool Darken, bool AlsoUpgrade,
-                                                      bool AlphaAndOrderUp) {
+eng::Routine SingleBoxScript::DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript> ess, eng::Ref<BoxDropScript> bds,
+                                                      bool Darken, bool AlsoUpgrade, bool AlphaAndOrderUp) {
     Busy = true;
     ess->Occupied = true;
     ess->SetSBSOccupying(this);
@@ -126,6 +127,7 @@ eng::Routine SingleBoxScript::DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript>
         TileMaterial->Colour = eng::Color::White();
     }
     Busy = false;
+    if (bds) bds->MinusOneDropper();
 }
 
 void SingleBoxScript::DarkenSingleBox() {

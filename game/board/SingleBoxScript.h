@@ -72,8 +72,8 @@ public:
 private:
     eng::Routine LocalMoveRoutine(eng::Vec3 target, std::uint32_t move);
     eng::Routine DetachedAndMoveToEmptySpaceRoutine(eng::Ref<EmptySpaceScript> ess);
-    eng::Routine DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript> ess, bool Darken, bool AlsoUpgrade,
-                                         bool AlphaAndOrderUp);
+    eng::Routine DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript> ess, eng::Ref<BoxDropScript> bds, bool Darken,
+                                         bool AlsoUpgrade, bool AlphaAndOrderUp);
     eng::Routine UpgradeSingleBoxRoutine(int NumberOfUpgrades);
     void Design(int VR, std::shared_ptr<SingleBoxDesignerClass> designer, int SingleBoxType);
 

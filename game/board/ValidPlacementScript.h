@@ -1,8 +1,40 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
 
-// Watches for a jammed board; DroppingBoxes while its drop runs.
+class SelectabilityGuruScript;
+class BoxCheckerScript;
+class BoxDropScript;
+class ConveyorBeltScript;
+
+// Watches for a jammed board: no waiting shape fits anywhere and no box stands to be smashed.
+// A jammed board drops its loose tiles by itself; DroppingBoxes while that drop runs.
 class ValidPlacementScript : public eng::Component {
 public:
+    static constexpr const char* kActionParticleGO = "Prefabs/CratelunePrefabs/ActionParticleGO";
+    static constexpr const char* kNoMoreMovesSprites = "Sprites/ClassicSprites/ActionParticles/NoMoreMoves";
+    static constexpr float kBannerSummonTime = 0.25f;
+    static constexpr float kBannerIdleTime = 0.5f;
+
+    SelectabilityGuruScript* _SelectabilityGuruScript = nullptr;
+    BoxCheckerScript* _BoxCheckerScript = nullptr;
+    BoxDropScript* _BoxDropScript = nullptr;
+    eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
+    const char* ActionParticleGO = kActionParticleGO;
     bool DroppingBoxes = false;
+
+    void Awake() override;
+    void SetUpConveyorBelt(ConveyorBeltScript* conveyorBeltScript);
+
+    // True when a move is left; a jammed board starts the no-more-moves drop.
+    bool CheckIfThereIsAValidPlacement();
+    void SortButtonOrInstaDrop(bool PlacementIsValid);
+    // The no-more-moves drop; a request while one runs is ignored.
+    void DropBoxes();
+
+    // Only the scored modes put a skull on the belt and end a game that stays jammed.
+    static bool JamIsPunished();
+
+private:
+    eng::Routine DropBoxesRoutine();
 };

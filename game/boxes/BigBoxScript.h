@@ -1,5 +1,121 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <cstdint>
+#include <string>
 
-// The board's box, formed from a filled rectangle of tiles and smashed by a tap.
-class BigBoxScript : public eng::Component {};
+#include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/TouchArea.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/ShapeGrid.h"
+#include "game/boxes/BigBoxTextClass.h"
+
+class SelectabilityGuruScript;
+class BoxCheckerScript;
+class BoxEvolutionScript;
+class ScoreScript;
+class CameraShakeScript;
+class BoxDropScript;
+class SkillScalerScript;
+class GameObjectiveScript;
+class ConveyorBeltScript;
+class ClassicInGameLevelingScript;
+class BusyScript;
+class BigBoxBoolClass;
+
+// A cell of the grid, (x, y) from the bottom-left.
+struct Vec2Int {
+    int x = 0, y = 0;
+    bool operator==(const Vec2Int&) const = default;
+};
+
+// Everything a box works with, handed over by the box checker when the box is formed.
+struct BigBoxScripts {
+    SelectabilityGuruScript* _SelectabilityGuruScript = nullptr;
+    BoxCheckerScript* _BoxCheckerScript = nullptr;
+    BoxEvolutionScript* _BoxEvolutionScript = nullptr;
+    eng::Ref<ScoreScript> _ScoreScript;
+    eng::Ref<CameraShakeScript> _CameraShakeScript;
+    BoxDropScript* _BoxDropScript = nullptr;
+    SkillScalerScript* _SkillScalerScript = nullptr;
+    GameObjectiveScript* _GameObjectiveScript = nullptr;
+    eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
+    ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
+    BusyScript* _BusyScript = nullptr;
+};
+
+// The board's box: a rectangle of tiles melted into one object that shows its value. It plays
+// its appearance when formed and at every growth, and a tap smashes it for the score.
+class BigBoxScript : public eng::Component {
+public:
+    static constexpr const char* kTemplate = "Prefabs/GamePrefabs/BigBoxes/BigBoxGO";
+    static constexpr float kFadeInTime = 1.f / 6;
+    static constexpr float kSmashTime = 0.5f;
+    static constexpr float kShineFadeTime = 0.25f;
+    static constexpr float kShineTime = 0.25f;
+
+    BigBoxScripts Scripts;  // handed over at set-up
+    BigBoxTextClass _BigBoxTextClass;
+    std::string ScoreTextGO;
+    eng::SpriteRenderer* BigBoxSR = nullptr;
+    eng::SpriteRenderer* BigBoxShineSR = nullptr;
+    eng::Object* BigBoxTrans = nullptr;
+    eng::TouchArea* BigBoxCollider = nullptr;
+    eng::Object* BBTextTrans = nullptr;
+    std::string SmashPE;
+    eng::Vec3 CentralisedVec;
+    Vec2Int ESSCoordVec2;
+    std::string BigBoxName;
+    const eng::SpriteSet* BigBoxAnimSprites = nullptr;
+    const eng::SpriteSet* BigBoxShineSprites = nullptr;
+    BigBoxBoolClass* _BigBoxBoolClass = nullptr;
+    ShapeGrid BoolRange;
+    float ShakeAmount = 0;
+    bool Busy = false;
+    bool AIBusy = false;
+    bool DestroyingSelf = false;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t BoxCount = 0;
+
+    void Awake() override;
+
+    // A new box anchored at (X, Y), made of the tiles whose records are in the list.
+    void SetAllBigBoxValues(int X, int Y, const std::string& BBName, const BigBoxScripts& scripts, BigBoxBoolClass* bBC,
+                            const TileRecords& ListOfSingleBoxDataClasses, const std::string& scoreTextGO,
+                            int BoxWidth, int BoxHeight, bool QuickenAnimation);
+    // Growth to a new size with the records of the strip just taken in.
+    void UpgradeBox(const std::string& BoxToUpgradeTo, const TileRecords& ListOfSingleBoxDataClasses, int BoxWidth,
+                    int BoxHeight, bool QuickenAnimation);
+    void SetBigBoxName(const std::string& BBName, int BoxWidth, int BoxHeight);
+    void UpdateScore(const TileRecords& ListOfSingleBoxDataClasses);
+    // Moves the anchor, with the anchor space's box reference and the box object.
+    void SetCoordVec2(int X, int Y);
+    Vec2Int GetCoordVec2() const { return ESSCoordVec2; }
+    void SetCollider(bool on);
+    // The smash without a tap (board drop, burning, game over).
+    void BeginDestroyingSelf();
+    void AITap(float TimeBetweenEachTap);
+
+    const std::string& GetBigBoxName() const { return BigBoxName; }
+    BigBoxTextClass& GetBigBoxTextClass() { return _BigBoxTextClass; }
+    eng::SpriteRenderer* GetBigBoxSR() const { return BigBoxSR; }
+    void SetBigBoxSR(eng::SpriteRenderer* renderer) { BigBoxSR = renderer; }
+    int GetBoxMultiplier() const;
+
+    // The player's tap.
+    void OnPointerDown() override;
+
+private:
+    // Not while a shape is held, the box or the board is busy, the smash has begun, or the computer plays.
+    bool TapAllowed() const;
+    eng::Routine SummoningRoutine(bool QuickenAnimation);
+    eng::Routine DestroySelfRoutine();
+    eng::Routine ModeEffectsRoutine();
+    eng::Routine AITapRoutine(float TimeBetweenEachTap);
+    eng::Routine ShineRoutine();
+    void Shake() const;
+    void CreateSmashEffect() const;
+};

@@ -1,8 +1,68 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-// Finds filled rectangles and forms the board's box; busy while it does.
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+#include "game/board/ShapeGrid.h"
+#include "game/boxes/BigBoxBoolClass.h"
+#include "game/boxes/BigBoxScript.h"
+
+// Scans the grid for filled rectangles in a fixed order, forms the board's one box from the first
+// it finds, keeps the list of boxes on the board, and keeps boxes untouchable while a shape is held.
 class BoxCheckerScript : public eng::Component {
 public:
+    static constexpr const char* kBigBoxGO = BigBoxScript::kTemplate;
+    static constexpr const char* kScoreTextGO = "Prefabs/GamePrefabs/ScoreTextGO";
+    static constexpr int kRectangleCount = 6;
+    // The rectangles of the scan, biggest first: W × H.
+    static constexpr std::array<Vec2Int, kRectangleCount> kRectangles{
+        Vec2Int{6, 6}, Vec2Int{5, 5}, Vec2Int{4, 4}, Vec2Int{3, 6}, Vec2Int{6, 3}, Vec2Int{3, 3}};
+
+    SelectabilityGuruScript* _SelectabilityGuruScript = nullptr;
+    BoxEvolutionScript* _BoxEvolutionScript = nullptr;
+    eng::Ref<ScoreScript> _ScoreScript;
+    eng::Ref<CameraShakeScript> _CameraShakeScript;
+    BoxDropScript* _BoxDropScript = nullptr;
+    SkillScalerScript* _SkillScalerScript = nullptr;
+    GameObjectiveScript* _GameObjectiveScript = nullptr;
+    eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
+    ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
+    BusyScript* _BusyScript = nullptr;
+    std::string BigBoxGO = kBigBoxGO;
+    std::string ScoreTextGO = kScoreTextGO;
+    std::array<ShapeGrid, kRectangleCount> MainCheckingBoolGroup;
+    ShapeGrid CheckingBoolGroup;
+    std::int32_t NumberOfTrues = 0;
+    std::vector<eng::Ref<BigBoxScript>> BigBoxList;  // in order of forming
+    BigBoxBoolClass BBC;
     bool Busy = false;
+    bool MakingBigBox = false;
+
+    void Awake() override;
+    void Start() override;
+
+    // Anchors of a W × H rectangle in the order the scan tries them: corners, edges, interior.
+    static std::vector<Vec2Int> AnchorsInOrder(int W, int H);
+
+    void CheckAllBoxes();
+    void CheckBoxes() { CheckAllBoxes(); }
+    // True, with the forming started, when rectangle BoxToCheck at (X, Y) is all loose tiles
+    // and no box stands.
+    bool MainCheckSpaceCanTurnIntoBigBox(int X, int Y, int BoxToCheck);
+    void BoolGroupToCheck(int BoxToCheck);
+    void AddBigBoxToList(BigBoxScript* box);
+    void RemoveBigBoxFromList(BigBoxScript* box);
+    void TurnBigBoxCollidersOffTemporarily();
+    void SetScoreScript(ScoreScript* scoreScript);
+    void SetConveyorBeltScript(ConveyorBeltScript* conveyorBeltScript);
+    BigBoxScripts Collaborators();
+
+private:
+    eng::Routine CheckBoxesRoutine();
+    eng::Routine TurnIntoBigBoxRoutine(int X, int Y);
+    eng::Routine CollidersBackOnRoutine();
+    void SetColliders(bool on);
 };

@@ -1,3 +1,25 @@
 #include "game/boxes/BoxPEScalerScript.h"
 
-void BoxPEScalerScript::SetSizeAndBurst(eng::Vec3, eng::Vec3) {}
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
+
+void BoxPEScalerScript::SetSizeAndBurst(eng::Vec3 PositionVec, eng::Vec3 ScaleVec) {
+    for (eng::ParticleEmitter* emitter : GetObject()->GetComponentsInChildren<eng::ParticleEmitter>()) {
+        emitter->ShapeOffset = {PositionVec.x - kHalfStep, PositionVec.y - kHalfStep, 0};
+        emitter->ShapeScale = {ScaleVec.x, ScaleVec.y, 0};
+        emitter->Play();
+    }
+    StartRoutine(RemoveWhenDoneRoutine());
+}
+
+bool BoxPEScalerScript::Playing() const {
+    for (const eng::ParticleEmitter* emitter : GetObject()->GetComponentsInChildren<eng::ParticleEmitter>())
+        if (emitter->IsAlive()) return true;
+    return false;
+}
+
+eng::Routine BoxPEScalerScript::RemoveWhenDoneRoutine() {
+    co_await eng::WaitWhile([this] { return Playing(); });
+    eng::Destroy(GetObject());
+}

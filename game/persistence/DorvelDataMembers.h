@@ -18,7 +18,8 @@ struct DorvelMember {
     DorvelMemberField Field;
 };
 
-#define DORVEL_MEMBER(name) DorvelMember{#name, &DorvelData::name}
+#define DORVEL_MEMBER(name) \
+    DorvelMember { #name, &DorvelData::name }
 
 inline constexpr auto kDorvelMembers = std::to_array<DorvelMember>({
     DORVEL_MEMBER(TotalGamesPlayed),

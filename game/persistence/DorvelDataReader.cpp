@@ -80,13 +80,15 @@ std::vector<StreamMember> ReadClass(ByteReader& in) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         StreamMember& m = members[i];
         const BinaryType binary = binaryTypes[i];
-        const auto primitive = binary == BinaryType::Primitive ? static_cast<PrimitiveType>(in.Byte()) : PrimitiveType{};
+        const auto primitive =
+            binary == BinaryType::Primitive ? static_cast<PrimitiveType>(in.Byte()) : PrimitiveType{};
         m.Kind = KindOf(in, binary, primitive, m.Name);
         m.Ours = OurMemberNamed(m.Name);
         if (m.Ours == kNotOurs) continue;
         if (seen[m.Ours]) in.Fail("member " + std::string(m.Name) + " appears twice");
         seen[m.Ours] = true;
-        if (m.Kind != kDorvelMembers[m.Ours].Field.index()) in.Fail("member " + std::string(m.Name) + " has the wrong type");
+        if (m.Kind != kDorvelMembers[m.Ours].Field.index())
+            in.Fail("member " + std::string(m.Name) + " has the wrong type");
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
         if (!seen[i]) in.Fail("member " + std::string(kDorvelMembers[i].Name) + " is missing");
@@ -101,10 +103,14 @@ public:
 
     StreamValue Read(std::size_t kind) {
         switch (kind) {
-            case 0: return in_.Int32();
-            case 1: return in_.Float();
-            case 2: return in_.Byte() != 0;
-            default: return Text();
+            case 0:
+                return in_.Int32();
+            case 1:
+                return in_.Float();
+            case 2:
+                return in_.Byte() != 0;
+            default:
+                return Text();
         }
     }
 

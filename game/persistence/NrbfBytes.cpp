@@ -21,9 +21,7 @@ void ByteWriter::Text(std::string_view text) {
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
-void ByteReader::Fail(const std::string& why) const {
-    throw StreamDamaged(why + " at byte " + std::to_string(at_));
-}
+void ByteReader::Fail(const std::string& why) const { throw StreamDamaged(why + " at byte " + std::to_string(at_)); }
 
 std::span<const std::uint8_t> ByteReader::Take(std::size_t count) {
     if (count > Remaining()) Fail("the stream ends early");

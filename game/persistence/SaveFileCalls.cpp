@@ -1,7 +1,8 @@
 #include "game/persistence/SaveFileCalls.h"
 
-#include <cstdio>
 #include <unistd.h>
+
+#include <cstdio>
 
 long SaveFileCalls::Write(int fd, const std::uint8_t* data, std::size_t size) { return ::write(fd, data, size); }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Modes.h"
@@ -28,6 +30,7 @@ void ClassicInGameLevelingScript::SetUp() {
     const std::string& mode = _SkillScalerScript->Mode;
     const bool classic = mode == Modes::Classic;
     const bool marathon = mode == Modes::Marathon;
+    _BackgroundAnimatorScript = GetWorld().FindComponent<BackgroundAnimatorScript>();
     ClassicLevel = 1;
     if (classic || marathon) {
         ShapesNeededForNextLevel = ShapesNeededInLevel(marathon, ClassicLevel);
@@ -57,5 +60,8 @@ eng::Routine ClassicInGameLevelingScript::LevelUpRoutine(int level) {
         _SkillScalerScript->ClassicLevelSet(level);
     else if (_SkillScalerScript->Mode == Modes::Marathon)
         _SkillScalerScript->MarathonLevelSet(level);
+    if (BackgroundAnimatorScript* background = _BackgroundAnimatorScript.get()) background->StopCurrentAnimation();
+    co_await eng::NextFrame();
+    if (BackgroundAnimatorScript* background = _BackgroundAnimatorScript.get()) background->ChooseBackground(level);
     Busy = false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
 
 class SkillScalerScript;
+class BackgroundAnimatorScript;
 
 // Counts the shapes the player places and moves the game through its four in-game levels, each
 // with its own tuning and music.
@@ -9,6 +11,7 @@ class ClassicInGameLevelingScript : public eng::Component {
 public:
     static constexpr int kLastLevel = 4;
 
+    eng::Ref<BackgroundAnimatorScript> _BackgroundAnimatorScript;  // on the board, found at set-up
     SkillScalerScript* _SkillScalerScript = nullptr;
     int ClassicLevel = 1;
     int ShapesInCurrentLevel = 0;

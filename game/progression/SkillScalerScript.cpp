@@ -116,16 +116,19 @@ void SkillScalerScript::LevelUp() {
 }
 
 void SkillScalerScript::UpgradeValueChances(int NumberOfUpgrades) {
+    // A table shorter than its mode's (a mode changed without a level reset) is walked only as far
+    // as it goes.
+    const std::size_t buckets = ValueChances.size();
     for (int n = 0; n < NumberOfUpgrades; ++n) {
         ++NumberOfValueUpgrades;
         if (Mode == Modes::Classic) {
-            for (std::size_t j = 0; j < kClassicPlainBuckets; ++j) {
+            for (std::size_t j = 0; j < kClassicPlainBuckets && j + 1 < buckets; ++j) {
                 if (Draw() >= ValueChances[j]) continue;
                 MovePoint(ValueChances, j, j + 1);
                 if (j + 1 == kClassicPlainBuckets) UpgradeSpecialValues();
             }
         } else if (Mode == Modes::Marathon) {
-            for (std::size_t j = 0; j + 1 < kMarathonValueBuckets; ++j) {
+            for (std::size_t j = 0; j + 1 < kMarathonValueBuckets && j + 1 < buckets; ++j) {
                 if (ValueChances[j] < 1) continue;
                 if (Draw() < ValueChances[j]) MovePoint(ValueChances, j, j + 1);
             }

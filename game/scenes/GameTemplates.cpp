@@ -10,7 +10,9 @@
 #include "engine/render/TextLabel.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/GridGeometry.h"
+#include "game/boxes/ScoreScript.h"
 #include "game/scenes/SortingOrders.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/Master.h"
@@ -40,7 +42,8 @@ eng::Object* BaseGO(eng::Object* parent) {
     AddSprite(board, nullptr, SortingOrders::Board);  // the art follows the rotation layout
     board->AddComponent<BaseUIScript>();
     eng::Object* backdrop = New("Background", board);
-    AddSprite(backdrop, "Sprites/Backgrounds/Basic/00", SortingOrders::Background);
+    AddSprite(backdrop, nullptr, SortingOrders::Background);  // the frames follow the mode and stage
+    backdrop->AddComponent<BackgroundAnimatorScript>();
     return board;
 }
 
@@ -56,6 +59,7 @@ eng::Object* EmptySpaceGO(eng::Object* parent) {
 eng::Object* ClassicScoreGO(eng::Object* parent) {
     eng::Object* score = New("ClassicScoreGO", parent);
     AddText(score, "0", 0.62f, SortingOrders::Score, eng::TextAlign::Left)->Colour = eng::Color::Hex(0xFFF4D6);
+    score->AddComponent<ScoreScript>();
     return score;
 }
 
@@ -114,6 +118,9 @@ eng::Object* BaseExplodePE(eng::Object* parent) {
 void RegisterGameTemplates() {
     RegisterPieceTemplates();
     RegisterBeltTemplates();
+    RegisterBoxTemplates();
+    RegisterDropTemplates();
+    RegisterEffectTemplates();
     eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
     eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
     eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);

@@ -4,3 +4,6 @@
 void RegisterGameTemplates();
 void RegisterPieceTemplates();
 void RegisterBeltTemplates();
+void RegisterBoxTemplates();
+void RegisterDropTemplates();
+void RegisterEffectTemplates();

@@ -15,6 +15,10 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/persistence/CrateluneMasterScript.h"
+#include "game/persistence/DataScript.h"
+#include "game/persistence/GlobalScript.h"
+#include "game/presentation/CameraShakeScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/MusicMaster.h"
@@ -67,6 +71,7 @@ void BuildMainGame() {
     c->AddComponent<GameTowerScript>();
     c->AddComponent<GameObjectiveScript>();
     c->AddComponent<GameOverScript>();
+    c->AddComponent<CameraShakeScript>();
 }
 
 }  // namespace
@@ -81,4 +86,7 @@ void CreateAppWideObject() {
     eng::World::Build build(eng::World::Current());
     eng::Object* app = New("AppWide");
     app->AddComponent<Master>();
+    app->AddComponent<GlobalScript>();
+    app->AddComponent<CrateluneMasterScript>();
+    app->AddComponent<DataScript>();
 }

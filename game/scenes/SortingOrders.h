@@ -12,10 +12,15 @@ inline constexpr int Spaces = 1;
 inline constexpr int LandedTile = 3;
 inline constexpr int LandedTileFace = 4;
 inline constexpr int Score = 5;
+// A box lies over the tiles around it, so its smash frames fly over them.
+inline constexpr int BigBox = 5;
+inline constexpr int BigBoxShine = 6;
 // The belt under the slots, its boxes and its warning sign; shapes fly out above them.
 inline constexpr int Belt = 6;
 inline constexpr int BeltBox = 7;
 inline constexpr int BeltWarning = 8;
+inline constexpr int BigBoxText = 9;
+inline constexpr int FloatingScore = 10;
 // Shapes in the slots and in the hand, above everything on the board.
 inline constexpr int ShapeTile = 10;
 inline constexpr int ShapeTileFace = 11;

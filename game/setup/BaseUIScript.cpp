@@ -1,9 +1,12 @@
 #include "game/setup/BaseUIScript.h"
 
+#include <string>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/Master.h"
 
@@ -12,6 +15,9 @@ void BaseUIScript::Awake() { BaseUITrans = GetObject(); }
 void BaseUIScript::Start() {
     const bool single = !Master::Instance || Master::Instance->SingleBoxRotationSquare;
     if (auto* sr = GetComponent<eng::SpriteRenderer>()) sr->Picture = eng::AssetStore::Get().GetSprite(single ? kSingleArt : kDoubleArt);
+    const std::string mode = Master::Instance ? Master::Instance->ModeSetForGame : std::string();
+    if (auto* background = BaseUITrans->GetComponentInChildren<BackgroundAnimatorScript>())
+        background->ChooseBackground(mode);
 }
 
 void BaseUIScript::CreateExplosion() { eng::Templates::Create(kExplosionTemplate, BaseUITrans); }

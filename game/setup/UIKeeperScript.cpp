@@ -4,6 +4,9 @@
 #include "game/board/BlockShapeScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/NextShapeCreatorScript.h"
+#include "game/board/ValidPlacementScript.h"
+#include "game/boxes/BoxCheckerScript.h"
+#include "game/boxes/ScoreScript.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -17,16 +20,20 @@ void UIKeeperScript::Awake() {
     _GameOverScript = GetComponent<GameOverScript>();
     _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
     _ClassicInGameLevelingScript = GetComponent<ClassicInGameLevelingScript>();
+    _BoxCheckerScript = GetComponent<BoxCheckerScript>();
 }
 
 void UIKeeperScript::CreateUI(BaseUIScript* baseUIScript) {
     eng::Object* board = baseUIScript->GetTrans();
-    eng::Templates::Create(kScoreTemplate, kScorePosition, board);
+    _ScoreScript = eng::Templates::Create(kScoreTemplate, kScorePosition, board)->GetComponent<ScoreScript>();
     _ClassicInGameLevelingScript->SetUp();
+    _BoxCheckerScript->SetScoreScript(_ScoreScript.get());
 
     _ConveyorBeltScript =
         eng::Templates::Create(kBeltTemplate, kBeltPosition, board)->GetComponent<ConveyorBeltScript>();
     _ConveyorBeltScript->SetScripts(_BlockShapeScript, _SkillScalerScript, _BusyScript, _GameOverScript);
     _NextShapeCreatorScript->SetScripts(_ConveyorBeltScript.get());
+    GetComponent<ValidPlacementScript>()->SetUpConveyorBelt(_ConveyorBeltScript.get());
+    _BoxCheckerScript->SetConveyorBeltScript(_ConveyorBeltScript.get());
     _GameOverScript->SetScripts(_ConveyorBeltScript.get(), baseUIScript);
 }

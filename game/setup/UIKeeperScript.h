@@ -11,6 +11,8 @@ class BusyScript;
 class GameOverScript;
 class NextShapeCreatorScript;
 class ClassicInGameLevelingScript;
+class ScoreScript;
+class BoxCheckerScript;
 
 // Creates the score display and the conveyor belt on the board and wires them up.
 class UIKeeperScript : public eng::Component {
@@ -21,6 +23,8 @@ public:
     static constexpr eng::Vec3 kBeltPosition{-99.f / 46, -223.f / 46, 0};
 
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
+    eng::Ref<ScoreScript> _ScoreScript;
+    BoxCheckerScript* _BoxCheckerScript = nullptr;
     BlockShapeScript* _BlockShapeScript = nullptr;
     SkillScalerScript* _SkillScalerScript = nullptr;
     BusyScript* _BusyScript = nullptr;

@@ -1,5 +1,6 @@
 #include "AssetWriter.h"
 #include "Families.h"
+#include "NightScene.h"
 #include "Palette.h"
 #include "Style.h"
 #include "Units.h"
@@ -135,7 +136,7 @@ void DrawGround(Canvas& c)
 
 } // namespace
 
-void DrawBackgroundArt(AssetWriter& out)
+Canvas DrawNightScene()
 {
     Canvas c(kFrame.PixelWidth(), kFrame.PixelHeight());
     const Shape all = RoundRectEdges(-2.0f, -2.0f, float(c.Width()) + 2.0f, float(c.Height()) + 2.0f, 0.0f);
@@ -144,7 +145,12 @@ void DrawBackgroundArt(AssetWriter& out)
     DrawStars(c, moon);
     DrawMoon(c, moon, L(0.55f));
     DrawGround(c);
+    return c;
+}
+
+void DrawBackgroundArt(AssetWriter& out)
+{
     std::vector<Canvas> frames;
-    frames.push_back(std::move(c));
+    frames.push_back(DrawNightScene());
     out.SpriteSet("Sprites/Backgrounds/Basic", frames);
 }

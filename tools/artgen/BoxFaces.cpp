@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 #include "Rng.h"
+#include "ShapeOps.h"
 #include "Style.h"
 
 using namespace palette;
@@ -164,7 +165,7 @@ void DrawSteel(Canvas& c, const BoxLayout& box)
     // Inner panel, pressed in a little.
     constexpr float kRim = 30.0f;
     const Shape panel = Grow(body, -kRim);
-    c.Fill(panel, Brushed(panel, Hex(0xC9D2DC), Hex(0x93A0AE), seed + 1u));
+    c.Fill(panel, Brushed(panel, Hex(0xBCC6D1), Hex(0x8592A2), seed + 1u));
     c.InnerEdge(panel, {0.0f, 6.0f}, 8.0f, WithAlpha(Hex(0x3A4450), 0.55f));
     c.InnerEdge(panel, {0.0f, -3.0f}, 3.0f, WithAlpha(kWhite, 0.7f));
     c.InnerEdge(plate, {0.0f, 4.0f}, 4.0f, WithAlpha(kWhite, 0.85f));
@@ -216,30 +217,29 @@ void DrawRed(Canvas& c, const BoxLayout& box)
                          WithAlpha(kWhite, 0.0f)), 10.0f);
     c.Fill(Stroke({{mid.x - half.x + 40.0f, top + 30.0f}, {mid.x + half.x * 0.2f, top + 30.0f}}, 3.5f),
            Solid(WithAlpha(kWhite, 0.55f)), 4.0f);
-    // Inner gold line and corner ornaments.
+    // Inner gold line, corner brackets with a gold stud, and studs halfway along each side.
     DrawGoldBand(c, InnerBand(Grow(body, -30.0f), 5.0f));
     for (float sx : {-1.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
             const Vec2 p{mid.x + sx * (half.x - 30.0f), mid.y + sy * (half.y - 30.0f)};
-            c.Fill(Move(Rhombus(p, 19.0f), {0.0f, 3.0f}), Solid(WithAlpha(Hex(0x4A0410), 0.5f)), 5.0f);
-            const Shape gem = Rhombus(p, 18.0f);
+            const Shape bracket = Union(Stroke({p + Vec2{0.0f, -sy * 64.0f}, p, p + Vec2{-sx * 64.0f, 0.0f}}, 9.0f),
+                                        Circle(p + Vec2{-sx * 22.0f, -sy * 22.0f}, 9.0f));
+            c.Fill(Move(bracket, {0.0f, 3.0f}), Solid(WithAlpha(Hex(0x4A0410), 0.5f)), 5.0f);
+            DrawGoldBand(c, bracket);
+            const Shape gem = Rhombus(p, 17.0f);
             c.Fill(gem, Gold(gem));
-            c.Fill(Rhombus(p, 8.0f), Solid(Hex(0xFFF6D6)));
-            c.InnerEdge(gem, {0.0f, -2.0f}, 2.5f, WithAlpha(Hex(0x8A5A10), 0.8f));
+            c.Fill(Rhombus(p, 7.0f), Solid(Hex(0xFFF6D6)));
         }
+    }
+    for (const Vec2 side : {Vec2{0.0f, -1.0f}, Vec2{0.0f, 1.0f}, Vec2{-1.0f, 0.0f}, Vec2{1.0f, 0.0f}}) {
+        const Vec2 p = mid + Vec2{side.x * (half.x - 30.0f), side.y * (half.y - 30.0f)};
+        DrawStud(c, p, 8.0f, kGoldDeep, kGoldLight);
     }
     DrawLabel(c, box, {Hex(0x3E0410), Hex(0x640A1C), kGold, WithAlpha(Hex(0xFF8A95), 0.45f)}, 7.0f);
     c.Fill(Sparkle({mid.x + half.x - 30.0f, mid.y - half.y + 30.0f}, 26.0f, 4.0f), Solid(WithAlpha(kWhite, 0.9f)));
 }
 
 // --- Diamond: a cut gem of pale blue facets with a bright girdle. ---
-
-// Inside both a and b.
-Shape Within(Shape a, const Shape& b)
-{
-    const Rect bounds = a.bounds;
-    return {[f = std::move(a.dist), g = b.dist](Vec2 p) { return std::max(f(p), g(p)); }, bounds};
-}
 
 Color FacetColour(Rng& rng, float lightness)
 {
@@ -287,6 +287,20 @@ void DrawDiamond(Canvas& c, const BoxLayout& box)
                        Solid(WithAlpha(kWhite, 0.55f)));
             }
         }
+    }
+    // Step-cut bevels between the girdle and the table, lit from the upper left.
+    constexpr float kBevel = 34.0f;
+    const Vec2 o0 = mid - half, o1 = mid + half;
+    const Vec2 t0 = o0 + Vec2{kBevel, kBevel}, t1 = o1 - Vec2{kBevel, kBevel};
+    const struct { std::vector<Vec2> quad; Color colour; } bevels[4] = {
+        {{{o0.x, o0.y}, {o1.x, o0.y}, {t1.x, t0.y}, {t0.x, t0.y}}, Hex(0xFFFFFF, 0.75f)},
+        {{{o0.x, o0.y}, {t0.x, t0.y}, {t0.x, t1.y}, {o0.x, o1.y}}, Hex(0xE4F8FF, 0.6f)},
+        {{{o1.x, o0.y}, {o1.x, o1.y}, {t1.x, t1.y}, {t1.x, t0.y}}, Hex(0x5C9FE0, 0.5f)},
+        {{{o0.x, o1.y}, {t0.x, t1.y}, {t1.x, t1.y}, {o1.x, o1.y}}, Hex(0x3F7FD0, 0.55f)}};
+    for (const auto& b : bevels) {
+        const Shape facet = Within(Polygon(b.quad), inside);
+        c.Fill(facet, Solid(b.colour));
+        c.Fill(Within(InnerBand(Polygon(b.quad), 1.3f), inside), Solid(WithAlpha(kWhite, 0.7f)));
     }
     // Girdle: a bright bevelled rim.
     const Shape girdle = InnerBand(body, 11.0f);

@@ -38,6 +38,6 @@ struct BoxLayout {
     SpriteMeta Meta(float ppu) const
     {
         const float half = float(kSpacePixels) * 0.5f + kBoxBleed;
-        return {.ppu = ppu, .pivotX = half / float(PixelWidth()), .pivotY = half / float(PixelHeight())};
+        return {.ppu = ppu, .pivotX = half / float(PixelWidth()), .pivotY = half / float(PixelHeight()), .border = {}};
     }
 };

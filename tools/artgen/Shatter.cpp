@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 #include "Rng.h"
+#include "ShapeOps.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ Canvas DrawShattered(const Picture& whole, const std::vector<Shard>& shards, con
     const float ease = 1.0f - (1.0f - u) * (1.0f - u);
     const Vec2 mid = box.Centre();
     for (const Shard& s : shards) {
-        const float shrink = 1.0f - 0.3f * ease;
+        const float shrink = 1.0f - 0.45f * ease;
         Vec2 to = s.centre + (s.centre - mid) * (0.25f * ease) + s.kick * ease + Vec2{0.0f, 110.0f * u * u};
         // Keep every shard on the picture, so none is cut off at its border.
         float reach = 0.0f;
@@ -83,13 +84,15 @@ Canvas DrawShattered(const Picture& whole, const std::vector<Shard>& shards, con
     if (u <= 0.0f) {
         // Glowing cracks along every shard edge, strongest at the first crack.
         const float glow = 1.0f - t / kCrackHold * 0.3f;
+        const Shape body = Scaled(Grow(box.Body(), -2.0f), {0.0f, 0.0f}, scale);
         for (const Shard& s : shards) {
             std::vector<Vec2> edge;
             for (Vec2 p : s.outline)
                 edge.push_back(p * scale);
             edge.push_back(s.outline.front() * scale);
-            c.Fill(Stroke(edge, 5.0f * scale), Solid(WithAlpha(palette::kGoldLight, 0.35f * glow)), 6.0f * scale);
-            c.Fill(Stroke(edge, 1.6f * scale), Solid(WithAlpha(palette::kWhite, 0.9f * glow)), 1.0f);
+            c.Fill(Within(Stroke(edge, 5.0f * scale), body), Solid(WithAlpha(palette::kGoldLight, 0.35f * glow)),
+                   6.0f * scale);
+            c.Fill(Within(Stroke(edge, 1.6f * scale), body), Solid(WithAlpha(palette::kWhite, 0.9f * glow)), 1.0f);
         }
     }
     return c;

@@ -60,6 +60,9 @@ Strokes GlyphStrokes(char ch)
                      Join({{0.0f, 0.47f}, {0.3f, 0.47f}}, ArcPoints({0.3f, 0.735f}, {0.3f, 0.265f}, 90 * d, -90 * d, 12))),
                 {{0.3f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.47f}}};
     case 'K': return {{{0.0f, 0.0f}, {0.0f, 1.0f}}, {{0.54f, 0.0f}, {0.0f, 0.6f}}, {{0.17f, 0.43f}, {0.57f, 1.0f}}};
+    case 'N': return {{{0.0f, 1.0f}, {0.0f, 0.0f}, {0.6f, 1.0f}, {0.6f, 0.0f}}};
+    case 'M': return {{{0.0f, 1.0f}, {0.0f, 0.0f}, {0.37f, 0.62f}, {0.74f, 0.0f}, {0.74f, 1.0f}}};
+    case 'V': return {{{0.0f, 0.0f}, {0.31f, 1.0f}, {0.62f, 0.0f}}};
     case 'x': return {{{0.0f, 0.4f}, {0.4f, 0.9f}}, {{0.0f, 0.9f}, {0.4f, 0.4f}}}; // the times sign
     case '.': return {{{0.05f, 0.95f}}};
     case '0': return {ArcPoints({0.29f, 0.5f}, {0.29f, 0.5f}, 0.0f, 360 * d, 32)};
@@ -92,6 +95,8 @@ float GlyphWidth(char ch)
     case '.': return 0.1f;
     case 'x': return 0.4f;
     case 'K': return 0.57f;
+    case 'N': return 0.6f;
+    case 'M': return 0.74f;
     case 'L': return 0.56f;
     case ' ': return 0.3f;
     default: return (ch >= '0' && ch <= '9') ? kDigitWidth : kWidth;

@@ -26,6 +26,12 @@ constexpr Family kFamilies[] = {
     {"opener", DrawOpenerArt},
     {"in-game sounds", DrawInGameSounds},
     {"music", DrawMusic},
+    {"boxes", DrawBoxArt},
+    {"stages", DrawStageArt},
+    {"action banners", DrawActionBannerArt},
+    {"fizzy circle", DrawFizzyCircleArt},
+    {"smash particles", DrawSmashParticleArt},
+    {"drop buttons", DrawDropButtonArt},
 };
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "game/board/ValidPlacementScript.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Templates.h"
+#include "game/board/BoxDropScript.h"
+#include "game/board/ConveyorBeltScript.h"
+#include "game/board/GridGeometry.h"
+#include "game/board/SelectabilityGuruScript.h"
+#include "game/boxes/BoxCheckerScript.h"
+#include "game/presentation/ActionParticleScript.h"
+#include "game/setup/Master.h"
+#include "game/setup/Modes.h"
+
+namespace {
+constexpr int kSlots = 3;
+constexpr int kSkullShape = 0;
+}  // namespace
+
+void ValidPlacementScript::Awake() {
+    _SelectabilityGuruScript = GetComponent<SelectabilityGuruScript>();
+    _BoxCheckerScript = GetComponent<BoxCheckerScript>();
+    _BoxDropScript = GetComponent<BoxDropScript>();
+}
+
+void ValidPlacementScript::SetUpConveyorBelt(ConveyorBeltScript* conveyorBeltScript) {
+    _ConveyorBeltScript = conveyorBeltScript;
+}
+
+bool ValidPlacementScript::JamIsPunished() {
+    if (!Master::Instance) return false;
+    const std::string& mode = Master::Instance->ModeSetForGame;
+    return mode == Modes::Classic || mode == Modes::Marathon;
+}
+
+bool ValidPlacementScript::CheckIfThereIsAValidPlacement() {
+    // A standing box can always be smashed.
+    bool valid = !_BoxCheckerScript->BigBoxList.empty();
+    for (int x = 0; x < Grid::Size && !valid; ++x)
+        for (int y = 0; y < Grid::Size && !valid; ++y)
+            for (int slot = 0; slot < kSlots && !valid; ++slot)
+                valid = _SelectabilityGuruScript->CheckSelectability(x, y, slot);
+    SortButtonOrInstaDrop(valid);
+    return valid;
+}
+
+void ValidPlacementScript::SortButtonOrInstaDrop(bool PlacementIsValid) {
+    if (PlacementIsValid) return;
+    if (JamIsPunished() && _ConveyorBeltScript) _ConveyorBeltScript->CreateSpecialBox(kSkullShape, 0);
+    DropBoxes();
+}
+
+void ValidPlacementScript::DropBoxes() {
+    if (!DroppingBoxes) StartRoutine(DropBoxesRoutine());
+}
+
+eng::Routine ValidPlacementScript::DropBoxesRoutine() {
+    DroppingBoxes = true;
+    // The banner removes itself when it has played out.
+    const eng::Ref<ActionParticleScript> banner =
+        eng::Templates::Create(ActionParticleGO, eng::Vec3{}, nullptr)->GetComponent<ActionParticleScript>();
+    banner->Summon(eng::AssetStore::Get().GetSpriteSet(kNoMoreMovesSprites), kBannerSummonTime, kBannerIdleTime);
+    while (banner && banner->Busy) co_await eng::NextFrame();
+    _BoxDropScript->DropBoxesDown(BoxDropScript::kNoMovesDrop, 0);
+    co_await eng::WaitWhile([this] { return _BoxDropScript->Busy; });
+    DroppingBoxes = false;
+}

@@ -1,0 +1,66 @@
+#include "game/boxes/BigBoxBoolClass.h"
+
+#include "engine/assets/AssetStore.h"
+
+namespace {
+
+enum Tier { Wooden, Steel, Red, Diamond };
+
+// Past 36 (never on a 6 × 6 board) a box counts as wooden.
+Tier TierOfArea(int area) {
+    if (area < 16 || area > 36) return Wooden;
+    if (area < 25) return Steel;
+    if (area < 36) return Red;
+    return Diamond;
+}
+
+}  // namespace
+
+void BigBoxBoolClass::SetUp() {
+    for (std::size_t slot = 0; slot < BoxSmashPE.size(); ++slot)
+        BoxSmashPE[slot] = std::string(kSmashEffectFolder) + "/" + kSmashEffectNames[slot];
+}
+
+ShapeGrid BigBoxBoolClass::GetBoolRange(int W, int H) {
+    ShapeGrid range(W, H);
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) range.At(x, y) = 1;
+    return range;
+}
+
+std::pair<eng::Vec2, eng::Vec2> BigBoxBoolClass::GetBigBoxCollider(int W, int H) {
+    const float w = static_cast<float>(W), h = static_cast<float>(H);
+    return {{w * kHalfStep, h * kHalfStep}, {2 * w * kHalfStep, 2 * h * kHalfStep}};
+}
+
+eng::Vec3 BigBoxBoolClass::GetCentralisedVec(int W, int H, eng::Vec3 position) {
+    return position + eng::Vec3{static_cast<float>(W - 1) * kHalfStep, static_cast<float>(H - 2) * kHalfStep + 0.5f, 0};
+}
+
+std::string BigBoxBoolClass::SpriteFolder(int W, int H) {
+    return "Sprites/BoxSprites/MainBigBoxes/" + std::to_string(W) + "X" + std::to_string(H) + "Box/";
+}
+
+const eng::SpriteSet& BigBoxBoolClass::GetAnimSprites(int W, int H) {
+    return eng::AssetStore::Get().GetSpriteSet(SpriteFolder(W, H) + "BoxAnim");
+}
+
+const eng::SpriteSet& BigBoxBoolClass::GetShineSprites(int W, int H) {
+    return eng::AssetStore::Get().GetSpriteSet(SpriteFolder(W, H) + "BoxShine");
+}
+
+int BigBoxBoolClass::GetBoxMultiplier(int W, int H) {
+    constexpr int kMultipliers[] = {1, 2, 3, 5};
+    return kMultipliers[TierOfArea(W * H)];
+}
+
+float BigBoxBoolClass::GetShakeAmount(int W, int H) {
+    constexpr float kShakes[] = {0.1f, 0.125f, 0.15f, 0.2f};
+    return kShakes[TierOfArea(W * H)];
+}
+
+int BigBoxBoolClass::GetSmashSlot(int W, int H) { return TierOfArea(W * H); }
+
+const std::string& BigBoxBoolClass::GetSmashParticleEffect(int W, int H) const {
+    return BoxSmashPE[static_cast<std::size_t>(GetSmashSlot(W, H))];
+}

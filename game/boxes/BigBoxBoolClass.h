@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Math.h"
+#include "game/board/ShapeGrid.h"
+
+// What a box of W × H cells looks like and is worth: the cells it covers, its touch area, where
+// its value stands, its frames and its tier (wooden, steel, red, diamond by area).
+class BigBoxBoolClass {
+public:
+    static constexpr const char* kSmashEffectFolder = "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects";
+    // Slot 0 wooden, 1 steel, 2 red, 3 diamond.
+    static constexpr std::array<const char*, 4> kSmashEffectNames{"0WoodenSmashPE", "1SteelSmashPE", "2RedSmashPE",
+                                                                  "3DiamondSmashPE"};
+    static constexpr float kHalfStep = 0.3478261f;
+
+    // Smash-effect templates, one per tier slot.
+    std::array<std::string, 4> BoxSmashPE;
+
+    void SetUp();
+
+    // Every cell of a W × H box, relative to its anchor (all 1).
+    static ShapeGrid GetBoolRange(int W, int H);
+    // The touch area's offset, from the bottom-left corner of the anchor space, and its size.
+    static std::pair<eng::Vec2, eng::Vec2> GetBigBoxCollider(int W, int H);
+    // Where the value text stands, for a box anchored on the space at `position`.
+    static eng::Vec3 GetCentralisedVec(int W, int H, eng::Vec3 position);
+    static std::string SpriteFolder(int W, int H);
+    // Empty when the art of that size is missing.
+    static const eng::SpriteSet& GetAnimSprites(int W, int H);
+    static const eng::SpriteSet& GetShineSprites(int W, int H);
+
+    static int GetBoxMultiplier(int W, int H);
+    static float GetShakeAmount(int W, int H);
+    static int GetSmashSlot(int W, int H);
+    const std::string& GetSmashParticleEffect(int W, int H) const;
+};

@@ -1,0 +1,151 @@
+#include "game/boxes/BoxCheckerScript.h"
+
+#include <algorithm>
+
+#include "engine/core/Templates.h"
+#include "game/achievements/GameObjectiveScript.h"
+#include "game/board/BoxDropScript.h"
+#include "game/board/ConveyorBeltScript.h"
+#include "game/board/EmptySpaceScript.h"
+#include "game/board/GridGeometry.h"
+#include "game/board/SelectabilityGuruScript.h"
+#include "game/boxes/BoxEvolutionScript.h"
+#include "game/boxes/ScoreScript.h"
+#include "game/presentation/CameraShakeScript.h"
+#include "game/progression/ClassicInGameLevelingScript.h"
+#include "game/progression/SkillScalerScript.h"
+#include "game/setup/BusyScript.h"
+
+void BoxCheckerScript::Awake() {
+    _SelectabilityGuruScript = GetComponent<SelectabilityGuruScript>();
+    _BoxEvolutionScript = GetComponent<BoxEvolutionScript>();
+    _BoxDropScript = GetComponent<BoxDropScript>();
+    _SkillScalerScript = GetComponent<SkillScalerScript>();
+    _GameObjectiveScript = GetComponent<GameObjectiveScript>();
+    _ClassicInGameLevelingScript = GetComponent<ClassicInGameLevelingScript>();
+    _BusyScript = GetComponent<BusyScript>();
+    for (std::size_t k = 0; k < kRectangles.size(); ++k)
+        MainCheckingBoolGroup[k] = BigBoxBoolClass::GetBoolRange(kRectangles[k].x, kRectangles[k].y);
+}
+
+void BoxCheckerScript::Start() {
+    BBC.SetUp();
+    // The shake lives with the camera, which the scene may make after this controller.
+    _CameraShakeScript = CameraShakeScript::Instance;
+}
+
+std::vector<Vec2Int> BoxCheckerScript::AnchorsInOrder(int W, int H) {
+    const int right = Grid::Size - W, top = Grid::Size - H;
+    std::vector<Vec2Int> anchors;
+    const auto add = [&anchors](int x, int y) {
+        if (std::find(anchors.begin(), anchors.end(), Vec2Int{x, y}) == anchors.end()) anchors.push_back({x, y});
+    };
+    add(0, 0);
+    add(0, top);
+    add(right, top);
+    add(right, 0);
+    for (int y = 1; y < top; ++y) add(0, y);
+    for (int x = 1; x < right; ++x) add(x, top);
+    for (int y = 1; y < top; ++y) add(right, y);
+    for (int x = 1; x < right; ++x) add(x, 0);
+    for (int x = 1; x < right; ++x)
+        for (int y = 1; y < top; ++y) add(x, y);
+    return anchors;
+}
+
+void BoxCheckerScript::CheckAllBoxes() {
+    Busy = true;
+    StartRoutine(CheckBoxesRoutine());
+}
+
+eng::Routine BoxCheckerScript::CheckBoxesRoutine() {
+    for (int k = 0; k < kRectangleCount; ++k) {
+        const Vec2Int size = kRectangles[static_cast<std::size_t>(k)];
+        for (const Vec2Int anchor : AnchorsInOrder(size.x, size.y)) {
+            const EmptySpaceScript* space = _SelectabilityGuruScript->EmptySpaceSczs[anchor.x][anchor.y].get();
+            if (!space || space->Boxed) continue;
+            if (MainCheckSpaceCanTurnIntoBigBox(anchor.x, anchor.y, k))
+                co_await eng::WaitWhile([this] { return MakingBigBox; });
+        }
+    }
+    Busy = false;
+}
+
+bool BoxCheckerScript::MainCheckSpaceCanTurnIntoBigBox(int X, int Y, int BoxToCheck) {
+    const ShapeGrid& rectangle = MainCheckingBoolGroup[static_cast<std::size_t>(BoxToCheck)];
+    for (int i = 0; i < rectangle.Width(); ++i)
+        for (int j = 0; j < rectangle.Height(); ++j)
+            if (rectangle.At(i, j) && !_SelectabilityGuruScript->IsTileOccupiedAndNotBoxed(X + i, Y + j)) return false;
+    // One box at a time: a second filled area waits until this one is smashed.
+    if (!BigBoxList.empty()) return false;
+    StartRoutine(TurnIntoBigBoxRoutine(X, Y));
+    return true;
+}
+
+void BoxCheckerScript::BoolGroupToCheck(int BoxToCheck) {
+    constexpr int kSides[] = {3, 4, 5, 6};
+    if (BoxToCheck < 0 || BoxToCheck > 3) {
+        CheckingBoolGroup = ShapeGrid();
+        NumberOfTrues = 0;
+        return;
+    }
+    const int side = kSides[BoxToCheck];
+    CheckingBoolGroup = BigBoxBoolClass::GetBoolRange(side, side);
+    NumberOfTrues = side * side;
+}
+
+BigBoxScripts BoxCheckerScript::Collaborators() {
+    return {_SelectabilityGuruScript, this,          _BoxEvolutionScript,          _ScoreScript,
+            _CameraShakeScript,       _BoxDropScript, _SkillScalerScript,           _GameObjectiveScript,
+            _ConveyorBeltScript,      _ClassicInGameLevelingScript, _BusyScript};
+}
+
+eng::Routine BoxCheckerScript::TurnIntoBigBoxRoutine(int X, int Y) {
+    MakingBigBox = true;
+    // Whatever rectangle matched, a box is born 3 × 3 at its anchor; growth does the rest.
+    BoolGroupToCheck(0);
+    TileRecords records;
+    for (int i = 0; i < CheckingBoolGroup.Width(); ++i)
+        for (int j = 0; j < CheckingBoolGroup.Height(); ++j)
+            if (_SelectabilityGuruScript->IsTileOccupiedAndNotBoxed(X + i, Y + j))
+                records.push_back(_SelectabilityGuruScript->EmptySpaceSczs[X + i][Y + j]->DestroySBSOccupying(true));
+
+    EmptySpaceScript* anchor = _SelectabilityGuruScript->EmptySpaceSczs[X][Y].get();
+    eng::Object* boxObject =
+        eng::Templates::Create(BigBoxGO, anchor->GetObject()->Position(), anchor->GetObject()->Parent());
+    eng::Ref<BigBoxScript> box = boxObject->GetComponent<BigBoxScript>();
+    AddBigBoxToList(box.get());
+    anchor->SetBigBoxOccupying(box);
+    box->SetAllBigBoxValues(X, Y, "3X3Standard", Collaborators(), &BBC, records, ScoreTextGO, 3, 3,
+                            _BoxEvolutionScript->CheckForQuickness(3, 3, X, Y));
+
+    while (box && box->Busy) co_await eng::NextFrame();
+    MakingBigBox = false;
+}
+
+void BoxCheckerScript::SetScoreScript(ScoreScript* scoreScript) { _ScoreScript = scoreScript; }
+
+void BoxCheckerScript::SetConveyorBeltScript(ConveyorBeltScript* conveyorBeltScript) {
+    _ConveyorBeltScript = conveyorBeltScript;
+}
+
+void BoxCheckerScript::AddBigBoxToList(BigBoxScript* box) { BigBoxList.emplace_back(box); }
+
+void BoxCheckerScript::RemoveBigBoxFromList(BigBoxScript* box) {
+    std::erase_if(BigBoxList, [box](const eng::Ref<BigBoxScript>& entry) { return entry.get() == box; });
+}
+
+void BoxCheckerScript::SetColliders(bool on) {
+    for (const auto& box : BigBoxList)
+        if (box) box->SetCollider(on);
+}
+
+void BoxCheckerScript::TurnBigBoxCollidersOffTemporarily() {
+    SetColliders(false);
+    StartRoutine(CollidersBackOnRoutine());
+}
+
+eng::Routine BoxCheckerScript::CollidersBackOnRoutine() {
+    co_await eng::WaitWhile([this] { return _SelectabilityGuruScript->PlayableShapeSelected; });
+    SetColliders(true);
+}

@@ -1,0 +1,91 @@
+#include "game/persistence/DataScript.h"
+
+#include "engine/core/Log.h"
+#include "game/persistence/CrateluneMasterScript.h"
+#include "game/persistence/DorvelDataOwners.h"
+#include "game/persistence/DorvelDataReader.h"
+#include "game/persistence/DorvelDataWriter.h"
+#include "game/persistence/GlobalScript.h"
+#include "game/persistence/SaveFolder.h"
+#include "game/setup/Master.h"
+
+namespace {
+
+template <class Owner>
+void CopyToRecordIfPresent(const Owner* owner, DorvelData& record) {
+    if (owner) CopyToRecord(*owner, record);
+}
+
+template <class Owner>
+void CopyFromRecordIfPresent(const DorvelData& record, Owner* owner) {
+    if (owner) CopyFromRecord(record, *owner);
+}
+
+}  // namespace
+
+DataScript::DataScript() : DataScript(ChooseSaveFolder()) {}
+
+DataScript::DataScript(std::filesystem::path folder, SaveFileCalls& calls) : file_(std::move(folder), calls) {}
+
+void DataScript::Created() {
+    _Master = GetComponent<Master>();
+    _GlobalScript = GetComponent<GlobalScript>();
+    _CrateluneMasterScript = GetComponent<CrateluneMasterScript>();
+}
+
+void DataScript::Start() {
+    if (Reseto)
+        ResetGame();
+    else
+        LoadGame();
+}
+
+DorvelData DataScript::CollectRecord() const {
+    DorvelData record = record_;
+    CopyToRecordIfPresent(_GlobalScript, record);
+    CopyToRecordIfPresent(_Master, record);
+    CopyToRecordIfPresent(_CrateluneMasterScript, record);
+    record.RandomlyAssignedNumber = 0;
+    return record;
+}
+
+void DataScript::HandOut(const DorvelData& record) {
+    record_ = record;
+    CopyFromRecordIfPresent(record, _GlobalScript);
+    CopyFromRecordIfPresent(record, _Master);
+    CopyFromRecordIfPresent(record, _CrateluneMasterScript);
+}
+
+bool DataScript::SaveGame() {
+    QuickCheckLeaderBoardBeforeSaving();
+    const DorvelData record = CollectRecord();
+    if (const SaveFileError error = file_.Replace(WriteDorvelData(record))) {
+        eng::Log::Debug("Save failed, the previous save is kept: " + *error);
+        return false;
+    }
+    record_ = record;
+    return true;
+}
+
+bool DataScript::LoadGame() {
+    if (!file_.Exists()) {
+        ResetGame();
+        return true;
+    }
+    auto bytes = file_.Read();
+    const DorvelDataRead read = bytes.Error ? DorvelDataRead{std::nullopt, *bytes.Error} : ReadDorvelData(bytes.Value);
+    if (read.Record) {
+        HandOut(*read.Record);
+        return true;
+    }
+    std::string report = "Load failed: " + read.Error;
+    const auto aside = file_.KeepAside();
+    report += aside.Error ? "; " + *aside.Error : "; the file is kept as " + aside.Value.string();
+    eng::Log::Debug(report);
+    return false;
+}
+
+bool DataScript::ResetGame() {
+    HandOut(DorvelData{});
+    return SaveGame();
+}

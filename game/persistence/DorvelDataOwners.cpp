@@ -1,0 +1,74 @@
+#include "game/persistence/DorvelDataOwners.h"
+
+#include "game/persistence/CrateluneMasterScript.h"
+#include "game/persistence/GlobalScript.h"
+#include "game/setup/Master.h"
+
+namespace {
+
+// Each owner's pairs are listed once; the direction decides which side of a pair is written.
+struct ToRecord {
+    template <class T>
+    void operator()(T& recordMember, const T& ownerField) const {
+        recordMember = ownerField;
+    }
+    void operator()(std::optional<std::string>& recordMember, const std::string& ownerField) const {
+        recordMember = ownerField;
+    }
+};
+
+struct FromRecord {
+    template <class T>
+    void operator()(const T& recordMember, T& ownerField) const {
+        ownerField = recordMember;
+    }
+    // A text saved without a value comes back as the empty text.
+    void operator()(const std::optional<std::string>& recordMember, std::string& ownerField) const {
+        ownerField = recordMember.value_or("");
+    }
+};
+
+template <class Record, class Owner, class Copy>
+void StatisticsPairs(Record& r, Owner& o, Copy copy) {
+    copy(r.TotalGamesPlayed, o.TotalGamesPlayed);
+    copy(r.TotalPointsCollected, o.TotalPointsCollected);
+    copy(r.TotalShapesPlayed, o.TotalShapesPlayed);
+    copy(r.TotalBoxes, o.TotalBoxes);
+    copy(r.TotalWoodenBoxes, o.TotalWoodenBoxes);
+    copy(r.TotalSteelBoxes, o.TotalSteelBoxes);
+    copy(r.TotalRedBoxes, o.TotalRedBoxes);
+    copy(r.TotalDiamondBoxes, o.TotalDiamondBoxes);
+    copy(r.HighestScoreFromOneBox, o.HighestScoreFromOneBox);
+    copy(r.HighestNumberOfDiamondBoxesInOneGame, o.HighestNumberOfDiamondBoxesInOneGame);
+    copy(r.TotalTimePlayed, o.TotalTimePlayed);
+    copy(r.TotalTimePlayedInMarathon, o.TotalTimePlayedInMarathon);
+    copy(r.TotalTimePlayedInClassic, o.TotalTimePlayedInClassic);
+}
+
+template <class Record, class Owner, class Copy>
+void SettingsPairs(Record& r, Owner& o, Copy copy) {
+    copy(r.MusicToggle, o.MusicToggle);
+    copy(r.SFXToggle, o.SFXToggle);
+    copy(r.SingleBoxRotationSquare, o.SingleBoxRotationSquare);
+    copy(r.GlobduleMode, o.GlobduleMode);
+    copy(r.BlobduleMode, o.BlobduleMode);
+    copy(r.SpaceTickCrossMode, o.SpaceTickCrossMode);
+}
+
+template <class Record, class Owner, class Copy>
+void MenuPairs(Record& r, Owner& o, Copy copy) {
+    copy(r.ClassicHiscore, o.ClassicHiscore);
+    copy(r.MarathonHiscore, o.MarathonHiscore);
+    copy(r.HasModeButtonBeenShown, o.HasModeButtonBeenShown);
+    copy(r.CurrentMenuMode, o.CurrentMenuMode);
+}
+
+}  // namespace
+
+void CopyToRecord(const GlobalScript& owner, DorvelData& record) { StatisticsPairs(record, owner, ToRecord{}); }
+void CopyToRecord(const Master& owner, DorvelData& record) { SettingsPairs(record, owner, ToRecord{}); }
+void CopyToRecord(const CrateluneMasterScript& owner, DorvelData& record) { MenuPairs(record, owner, ToRecord{}); }
+
+void CopyFromRecord(const DorvelData& record, GlobalScript& owner) { StatisticsPairs(record, owner, FromRecord{}); }
+void CopyFromRecord(const DorvelData& record, Master& owner) { SettingsPairs(record, owner, FromRecord{}); }
+void CopyFromRecord(const DorvelData& record, CrateluneMasterScript& owner) { MenuPairs(record, owner, FromRecord{}); }

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/persistence/DorvelData.h"
+
+class GlobalScript;
+class CrateluneMasterScript;
+class Master;
+
+// Copies between the record and the app-wide components that own its members.
+void CopyToRecord(const GlobalScript& owner, DorvelData& record);
+void CopyToRecord(const Master& owner, DorvelData& record);
+void CopyToRecord(const CrateluneMasterScript& owner, DorvelData& record);
+
+void CopyFromRecord(const DorvelData& record, GlobalScript& owner);
+void CopyFromRecord(const DorvelData& record, Master& owner);
+void CopyFromRecord(const DorvelData& record, CrateluneMasterScript& owner);

@@ -1,0 +1,50 @@
+#include "game/presentation/BackgroundAnimatorScript.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Object.h"
+#include "game/presentation/Flickbook.h"
+#include "game/setup/Modes.h"
+
+void BackgroundAnimatorScript::Awake() {
+    BackgroundSR = GetComponent<eng::SpriteRenderer>();
+    auto& assets = eng::AssetStore::Get();
+    SpritesBasic = assets.GetSpriteSet(kBasic);
+    SpritesStandard = assets.GetSpriteSet(kHundredShapes);
+    SpritesNitro = assets.GetSpriteSet(kStandard);
+    SpritesChaos = assets.GetSpriteSet(kChaos);
+}
+
+void BackgroundAnimatorScript::ChooseBackground(std::string_view BackGroundString) {
+    const char* frames = BackGroundString == Modes::Practice ? kPractice : kBasic;
+    Play(eng::AssetStore::Get().GetSpriteSet(frames), kCalmTimePerFrame);
+}
+
+void BackgroundAnimatorScript::ChooseBackground(int ClassicLevelInt) {
+    switch (ClassicLevelInt) {
+        case 1: Play(SpritesBasic, kCalmTimePerFrame); break;
+        case 2: Play(SpritesStandard, kCalmTimePerFrame); break;
+        case 3: Play(SpritesNitro, kCalmTimePerFrame); break;
+        case 4: Play(SpritesChaos, kChaosTimePerFrame); break;
+        default: Play(BackgroundSpriteSet, TimePerFrame); break;
+    }
+}
+
+void BackgroundAnimatorScript::Play(const eng::SpriteSet& frames, float timePerFrame) {
+    if (!frames.empty()) {
+        BackgroundSpriteSet = frames;
+        TimePerFrame = timePerFrame;
+    }
+    // Two loops on one renderer would fight over its picture.
+    StopCurrentAnimation();
+    if (BackgroundSpriteSet.empty() || !Flickbook::Instance || !BackgroundSR) return;
+    ChumInt = Flickbook::Instance->PlayForwardContinuosly(BackgroundSR, BackgroundSpriteSet, nullptr, TimePerFrame);
+}
+
+void BackgroundAnimatorScript::StopCurrentAnimation() {
+    if (Flickbook::Instance) Flickbook::Instance->CancelChumBool(ChumInt);
+    ChumInt = -1;
+}
+
+const eng::Sprite* BackgroundAnimatorScript::GetFirstSprite() const {
+    return BackgroundSpriteSet.empty() ? nullptr : BackgroundSpriteSet.front();
+}

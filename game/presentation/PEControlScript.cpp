@@ -1,0 +1,11 @@
+#include "game/presentation/PEControlScript.h"
+
+void PEControlScript::Awake() {
+    PETrans = GetObject();
+    PE = PETrans->GetComponentInChildren<eng::ParticleEmitter>();
+}
+
+void PEControlScript::FizzleOut() {
+    PETrans->SetParent(nullptr);
+    if (PE) PE->Stop();
+}

@@ -1,0 +1,22 @@
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/presentation/ActionParticleScript.h"
+#include "game/scenes/GameTemplates.h"
+#include "game/scenes/SortingOrders.h"
+
+namespace {
+
+// A banner over the whole board; its frames come with the summon.
+eng::Object* ActionParticleGO(eng::Object* parent) {
+    eng::Object* banner = eng::World::Current().CreateObject("ActionParticleGO", parent);
+    banner->AddComponent<eng::SpriteRenderer>()->SortingOrder = SortingOrders::Banner;
+    banner->AddComponent<ActionParticleScript>();
+    return banner;
+}
+
+}  // namespace
+
+void RegisterDropTemplates() {
+    eng::Templates::Register("Prefabs/CratelunePrefabs/ActionParticleGO", ActionParticleGO);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Canvas.h"
+
+// The moonlit crate hills behind the board, 7.5 x 12 units: the first stage's backdrop.
+Canvas DrawNightScene();
