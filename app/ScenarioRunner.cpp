@@ -9,15 +9,17 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/presentation/Mover.h"
+#include "game/board/NextShapeCreatorScript.h"
+#include "game/board/PlayableShapeScript.h"
+#include "game/board/SelectabilityGuruScript.h"
+#include "game/board/SingleBoxScript.h"
+#include "game/boxes/BigBoxScript.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 #include "game/setup/Modes.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
-
-BusyScript* Busy() { return eng::World::Current().FindComponent<BusyScript>(); }
 
 }  // namespace
 
@@ -65,7 +67,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     AddBoxCommands(*this);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
-        out_ << DumpState() << '\n';
+        out_ << DumpState() << std::endl;  // a driving program reads it at once
         return true;
     });
 }
@@ -77,11 +79,19 @@ bool ScenarioRunner::Frames(long n) {
     return true;
 }
 
+// Still: the board is not busy and no tile, shape, box or slot refill is on the move. (Tweens of
+// the belt, the warning light and the backgrounds never stop, so they do not count.)
 bool ScenarioRunner::Settle(long maxFrames) {
     const auto still = [] {
-        const BusyScript* busy = Busy();
-        const bool moving = Mover::Instance && Mover::Instance->S2FTicker > 0;
-        return !moving && (!busy || !busy->BUSY);
+        const eng::World& world = eng::World::Current();
+        const BusyScript* busy = world.FindComponent<BusyScript>();
+        if (busy && busy->BUSY) return false;
+        const auto* sgs = world.FindComponent<SelectabilityGuruScript>();
+        const auto* creator = world.FindComponent<NextShapeCreatorScript>();
+        if ((sgs && sgs->Busy) || (creator && (creator->Busy || creator->ShapesAreBusy))) return false;
+        return !world.AnyComponent<SingleBoxScript>([](const SingleBoxScript& t) { return t.Busy; }) &&
+               !world.AnyComponent<PlayableShapeScript>([](const PlayableShapeScript& s) { return s.Busy; }) &&
+               !world.AnyComponent<BigBoxScript>([](const BigBoxScript& b) { return b.Busy; });
     };
     for (long i = 0; i < maxFrames && !still(); ++i) engine_.RunFrame();
     return true;

@@ -30,6 +30,8 @@ public:
     Object* Find(const std::string& name) const;
     template <class T>
     T* FindComponent() const;
+    template <class T>
+    bool AnyComponent(bool (*test)(const T&)) const;
 
     // While a build is open, Awake waits: a template's components all exist before any of them
     // looks for its siblings.
@@ -95,6 +97,14 @@ T* World::FindComponent() const {
         if (c->Alive() && !c->GetObject()->Destroying())
             if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
+}
+
+template <class T>
+bool World::AnyComponent(bool (*test)(const T&)) const {
+    for (Component* c : components_)
+        if (c->Alive() && !c->GetObject()->Destroying())
+            if (const auto* t = dynamic_cast<const T*>(c); t && test(*t)) return true;
+    return false;
 }
 
 // Shorthands for the running world.

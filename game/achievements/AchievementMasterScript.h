@@ -1,0 +1,109 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/core/Singleton.h"
+
+class GlobalScript;
+
+// One pointer of a guidance message: where it sits and its turn about z, in degrees.
+struct GuidanceArrow {
+    eng::Vec3 Position;
+    float ZEuler = 0;
+};
+
+// A guidance message as handed to the main menu's quick message: text already wrapped.
+struct GuidanceMessage {
+    std::string Text;
+    eng::Vec3 Position;
+    std::vector<GuidanceArrow> Arrows;
+};
+
+// App-wide keeper of the ten achievements: per achievement a shown counter S (stars collected,
+// odd while one waits to be collected) and a hidden counter H (levels reached), both twice the
+// count. Answers the achievement menu and picks the main menu's guidance messages.
+class AchievementMasterScript : public eng::Singleton<AchievementMasterScript> {
+public:
+    static constexpr int kNumberOfAchievements = 10;
+    static constexpr int kTotalStars = 47;
+
+    GlobalScript* G = nullptr;
+    std::int32_t MenuHandInt = 0;
+    eng::SpriteSet BaseTabSprites;
+    eng::SpriteSet EmptyStarBaseSprites;
+    const eng::Sprite* StarCompleteSprite = nullptr;
+    std::string QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMessageGO";
+    std::string CollectAchievementPE = "Prefabs/CratelunePrefabs/CollectAchievementStarPE";
+    bool Busy = false;
+
+    std::int32_t ShapesPlayedAwardInt = 0;
+    std::int32_t HiSccoreAwardInt = 0;
+    std::int32_t BoxesSmashedAwardInt = 0;
+    std::int32_t DiamondBoxesSmashedAwardInt = 0;
+    std::int32_t StagesReachedAwardInt = 0;
+    std::int32_t HighestScoreFromOneBoxAwardInt = 0;
+    std::int32_t DiamondBoxesInOneRunAwardInt = 0;
+    std::int32_t TotalPointsAwardInt = 0;
+    std::int32_t MarathonHiSccoreAwardInt = 0;
+    std::int32_t TotalTimeInMarathonGamesInt = 0;
+
+    std::int32_t INTERNALShapesPlayedAwardInt = 0;
+    std::int32_t INTERNALHiSccoreAwardInt = 0;
+    std::int32_t INTERNALBoxesSmashedAwardInt = 0;
+    std::int32_t INTERNALDiamondBoxesSmashedAwardInt = 0;
+    std::int32_t INTERNALStagesReachedAwardInt = 0;
+    std::int32_t INTERNALHighestScoreFromOneBoxAwardInt = 0;
+    std::int32_t INTERNALDiamondBoxesInOneRunAwardInt = 0;
+    std::int32_t INTERNALTotalPointsAwardInt = 0;
+    std::int32_t INTERNALMarathonHiSccoreAwardInt = 0;
+    std::int32_t INTERNALTotalTimeInMarathonGamesInt = 0;
+
+    // Where guidance messages go on screen (the main menu's quick message). Without one the
+    // sequence still advances and saves; the message is only logged.
+    std::function<void(const GuidanceMessage&)> ShowGuidanceMessage;
+
+    // Counters by TabInt (0..9); 8 for any other TabInt.
+    int GetAwardInt(int TabInt) const;
+    int GetINTERNALAwardInt(int TabInt) const;
+    // A level reached in play: H += 2 (the watcher saves once its box is shown).
+    void AddINTERNALAward(int TabInt);
+
+    // Collects the ready star (S += 1); saves in any case.
+    void TABIncrementAchievementInt(int TabInt);
+    // Makes the next reached star ready; true when it did.
+    bool TABSortStarCollects(int TabInt);
+    void SortALLStarCollects();
+    bool TABIsCollectStarAvailable(int TabInt) const;
+    bool AreThereAnyStarsToCollect() const;
+    bool ShouldAchievementMenuStarBeShown() const;
+    int GetNumberOfStars() const;
+
+    std::string TABGetAchievementTargetString(int TabInt) const;
+    std::string TABGetAchievementProgressString(int TabInt) const;
+    bool TABShouldProgressBarBeShown(int TabInt) const;
+    float TABGetLengthFloatOfProgressBar(int TabInt) const;
+    const eng::Sprite* TABGetBaseTab(int TabInt) const;
+    const eng::Sprite* TABGetEmptyStarBase(int TabInt) const;
+    // Tab-local star positions, one per collected star; empty when there are none to place.
+    std::vector<eng::Vec3> TABGetStarVectors(int TabInt) const;
+    const std::string& GetCollectAchievementPE() const { return CollectAchievementPE; }
+
+    // The next guidance message of the main menu, if one is due.
+    void CreateRelevantMessage();
+    void CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec, std::vector<GuidanceArrow> Arrows);
+
+protected:
+    void Created() override;
+
+private:
+    static const std::array<std::int32_t AchievementMasterScript::*, kNumberOfAchievements> kShown;
+    static const std::array<std::int32_t AchievementMasterScript::*, kNumberOfAchievements> kHidden;
+    // The value the menu shows as progress toward the next level.
+    double Measure(int TabInt) const;
+    static void Save();
+};
