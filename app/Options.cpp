@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "game/setup/Modes.h"
 
@@ -15,7 +16,7 @@ bool ParseNumber(const std::string& text, T& value) {
 
 const char* UsageText() {
     return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
-           "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE]\n"
+           "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE] [--data-dir DIR]\n"
            "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
            "  --frames N   frames to run headless (default 600)\n"
            "  --seed S     seed of the game's random generator\n"
@@ -23,7 +24,8 @@ const char* UsageText() {
            "  --scene NAME scene to open (default MainGame)\n"
            "  --assets DIR generated asset folder (default: beside the program)\n"
            "  --size WxH   window size in pixels (default 540x960)\n"
-           "  --script F   with --headless: play the scenario script F (- for standard input)\n";
+           "  --script F   with --headless: play the scenario script F (- for standard input)\n"
+           "  --data-dir D folder of the save file (default: the per-user data folder)\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
@@ -58,6 +60,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file, or - for standard input";
             out.script = v;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return "--data-dir needs a folder";
+            out.dataDir = v;
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||
@@ -68,5 +73,6 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         }
     }
     if (!out.script.empty() && !out.headless) return "--script needs --headless";
+    if (!out.dataDir.empty()) setenv("CRATELUNE_DATA_DIR", out.dataDir.c_str(), 1);
     return std::nullopt;
 }

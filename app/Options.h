@@ -15,10 +15,12 @@ struct Options {
     std::string scene = "MainGame";
     std::string assets;  // empty: next to the program
     std::string script;  // scenario to play headless; "-" reads standard input
+    std::string dataDir;  // save folder; empty: the platform's (or $CRATELUNE_DATA_DIR)
     int width = 540;
     int height = 960;
 };
 
-// Fills `out` or returns the message that explains what is wrong with the arguments.
+// Fills `out` or returns the message that explains what is wrong with the arguments. --data-dir
+// also sets $CRATELUNE_DATA_DIR, the save folder override, for the rest of the run.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 const char* UsageText();

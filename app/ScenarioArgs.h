@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -25,3 +26,5 @@ inline bool Arity(const std::vector<std::string>& w, std::size_t least, std::siz
 void AddPieceCommands(ScenarioRunner& runner);
 // Registers tapbox.
 void AddBoxCommands(ScenarioRunner& runner);
+// Registers save, reload and record (which prints the saved record to `out`).
+void AddRecordCommands(ScenarioRunner& runner, std::ostream& out);

@@ -65,6 +65,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     });
     AddPieceCommands(*this);
     AddBoxCommands(*this);
+    AddRecordCommands(*this, out_);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
         out_ << DumpState() << std::endl;  // a driving program reads it at once

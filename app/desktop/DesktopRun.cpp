@@ -6,6 +6,8 @@
 
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/services/HttpClient.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/SdlPlatform.h"
 
 int RunDesktop(const Options& options, const std::string& assets) {
@@ -17,6 +19,8 @@ int RunDesktop(const Options& options, const std::string& assets) {
         // A player's game differs each time unless a seed is asked for.
         if (!play.seedGiven)
             play.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        // Only the player's own game talks to the leaderboard service; headless runs stay offline.
+        eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
         if (!StartGame(engine, play)) return 2;
         engine.Run();
         return 0;

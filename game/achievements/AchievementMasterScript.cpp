@@ -1,71 +1,209 @@
 #include "game/achievements/AchievementMasterScript.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "game/achievements/AchievementGuidance.h"
+#include "game/achievements/AchievementLevels.h"
+#include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
+#include "game/setup/Master.h"
 
 namespace {
 
-bool IsTab(int TabInt) { return TabInt >= 0 && TabInt < AchievementMasterScript::kNumberOfAchievements; }
+using AMS = AchievementMasterScript;
+
+// A full progress bar: 32 grid steps.
+constexpr float kFullBarLength = 256.0f / 23.0f;
+
+bool IsTab(int TabInt) { return TabInt >= 0 && TabInt < AMS::kNumberOfAchievements; }
+bool IsOdd(int award) { return award % 2 != 0; }
+
+const eng::Sprite* SpriteAt(const eng::SpriteSet& set, std::size_t index) {
+    return index < set.size() ? set[index] : nullptr;
+}
 
 }  // namespace
 
-const std::array<std::int32_t AchievementMasterScript::*, AchievementMasterScript::kNumberOfAchievements>
-    AchievementMasterScript::kShown = {
-        &AchievementMasterScript::ShapesPlayedAwardInt,          &AchievementMasterScript::HiSccoreAwardInt,
-        &AchievementMasterScript::BoxesSmashedAwardInt,          &AchievementMasterScript::DiamondBoxesSmashedAwardInt,
-        &AchievementMasterScript::StagesReachedAwardInt,         &AchievementMasterScript::HighestScoreFromOneBoxAwardInt,
-        &AchievementMasterScript::DiamondBoxesInOneRunAwardInt,  &AchievementMasterScript::TotalPointsAwardInt,
-        &AchievementMasterScript::MarathonHiSccoreAwardInt,      &AchievementMasterScript::TotalTimeInMarathonGamesInt,
+const std::array<std::int32_t AMS::*, AMS::kNumberOfAchievements> AMS::kShown = {
+    &AMS::ShapesPlayedAwardInt,         &AMS::HiSccoreAwardInt,
+    &AMS::BoxesSmashedAwardInt,         &AMS::DiamondBoxesSmashedAwardInt,
+    &AMS::StagesReachedAwardInt,        &AMS::HighestScoreFromOneBoxAwardInt,
+    &AMS::DiamondBoxesInOneRunAwardInt, &AMS::TotalPointsAwardInt,
+    &AMS::MarathonHiSccoreAwardInt,     &AMS::TotalTimeInMarathonGamesInt,
 };
 
-const std::array<std::int32_t AchievementMasterScript::*, AchievementMasterScript::kNumberOfAchievements>
-    AchievementMasterScript::kHidden = {
-        &AchievementMasterScript::INTERNALShapesPlayedAwardInt,
-        &AchievementMasterScript::INTERNALHiSccoreAwardInt,
-        &AchievementMasterScript::INTERNALBoxesSmashedAwardInt,
-        &AchievementMasterScript::INTERNALDiamondBoxesSmashedAwardInt,
-        &AchievementMasterScript::INTERNALStagesReachedAwardInt,
-        &AchievementMasterScript::INTERNALHighestScoreFromOneBoxAwardInt,
-        &AchievementMasterScript::INTERNALDiamondBoxesInOneRunAwardInt,
-        &AchievementMasterScript::INTERNALTotalPointsAwardInt,
-        &AchievementMasterScript::INTERNALMarathonHiSccoreAwardInt,
-        &AchievementMasterScript::INTERNALTotalTimeInMarathonGamesInt,
+const std::array<std::int32_t AMS::*, AMS::kNumberOfAchievements> AMS::kHidden = {
+    &AMS::INTERNALShapesPlayedAwardInt,         &AMS::INTERNALHiSccoreAwardInt,
+    &AMS::INTERNALBoxesSmashedAwardInt,         &AMS::INTERNALDiamondBoxesSmashedAwardInt,
+    &AMS::INTERNALStagesReachedAwardInt,        &AMS::INTERNALHighestScoreFromOneBoxAwardInt,
+    &AMS::INTERNALDiamondBoxesInOneRunAwardInt, &AMS::INTERNALTotalPointsAwardInt,
+    &AMS::INTERNALMarathonHiSccoreAwardInt,     &AMS::INTERNALTotalTimeInMarathonGamesInt,
 };
 
-void AchievementMasterScript::Created() { G = GetComponent<GlobalScript>(); }
-
-int AchievementMasterScript::GetAwardInt(int TabInt) const { return IsTab(TabInt) ? this->*kShown[TabInt] : 8; }
-
-int AchievementMasterScript::GetINTERNALAwardInt(int TabInt) const {
-    return IsTab(TabInt) ? this->*kHidden[TabInt] : 8;
+void AMS::Created() {
+    G = GetComponent<GlobalScript>();
+    eng::AssetStore& assets = eng::AssetStore::Get();
+    BaseTabSprites = assets.GetSpriteSet("Sprites/ClassicSprites/Achievement/BaseFull");
+    EmptyStarBaseSprites = assets.GetSpriteSet("Sprites/ClassicSprites/Achievement/EmptyStarBase");
+    StarCompleteSprite = assets.GetSprite("Sprites/ClassicSprites/Achievement/AchievementsCompleteButton");
 }
 
-void AchievementMasterScript::AddINTERNALAward(int TabInt) {
-    if (IsTab(TabInt)) this->*kHidden[TabInt] += 2;
+int AMS::GetAwardInt(int TabInt) const { return IsTab(TabInt) ? Shown(TabInt) : 8; }
+
+int AMS::GetINTERNALAwardInt(int TabInt) const { return IsTab(TabInt) ? Hidden(TabInt) : 8; }
+
+void AMS::AddINTERNALAward(int TabInt) {
+    if (IsTab(TabInt)) this->*kHidden[static_cast<std::size_t>(TabInt)] += 2;
 }
 
-void AchievementMasterScript::TABIncrementAchievementInt(int TabInt) {
-    if (IsTab(TabInt)) ++(this->*kShown[TabInt]);
+void AMS::TABIncrementAchievementInt(int TabInt) {
+    if (IsTab(TabInt)) ++(this->*kShown[static_cast<std::size_t>(TabInt)]);
     Save();
 }
 
-bool AchievementMasterScript::TABSortStarCollects(int) { return false; }
-void AchievementMasterScript::SortALLStarCollects() {}
-bool AchievementMasterScript::TABIsCollectStarAvailable(int) const { return false; }
-bool AchievementMasterScript::AreThereAnyStarsToCollect() const { return false; }
-bool AchievementMasterScript::ShouldAchievementMenuStarBeShown() const { return false; }
-int AchievementMasterScript::GetNumberOfStars() const { return 0; }
-std::string AchievementMasterScript::TABGetAchievementTargetString(int) const { return {}; }
-std::string AchievementMasterScript::TABGetAchievementProgressString(int) const { return {}; }
-bool AchievementMasterScript::TABShouldProgressBarBeShown(int) const { return false; }
-float AchievementMasterScript::TABGetLengthFloatOfProgressBar(int) const { return 0; }
-const eng::Sprite* AchievementMasterScript::TABGetBaseTab(int) const { return nullptr; }
-const eng::Sprite* AchievementMasterScript::TABGetEmptyStarBase(int) const { return nullptr; }
-std::vector<eng::Vec3> AchievementMasterScript::TABGetStarVectors(int) const { return {}; }
-void AchievementMasterScript::CreateRelevantMessage() {}
-void AchievementMasterScript::CreateMenuText(const std::string&, eng::Vec3, std::vector<GuidanceArrow>) {}
-double AchievementMasterScript::Measure(int) const { return 0; }
+bool AMS::TABSortStarCollects(int TabInt) {
+    if (!IsTab(TabInt) || IsOdd(Shown(TabInt)) || Shown(TabInt) >= Hidden(TabInt)) return false;
+    ++(this->*kShown[static_cast<std::size_t>(TabInt)]);
+    Save();
+    return true;
+}
 
-void AchievementMasterScript::Save() {
+void AMS::SortALLStarCollects() {
+    for (int tab = 0; tab < kNumberOfAchievements; ++tab) TABSortStarCollects(tab);
+}
+
+bool AMS::TABIsCollectStarAvailable(int TabInt) const { return IsTab(TabInt) && IsOdd(Shown(TabInt)); }
+
+bool AMS::AreThereAnyStarsToCollect() const {
+    for (int tab = 0; tab < kNumberOfAchievements; ++tab)
+        if (Shown(tab) < Hidden(tab)) return true;
+    return false;
+}
+
+bool AMS::ShouldAchievementMenuStarBeShown() const {
+    for (int tab = 0; tab < kNumberOfAchievements; ++tab)
+        if (Hidden(tab) > 0) return true;
+    return false;
+}
+
+int AMS::GetNumberOfStars() const {
+    int stars = 0;
+    for (int tab = 0; tab < kNumberOfAchievements; ++tab) stars += Shown(tab) / 2;
+    return stars;
+}
+
+std::string AMS::TABGetAchievementTargetString(int TabInt) const {
+    if (!IsTab(TabInt)) return {};
+    const int award = Shown(TabInt);
+    if (IsOdd(award)) return "Achievement Complete Tap to collect!";
+    const AchievementLevels& levels = LevelsOf(TabInt);
+    if (award < 0 || award > levels.MaxAward()) return {};
+    if (award == levels.MaxAward()) return levels.CompleteText;
+    return levels.TargetTexts[static_cast<std::size_t>(award / 2)];
+}
+
+std::string AMS::TABGetAchievementProgressString(int TabInt) const {
+    if (!IsTab(TabInt)) return {};
+    const int award = Shown(TabInt);
+    const AchievementLevels& levels = LevelsOf(TabInt);
+    if (IsOdd(award) || award < 0 || award > levels.MaxAward()) return {};
+    const bool complete = award == levels.MaxAward();
+    const auto next = static_cast<std::size_t>(award / 2);
+    if (!levels.ProgressNames.empty()) return complete ? std::string() : levels.ProgressNames[next];
+    if (complete) return MeasureText(TabInt) + levels.CompleteSuffix;
+    return MeasureText(TabInt) + "/" + std::to_string(levels.Thresholds[next]) + levels.ThresholdSuffix;
+}
+
+bool AMS::TABShouldProgressBarBeShown(int TabInt) const {
+    if (!IsTab(TabInt)) return false;
+    const int award = Shown(TabInt);
+    const AchievementLevels& levels = LevelsOf(TabInt);
+    return levels.Measure && !IsOdd(award) && award >= 0 && award < levels.MaxAward();
+}
+
+// Not capped: the menu decides how far past full it draws.
+float AMS::TABGetLengthFloatOfProgressBar(int TabInt) const {
+    if (!TABShouldProgressBarBeShown(TabInt)) return 0;
+    const int threshold = LevelsOf(TabInt).Thresholds[static_cast<std::size_t>(Shown(TabInt) / 2)];
+    return static_cast<float>(Measure(TabInt) / threshold) * kFullBarLength;
+}
+
+const eng::Sprite* AMS::TABGetBaseTab(int TabInt) const {
+    if (!IsTab(TabInt)) return nullptr;
+    return SpriteAt(BaseTabSprites, Shown(TabInt) == LevelsOf(TabInt).MaxAward() ? 1 : 0);
+}
+
+const eng::Sprite* AMS::TABGetEmptyStarBase(int TabInt) const {
+    if (!IsTab(TabInt)) return nullptr;
+    if (IsOdd(Shown(TabInt))) return StarCompleteSprite;
+    // The set holds the bases for three, four and five stars.
+    return SpriteAt(EmptyStarBaseSprites, static_cast<std::size_t>(LevelsOf(TabInt).LevelCount() - 3));
+}
+
+std::vector<eng::Vec3> AMS::TABGetStarVectors(int TabInt) const {
+    if (!IsTab(TabInt)) return {};
+    const int award = Shown(TabInt);
+    const AchievementLevels& levels = LevelsOf(TabInt);
+    if (IsOdd(award) || award < 2 || award > levels.MaxAward()) return {};
+    const std::vector<eng::Vec3>& places = StarPositionsFor(levels.LevelCount());
+    return {places.begin(), places.begin() + award / 2};
+}
+
+bool AMS::IsFeatureOffered(MenuFeature feature) const {
+    return ::IsFeatureOffered(feature, GetNumberOfStars(), MenuHandInt, ShouldAchievementMenuStarBeShown());
+}
+
+void AMS::CreateRelevantMessage() {
+    const int stars = GetNumberOfStars();
+    const auto holds = [&](const GuidanceStep& step) {
+        switch (step.Condition) {
+            case GuidanceStep::Needs::Nothing: return true;
+            case GuidanceStep::Needs::LevelReached: return ShouldAchievementMenuStarBeShown();
+            case GuidanceStep::Needs::Stars: return stars >= step.MinStars;
+        }
+        return false;
+    };
+    if (const GuidanceStep* step = GuidanceStepAt(MenuHandInt); step && holds(*step)) {
+        CreateMenuText(step->Text, step->Position, step->Arrows);
+        ++MenuHandInt;
+        Save();
+        return;
+    }
+    CrateluneMasterScript* menu = CrateluneMasterScript::Instance;
+    const GuidanceStep& modeButton = ModeButtonGuidance();
+    if (menu && !menu->HasModeButtonBeenShown && holds(modeButton)) {
+        CreateMenuText(modeButton.Text, modeButton.Position, modeButton.Arrows);
+        menu->HasModeButtonBeenShown = true;
+        Save();
+    }
+}
+
+void AMS::CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec, std::vector<GuidanceArrow> Arrows) {
+    GuidanceMessage message{Master::FixStringLineLength(MenuText, 15), DestinationVec, std::move(Arrows)};
+    if (ShowGuidanceMessage)
+        ShowGuidanceMessage(message);
+    else
+        eng::Log::Debug("Guidance message with nowhere to show it: " + message.Text);
+}
+
+double AMS::Measure(int TabInt) const {
+    const AchievementLevels& levels = LevelsOf(TabInt);
+    if (!levels.Measure || !G || !CrateluneMasterScript::Instance) return 0;
+    return levels.Measure(*G, *CrateluneMasterScript::Instance);
+}
+
+std::string AMS::MeasureText(int TabInt) const {
+    const double measure = Measure(TabInt);
+    if (!LevelsOf(TabInt).MeasureInSeconds) return std::to_string(static_cast<long long>(measure));
+    char padded[32];
+    std::snprintf(padded, sizeof padded, "%05lld", static_cast<long long>(std::llround(measure)));
+    return padded;
+}
+
+void AMS::Save() {
     if (DataScript::Instance) DataScript::Instance->SaveGame();
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
+#include "game/achievements/AchievementUnlocks.h"
 
 class GlobalScript;
 
@@ -37,9 +38,7 @@ public:
     eng::SpriteSet BaseTabSprites;
     eng::SpriteSet EmptyStarBaseSprites;
     const eng::Sprite* StarCompleteSprite = nullptr;
-    std::string QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMessageGO";
     std::string CollectAchievementPE = "Prefabs/CratelunePrefabs/CollectAchievementStarPE";
-    bool Busy = false;
 
     std::int32_t ShapesPlayedAwardInt = 0;
     std::int32_t HiSccoreAwardInt = 0;
@@ -93,6 +92,9 @@ public:
     std::vector<eng::Vec3> TABGetStarVectors(int TabInt) const;
     const std::string& GetCollectAchievementPE() const { return CollectAchievementPE; }
 
+    // Whether the main menu (or its cosmetics screen) offers the feature now.
+    bool IsFeatureOffered(MenuFeature feature) const;
+
     // The next guidance message of the main menu, if one is due.
     void CreateRelevantMessage();
     void CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec, std::vector<GuidanceArrow> Arrows);
@@ -103,7 +105,10 @@ protected:
 private:
     static const std::array<std::int32_t AchievementMasterScript::*, kNumberOfAchievements> kShown;
     static const std::array<std::int32_t AchievementMasterScript::*, kNumberOfAchievements> kHidden;
+    int Shown(int TabInt) const { return this->*kShown[static_cast<std::size_t>(TabInt)]; }
+    int Hidden(int TabInt) const { return this->*kHidden[static_cast<std::size_t>(TabInt)]; }
     // The value the menu shows as progress toward the next level.
     double Measure(int TabInt) const;
+    std::string MeasureText(int TabInt) const;
     static void Save();
 };

@@ -1,10 +1,12 @@
 #include "game/persistence/DataScript.h"
 
 #include "engine/core/Log.h"
+#include "game/achievements/AchievementMasterScript.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/DorvelDataWriter.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/persistence/SaveFolder.h"
 #include "game/setup/Master.h"
@@ -31,6 +33,8 @@ void DataScript::Created() {
     _Master = GetComponent<Master>();
     _GlobalScript = GetComponent<GlobalScript>();
     _CrateluneMasterScript = GetComponent<CrateluneMasterScript>();
+    _AchievementMasterScript = GetComponent<AchievementMasterScript>();
+    _LeaderboardNumberThree = GetComponent<LeaderboardNumberThree>();
 }
 
 void DataScript::Start() {
@@ -45,6 +49,8 @@ DorvelData DataScript::CollectRecord() const {
     CopyToRecordIfPresent(_GlobalScript, record);
     CopyToRecordIfPresent(_Master, record);
     CopyToRecordIfPresent(_CrateluneMasterScript, record);
+    CopyToRecordIfPresent(_AchievementMasterScript, record);
+    CopyToRecordIfPresent(_LeaderboardNumberThree, record);
     record.RandomlyAssignedNumber = 0;
     return record;
 }
@@ -54,6 +60,12 @@ void DataScript::HandOut(const DorvelData& record) {
     CopyFromRecordIfPresent(record, _GlobalScript);
     CopyFromRecordIfPresent(record, _Master);
     CopyFromRecordIfPresent(record, _CrateluneMasterScript);
+    CopyFromRecordIfPresent(record, _AchievementMasterScript);
+    CopyFromRecordIfPresent(record, _LeaderboardNumberThree);
+}
+
+void DataScript::QuickCheckLeaderBoardBeforeSaving() {
+    if (_LeaderboardNumberThree) _LeaderboardNumberThree->QuickCheckLeaderBoard();
 }
 
 bool DataScript::SaveGame() {

@@ -5,8 +5,10 @@
 #include "game/persistence/DorvelData.h"
 #include "game/persistence/SaveFile.h"
 
+class AchievementMasterScript;
 class CrateluneMasterScript;
 class GlobalScript;
+class LeaderboardNumberThree;
 class Master;
 
 // Keeps the save record: loads it once at start-up into the app-wide components that own its
@@ -20,6 +22,8 @@ public:
     Master* _Master = nullptr;
     GlobalScript* _GlobalScript = nullptr;
     CrateluneMasterScript* _CrateluneMasterScript = nullptr;
+    AchievementMasterScript* _AchievementMasterScript = nullptr;
+    LeaderboardNumberThree* _LeaderboardNumberThree = nullptr;
     // Set from outside: the first frame resets the record instead of loading it.
     bool Reseto = false;
 
@@ -39,13 +43,13 @@ protected:
     void Created() override;
 
 private:
-    // Where the leaderboard client will re-send its failed uploads before each save.
-    void QuickCheckLeaderBoardBeforeSaving() {}
+    // The leaderboard client re-sends its failed uploads before each save.
+    void QuickCheckLeaderBoardBeforeSaving();
     DorvelData CollectRecord() const;
     void HandOut(const DorvelData& record);
 
     SaveFile file_;
-    // The last record loaded or saved. It holds the members no component here owns yet
-    // (achievements, leaderboard), so that a save carries them over unchanged.
+    // The last record loaded or saved. It holds the members whose owner is not on this object,
+    // so that a save carries them over unchanged.
     DorvelData record_;
 };

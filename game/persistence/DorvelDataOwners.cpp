@@ -1,5 +1,7 @@
 #include "game/persistence/DorvelDataOwners.h"
 
+#include "game/achievements/AchievementMasterScript.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/setup/Master.h"
@@ -63,12 +65,60 @@ void MenuPairs(Record& r, Owner& o, Copy copy) {
     copy(r.CurrentMenuMode, o.CurrentMenuMode);
 }
 
+// RandomlyAssignedNumber is carried by the record alone.
+template <class Record, class Owner, class Copy>
+void LeaderboardPairs(Record& r, Owner& o, Copy copy) {
+    copy(r.LBNameString, o.LBNameString);
+    copy(r.LBClassicHiscore, o.LBClassicHiscore);
+    copy(r.LBMarathonHiscore, o.LBMarathonHiscore);
+    copy(r.HasNameBeenSet, o.HasNameBeenSet);
+    copy(r.ClassicLeaderBoardNeedsUpdating, o.ClassicLeaderBoardNeedsUpdating);
+    copy(r.MarathonLeaderBoardNeedsUpdating, o.MarathonLeaderBoardNeedsUpdating);
+}
+
+template <class Record, class Owner, class Copy>
+void AchievementPairs(Record& r, Owner& o, Copy copy) {
+    copy(r.ShapesPlayedAwardInt, o.ShapesPlayedAwardInt);
+    copy(r.HiSccoreAwardInt, o.HiSccoreAwardInt);
+    copy(r.BoxesSmashedAwardInt, o.BoxesSmashedAwardInt);
+    copy(r.DiamondBoxesSmashedAwardInt, o.DiamondBoxesSmashedAwardInt);
+    copy(r.StagesReachedAwardInt, o.StagesReachedAwardInt);
+    copy(r.HighestScoreFromOneBoxAwardInt, o.HighestScoreFromOneBoxAwardInt);
+    copy(r.DiamondBoxesInOneRunAwardInt, o.DiamondBoxesInOneRunAwardInt);
+    copy(r.TotalPointsAwardInt, o.TotalPointsAwardInt);
+    copy(r.MarathonHiSccoreAwardInt, o.MarathonHiSccoreAwardInt);
+    copy(r.TotalTimeInMarathonGamesInt, o.TotalTimeInMarathonGamesInt);
+    copy(r.INTERNALShapesPlayedAwardInt, o.INTERNALShapesPlayedAwardInt);
+    copy(r.INTERNALHiSccoreAwardInt, o.INTERNALHiSccoreAwardInt);
+    copy(r.INTERNALBoxesSmashedAwardInt, o.INTERNALBoxesSmashedAwardInt);
+    copy(r.INTERNALDiamondBoxesSmashedAwardInt, o.INTERNALDiamondBoxesSmashedAwardInt);
+    copy(r.INTERNALStagesReachedAwardInt, o.INTERNALStagesReachedAwardInt);
+    copy(r.INTERNALHighestScoreFromOneBoxAwardInt, o.INTERNALHighestScoreFromOneBoxAwardInt);
+    copy(r.INTERNALDiamondBoxesInOneRunAwardInt, o.INTERNALDiamondBoxesInOneRunAwardInt);
+    copy(r.INTERNALTotalPointsAwardInt, o.INTERNALTotalPointsAwardInt);
+    copy(r.INTERNALMarathonHiSccoreAwardInt, o.INTERNALMarathonHiSccoreAwardInt);
+    copy(r.INTERNALTotalTimeInMarathonGamesInt, o.INTERNALTotalTimeInMarathonGamesInt);
+    copy(r.MenuHandInt, o.MenuHandInt);
+}
+
 }  // namespace
 
 void CopyToRecord(const GlobalScript& owner, DorvelData& record) { StatisticsPairs(record, owner, ToRecord{}); }
 void CopyToRecord(const Master& owner, DorvelData& record) { SettingsPairs(record, owner, ToRecord{}); }
 void CopyToRecord(const CrateluneMasterScript& owner, DorvelData& record) { MenuPairs(record, owner, ToRecord{}); }
+void CopyToRecord(const AchievementMasterScript& owner, DorvelData& record) {
+    AchievementPairs(record, owner, ToRecord{});
+}
+void CopyToRecord(const LeaderboardNumberThree& owner, DorvelData& record) {
+    LeaderboardPairs(record, owner, ToRecord{});
+}
 
 void CopyFromRecord(const DorvelData& record, GlobalScript& owner) { StatisticsPairs(record, owner, FromRecord{}); }
 void CopyFromRecord(const DorvelData& record, Master& owner) { SettingsPairs(record, owner, FromRecord{}); }
 void CopyFromRecord(const DorvelData& record, CrateluneMasterScript& owner) { MenuPairs(record, owner, FromRecord{}); }
+void CopyFromRecord(const DorvelData& record, AchievementMasterScript& owner) {
+    AchievementPairs(record, owner, FromRecord{});
+}
+void CopyFromRecord(const DorvelData& record, LeaderboardNumberThree& owner) {
+    LeaderboardPairs(record, owner, FromRecord{});
+}

@@ -3,13 +3,19 @@
 
 class GlobalScript;
 class CrateluneMasterScript;
+class LeaderboardNumberThree;
 class Master;
+class AchievementMasterScript;
 
 // Copies between the record and the app-wide components that own its members.
 void CopyToRecord(const GlobalScript& owner, DorvelData& record);
 void CopyToRecord(const Master& owner, DorvelData& record);
 void CopyToRecord(const CrateluneMasterScript& owner, DorvelData& record);
+void CopyToRecord(const AchievementMasterScript& owner, DorvelData& record);
+void CopyToRecord(const LeaderboardNumberThree& owner, DorvelData& record);
 
 void CopyFromRecord(const DorvelData& record, GlobalScript& owner);
 void CopyFromRecord(const DorvelData& record, Master& owner);
 void CopyFromRecord(const DorvelData& record, CrateluneMasterScript& owner);
+void CopyFromRecord(const DorvelData& record, AchievementMasterScript& owner);
+void CopyFromRecord(const DorvelData& record, LeaderboardNumberThree& owner);

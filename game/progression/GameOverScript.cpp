@@ -1,5 +1,6 @@
 #include "game/progression/GameOverScript.h"
 
+#include "game/achievements/GameObjectiveScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
@@ -11,4 +12,7 @@ void GameOverScript::SetScripts(ConveyorBeltScript* conveyorBeltScript, BaseUISc
     _BaseUIScript = baseUIScript;
 }
 
-void GameOverScript::StartGameOver() { _SkillScalerScript->StopGame(); }
+void GameOverScript::StartGameOver() {
+    _SkillScalerScript->StopGame();
+    if (auto* objectives = GetComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
+}

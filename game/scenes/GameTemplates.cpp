@@ -121,6 +121,7 @@ void RegisterGameTemplates() {
     RegisterBoxTemplates();
     RegisterDropTemplates();
     RegisterEffectTemplates();
+    RegisterAchievementTemplates();
     eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
     eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
     eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);

@@ -7,3 +7,4 @@ void RegisterBeltTemplates();
 void RegisterBoxTemplates();
 void RegisterDropTemplates();
 void RegisterEffectTemplates();
+void RegisterAchievementTemplates();

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/board/BlockShapeScript.h"
+#include "game/achievements/AchievementMasterScript.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
@@ -15,6 +16,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
@@ -29,6 +31,8 @@
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/MenuStandInScene.h"
+#include "game/scenes/NameSortScene.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
@@ -80,6 +84,8 @@ void RegisterScenes() {
     RegisterCoreTemplates();
     RegisterGameTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
+    eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
+    eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);
 }
 
 void CreateAppWideObject() {
@@ -88,5 +94,7 @@ void CreateAppWideObject() {
     app->AddComponent<Master>();
     app->AddComponent<GlobalScript>();
     app->AddComponent<CrateluneMasterScript>();
+    app->AddComponent<AchievementMasterScript>();
     app->AddComponent<DataScript>();
+    app->AddComponent<LeaderboardNumberThree>();
 }

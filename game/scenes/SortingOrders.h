@@ -24,6 +24,10 @@ inline constexpr int FloatingScore = 10;
 // Shapes in the slots and in the hand, above everything on the board.
 inline constexpr int ShapeTile = 10;
 inline constexpr int ShapeTileFace = 11;
+// Objective-complete boxes lie over the board and the shapes in play; the message on top.
+inline constexpr int ObjectivePanel = 14;
+inline constexpr int ObjectiveTickBox = 15;
+inline constexpr int ObjectiveText = 16;
 inline constexpr int Effects = 20;
 inline constexpr int Banner = 25;
 inline constexpr int BannerText = 26;

@@ -1,5 +1,6 @@
 #include "game/setup/GameOrganiserScript.h"
 
+#include "game/achievements/GameObjectiveScript.h"
 #include "engine/core/Templates.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/setup/Master.h"
@@ -55,6 +56,8 @@ eng::Routine GameOrganiserScript::StartGameRoutine() {
 
     _SkillScalerScript->PutGameInMotion(_GameTowerScript);
     co_await eng::WaitUntil([this] { return _SkillScalerScript->GameInMotion; });
+
+    GetComponent<GameObjectiveScript>()->SetUpObjectives(_UIKeeperScript->_ScoreScript.get());
 
     if (!_SkillScalerScript->SetNumberOfBoxes) _ConveyorBeltScript->StartTimer();
 }

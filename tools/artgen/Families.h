@@ -22,3 +22,5 @@ void DrawActionBannerArt(AssetWriter& out);
 void DrawFizzyCircleArt(AssetWriter& out);
 void DrawSmashParticleArt(AssetWriter& out);
 void DrawDropButtonArt(AssetWriter& out);
+void DrawNameEntryArt(AssetWriter& out);
+void DrawObjectiveArt(AssetWriter& out);

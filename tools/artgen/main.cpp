@@ -32,6 +32,8 @@ constexpr Family kFamilies[] = {
     {"fizzy circle", DrawFizzyCircleArt},
     {"smash particles", DrawSmashParticleArt},
     {"drop buttons", DrawDropButtonArt},
+    {"objectives", DrawObjectiveArt},
+    {"name entry", DrawNameEntryArt},
 };
 
 } // namespace

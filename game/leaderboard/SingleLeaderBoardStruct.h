@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One entry of a downloaded leaderboard.
+struct SingleLeaderBoardStruct {
+    std::int32_t Position = 0;  // 1-based line of the service's answer
+    std::string PlayerName;     // the typed name, without its tag
+    std::int32_t PlayerScore = 0;
+
+    bool operator==(const SingleLeaderBoardStruct&) const = default;
+};

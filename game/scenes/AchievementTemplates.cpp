@@ -1,0 +1,49 @@
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/achievements/GameObjectiveScript.h"
+#include "game/achievements/ObjectiveCompleteScript.h"
+#include "game/scenes/GameTemplates.h"
+#include "game/scenes/SortingOrders.h"
+
+namespace {
+
+// The message sits left of the tick box, which hops to the middle once ticked.
+constexpr eng::Vec3 kMessagePosition{-0.36f, 0, 0};
+constexpr eng::Vec3 kTickBoxPosition{1.66f, 0, 0};
+constexpr float kMessageLineHeight = 0.3f;
+
+eng::Object* AchievementCompleteGO(eng::Object* parent) {
+    auto& world = eng::World::Current();
+    auto& assets = eng::AssetStore::Get();
+    eng::Object* box = world.CreateObject("AchievementCompleteGO", parent);
+    auto* panel = box->AddComponent<eng::SpriteRenderer>();
+    panel->Picture = assets.GetSprite("Sprites/ObjectiveSprites/AchievementCompletePanel");
+    panel->SortingOrder = SortingOrders::ObjectivePanel;
+
+    eng::Object* message = world.CreateObject("Text", box);
+    message->LocalPosition = kMessagePosition;
+    auto* label = message->AddComponent<eng::TextLabel>();
+    label->Size = kMessageLineHeight;
+    label->Colour = eng::Color::Hex(0xFFF4D6);
+    label->Align = eng::TextAlign::Centre;
+    label->SortingOrder = SortingOrders::ObjectiveText;
+
+    // Hidden until the box has landed; it then fades in and ticks.
+    eng::Object* tick = world.CreateObject(ObjectiveCompleteScript::kTickBoxName, box);
+    tick->LocalPosition = kTickBoxPosition;
+    auto* tickSR = tick->AddComponent<eng::SpriteRenderer>();
+    tickSR->SortingOrder = SortingOrders::ObjectiveTickBox;
+    tickSR->Tint = eng::Color{1, 1, 1, 0};
+
+    box->AddComponent<ObjectiveCompleteScript>();
+    return box;
+}
+
+}  // namespace
+
+void RegisterAchievementTemplates() {
+    eng::Templates::Register(GameObjectiveScript::kAchievementCompleteTemplate, AchievementCompleteGO);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// "NameSortScene": the one-time leaderboard name entry.
+void BuildNameSortScene();

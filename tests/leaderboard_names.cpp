@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/TextInputField.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
+#include "game/leaderboard/NameSortMaster.h"
+#include "game/persistence/DataScript.h"
+#include "game/persistence/DorvelDataReader.h"
+#include "game/scenes/Scenes.h"
+#include "game/setup/Master.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// The name-entry scene as a player without a name meets it.
+class NameEntry : public EngineFixture {
+protected:
+    NameEntry() {
+        RegisterScenes();
+        CreateAppWideObject();
+        OpenNameScene();
+    }
+    void OpenNameScene() {
+        eng::SceneManager::LoadScene("NameSortScene");
+        Frames(2);
+    }
+    NameSortMaster* Sort() { return NameSortMaster::Instance; }
+    eng::TextInputField* Field() { return Sort()->NameInputField; }
+    LeaderboardNumberThree* Client() { return LeaderboardNumberThree::Instance; }
+    void TapAt(const char* objectName) {
+        platform.PointerToWorld(World().Find(objectName)->Position());
+        Frames(1);
+        platform.Press();
+        Frames(1);
+        platform.Release();
+        Frames(2);
+    }
+};
+
+const std::regex kOfferedName("(Renegade|WildCard|Sharon|BoxMaster|Gladice|Logan|Surfer|Valiant|RedHorse|Bridget)"
+                              "(\\d{5})");
+
+TEST_F(NameEntry, OffersAStemAndAFiveDigitNumber) {
+    ASSERT_NE(Sort(), nullptr);
+    ASSERT_NE(Sort()->InfoText, nullptr);
+    EXPECT_TRUE(std::regex_match(Field()->Text, kOfferedName)) << Field()->Text;
+
+    std::set<std::string> stems;
+    for (int i = 0; i < 300; ++i) {
+        std::smatch parts;
+        const std::string name = Sort()->CreateRandomName();
+        ASSERT_TRUE(std::regex_match(name, parts, kOfferedName)) << name;
+        const int number = std::stoi(parts[2]);
+        EXPECT_TRUE(number >= 1 && number <= 9999) << name;
+        stems.insert(parts[1]);
+    }
+    EXPECT_EQ(stems.size(), 10u);
+}
+
+TEST_F(NameEntry, TakesANameOfSixCharactersOrMoreWithASixDigitTag) {
+    const struct {
+        std::string typed;
+        bool taken;
+    } cases[] = {{"Abcde", false}, {"Abcdef", true}, {"Zoë12", false}, {"Zoë123", true}, {"", false}};
+    for (const auto& c : cases) {
+        Client()->LBNameString.clear();
+        Client()->HasNameBeenSet = false;
+        Master::Instance->MenuString.clear();
+        OpenNameScene();
+        Field()->Text = c.typed;
+        Sort()->SetNameAndChangeScene();
+        Frames(1);
+        EXPECT_EQ(Client()->HasNameBeenSet, c.taken) << c.typed;
+        EXPECT_EQ(eng::SceneManager::ActiveScene(), c.taken ? "CrateluneMenuScene" : "NameSortScene") << c.typed;
+        if (!c.taken) {
+            EXPECT_EQ(Client()->LBNameString, "") << c.typed;
+            continue;
+        }
+        EXPECT_TRUE(std::regex_match(Client()->LBNameString, std::regex(c.typed + "\\|\\d{6}")))
+            << Client()->LBNameString;
+        EXPECT_EQ(Master::Instance->MenuString, "Classic");
+        const auto saved = ReadDorvelData(DataScript::Instance->File().Read().Value);
+        ASSERT_TRUE(saved.Record) << saved.Error;
+        EXPECT_EQ(saved.Record->LBNameString, Client()->LBNameString);
+        EXPECT_TRUE(saved.Record->HasNameBeenSet);
+    }
+}
+
+TEST_F(NameEntry, TypingRefusesTheTagSeparatorAndControlCharacters) {
+    Field()->Text = "Name";
+    Field()->Focus();
+    platform.Type("a|b\nc\td\r\x7f|e");
+    Frames(1);
+    EXPECT_EQ(Field()->Text, "Nameabcde");
+}
+
+TEST_F(NameEntry, TheOkButtonConfirmsAndThePlayButtonStartsAClassicGame) {
+    Field()->Text = "Sixsix";
+    TapAt("ConfirmButton");
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
+    EXPECT_TRUE(Client()->HasNameBeenSet);
+
+    Master::Instance->ModeSetForGame = "Marathon";
+    TapAt("PlayClassicButton");
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
+    EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
+}
+
+}  // namespace
