@@ -378,6 +378,8 @@ TEST_F(ObjectivesInTheGame, WatchersStartOnceTheGameIsInMotionAndGameOverCountsT
 
     Get<GameOverScript>()->StartGameOver();
     EXPECT_EQ(GlobalScript::Instance->TotalGamesPlayed, 1);
+    Get<GameOverScript>()->StartGameOver();  // a second end (overflow after a jam) counts nothing
+    EXPECT_EQ(GlobalScript::Instance->TotalGamesPlayed, 1);
 }
 
 }  // namespace

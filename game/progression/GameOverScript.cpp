@@ -13,6 +13,8 @@ void GameOverScript::SetScripts(ConveyorBeltScript* conveyorBeltScript, BaseUISc
 }
 
 void GameOverScript::StartGameOver() {
+    if (GameOverOccuring) return;
+    GameOverOccuring = true;
     _SkillScalerScript->StopGame();
     if (auto* objectives = GetComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
 }

@@ -12,6 +12,7 @@ public:
     SkillScalerScript* _SkillScalerScript = nullptr;
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
     eng::Ref<BaseUIScript> _BaseUIScript;
+    bool GameOverOccuring = false;  // from the first StartGameOver on
 
     void Awake() override;
     void SetScripts(ConveyorBeltScript* conveyorBeltScript, BaseUIScript* baseUIScript);
