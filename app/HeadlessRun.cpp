@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/Json.h"
 #include "app/ScenarioRunner.h"
+#include "app/SimulateRun.h"
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,7 @@ int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, const std::
 }  // namespace
 
 int RunHeadless(const Options& options, const std::string& assets) {
+    if (options.simulate > 0) return RunSimulation(options, assets);
     const auto start = std::chrono::steady_clock::now();
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, assets);

@@ -17,6 +17,7 @@ bool ParseNumber(const std::string& text, T& value) {
 const char* UsageText() {
     return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
            "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE] [--data-dir DIR]\n"
+           "                 [--simulate N]\n"
            "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
            "  --frames N   frames to run headless (default 600)\n"
            "  --seed S     seed of the game's random generator\n"
@@ -25,7 +26,8 @@ const char* UsageText() {
            "  --assets DIR generated asset folder (default: beside the program)\n"
            "  --size WxH   window size in pixels (default 540x960)\n"
            "  --script F   with --headless: play the scenario script F (- for standard input)\n"
-           "  --data-dir D folder of the save file (default: the per-user data folder)\n";
+           "  --data-dir D folder of the save file (default: the per-user data folder)\n"
+           "  --simulate N with --headless and a watch mode: play N whole games, one JSON line each\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
@@ -60,6 +62,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file, or - for standard input";
             out.script = v;
+        } else if (a == "--simulate") {
+            if (!value(v) || !ParseNumber(v, out.simulate) || out.simulate < 1)
+                return "--simulate needs a whole number of games, 1 or more";
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return "--data-dir needs a folder";
             out.dataDir = v;
@@ -73,6 +78,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         }
     }
     if (!out.script.empty() && !out.headless) return "--script needs --headless";
+    if (out.simulate > 0 && !out.headless) return "--simulate needs --headless";
+    if (out.simulate > 0 && out.mode != Modes::ClassicAIMode && out.mode != Modes::MarathonAIMode)
+        return "--simulate needs --mode ClassicAIMode or MarathonAIMode";
     if (!out.dataDir.empty()) setenv("CRATELUNE_DATA_DIR", out.dataDir.c_str(), 1);
     return std::nullopt;
 }

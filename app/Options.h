@@ -15,6 +15,7 @@ struct Options {
     std::string scene = "MainGame";
     std::string assets;  // empty: next to the program
     std::string script;  // scenario to play headless; "-" reads standard input
+    long simulate = 0;    // watch games to play headless to their end
     std::string dataDir;  // save folder; empty: the platform's (or $CRATELUNE_DATA_DIR)
     int width = 540;
     int height = 960;

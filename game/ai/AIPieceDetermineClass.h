@@ -6,4 +6,12 @@ struct AIPieceDetermineClass {
     int PlaceNumber = 0;         // next-shape slot 0..2
     int NumberOfRotations = 0;   // clockwise quarter turns, 0..3
     int AIScore = 0;
+
+    bool operator==(const AIPieceDetermineClass&) const = default;
+};
+
+// What one square of a candidate touches: contact points, and how many of its sides are covered.
+struct AIContactClass {
+    int Score = 0;
+    int SidesCovered = 0;
 };

@@ -7,8 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/ai/InGameAIScript.h"
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/progression/GameTowerScript.h"
+#include "game/progression/PauseButtonScript.h"
 #include "game/setup/Master.h"
 #include "game/setup/Modes.h"
 
@@ -18,6 +21,8 @@ const std::vector<int> kClassicValueChances{90, 9, 1, 0, 0, 0};
 const std::vector<int> kInitialSpecialValueChances{90, 9, 1, 0};
 const std::vector<int> kInitialShapeChances{3, 3, 4, 85, 4, 1, 0};
 constexpr std::size_t kMarathonValueBuckets = 61;
+constexpr const char* kPauseButtonTemplate = "Prefabs/CratelunePrefabs/PauseGO";
+constexpr eng::Vec3 kPauseButtonPosition{2, 4, 0};
 
 // Classic tables: buckets 0..4 are the values 1..5, bucket 5 sends the draw to the specials.
 constexpr std::size_t kClassicPlainBuckets = 5;
@@ -182,6 +187,13 @@ eng::Routine SkillScalerScript::PutGameInMotionRoutine(GameTowerScript* gameTowe
     CreateOpener();
     co_await eng::WaitWhile([this] { return LetsBoxOpenerBusy; });
     GameInMotion = true;
+    if (Mode == Modes::Classic || Mode == Modes::Marathon) {
+        auto* pause = eng::Templates::Create(kPauseButtonTemplate, kPauseButtonPosition, nullptr)
+                          ->GetComponent<BasicPauseButtonScript>();
+        pause->SetUpScripts(this);
+        _BasicPauseButtonScript = pause;
+    }
+    if (AIModeOn && (Mode == Modes::Classic || Mode == Modes::Marathon)) GetComponent<InGameAIScript>()->StartAI();
     StartRoutine(GameTimerRoutine());
 }
 
@@ -201,7 +213,10 @@ eng::Routine SkillScalerScript::OpenerWatchRoutine(eng::Ref<LetsBoxOpenerScript>
 eng::Routine SkillScalerScript::GameTimerRoutine() {
     for (;;) {
         co_await eng::NextFrame();
-        if (!GameInMotion) co_return;
+        if (!GameInMotion) {
+            if (_BasicPauseButtonScript) eng::Destroy(_BasicPauseButtonScript->GetObject());
+            co_return;
+        }
         if (!GamePaused) GameTimer += eng::Time::DeltaTime();
     }
 }

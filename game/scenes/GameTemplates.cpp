@@ -122,6 +122,7 @@ void RegisterGameTemplates() {
     RegisterDropTemplates();
     RegisterEffectTemplates();
     RegisterAchievementTemplates();
+    RegisterPauseTemplates();
     eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
     eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
     eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);

@@ -8,3 +8,4 @@ void RegisterBoxTemplates();
 void RegisterDropTemplates();
 void RegisterEffectTemplates();
 void RegisterAchievementTemplates();
+void RegisterPauseTemplates();

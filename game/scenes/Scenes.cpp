@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/ai/InGameAIScript.h"
 #include "game/board/BlockShapeScript.h"
 #include "game/achievements/AchievementMasterScript.h"
 #include "game/achievements/GameObjectiveScript.h"
@@ -75,6 +76,7 @@ void BuildMainGame() {
     c->AddComponent<GameTowerScript>();
     c->AddComponent<GameObjectiveScript>();
     c->AddComponent<GameOverScript>();
+    c->AddComponent<InGameAIScript>();
     c->AddComponent<CameraShakeScript>();
 }
 

@@ -22,5 +22,6 @@ void DrawActionBannerArt(AssetWriter& out);
 void DrawFizzyCircleArt(AssetWriter& out);
 void DrawSmashParticleArt(AssetWriter& out);
 void DrawDropButtonArt(AssetWriter& out);
+void DrawPauseArt(AssetWriter& out);
 void DrawNameEntryArt(AssetWriter& out);
 void DrawObjectiveArt(AssetWriter& out);

@@ -32,6 +32,7 @@ constexpr Family kFamilies[] = {
     {"fizzy circle", DrawFizzyCircleArt},
     {"smash particles", DrawSmashParticleArt},
     {"drop buttons", DrawDropButtonArt},
+    {"pause", DrawPauseArt},
     {"objectives", DrawObjectiveArt},
     {"name entry", DrawNameEntryArt},
 };

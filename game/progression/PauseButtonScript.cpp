@@ -1,0 +1,42 @@
+#include "game/progression/PauseButtonScript.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/progression/PauseMenuScript.h"
+#include "game/progression/SkillScalerScript.h"
+
+void BasicPauseButtonScript::SetUpScripts(SkillScalerScript* skillScalerScript) {
+    _SkillScalerScript = skillScalerScript;
+}
+
+void BasicPauseButtonScript::SetUpInGeneral() {
+    PauseMenuGO = kPauseMenuTemplate;
+    LoadPictures("Sprites/Buttons/PauseButtonSprites");
+}
+
+void BasicPauseButtonScript::Update() {
+    if (eng::Input::KeyDown(eng::Key::Back)) Pause();
+}
+
+// A game already held (the continue offer holds it too) is left alone.
+void BasicPauseButtonScript::Pause() {
+    if (!_SkillScalerScript || _SkillScalerScript->GamePaused) return;
+    _SkillScalerScript->GamePaused = true;
+    auto* menu = eng::Templates::Create(PauseMenuGO)->GetComponent<PauseMenuScript>();
+    menu->SetUp(this);
+    menu->Summon();
+    SetShown(false);
+}
+
+void BasicPauseButtonScript::MakeVisible() {
+    if (_SkillScalerScript) _SkillScalerScript->GamePaused = false;
+    SetShown(true);
+}
+
+void BasicPauseButtonScript::SetShown(bool shown) {
+    if (ButtonSR) ButtonSR->Tint.a = shown ? 1.0f : 0.0f;
+    if (auto* area = GetComponent<eng::TouchArea>()) area->Enabled = shown;
+}

@@ -1,0 +1,30 @@
+#include "game/progression/PauseMenuButtons.h"
+
+#include "engine/core/World.h"
+#include "game/achievements/GameObjectiveScript.h"
+#include "game/persistence/DataScript.h"
+#include "game/progression/PauseMenuScript.h"
+#include "game/progression/SkillScalerScript.h"
+#include "game/setup/Master.h"
+
+void PauseMenuButton::SetUp(PauseMenuScript* pauseMenuScript) { _PauseMenuScript = pauseMenuScript; }
+
+void BasicPauseResumeButton::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PauseResumeButtonSprites"); }
+
+void BasicPauseResumeButton::Activate() {
+    if (_PauseMenuScript) _PauseMenuScript->UnSummon();
+}
+
+void BasicPauseBackToMenuScript::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PauseMenuButtonSprites"); }
+
+// The computer's games are not the player's, so they leave the statistics and the save alone.
+void BasicPauseBackToMenuScript::Activate() {
+    if (!_PauseMenuScript || _PauseMenuScript->Busy) return;
+    eng::World& world = GetWorld();
+    auto* skill = world.FindComponent<SkillScalerScript>();
+    if (skill && !skill->AIModeOn) {
+        if (auto* objectives = world.FindComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
+        if (DataScript::Instance) DataScript::Instance->SaveGame();
+    }
+    if (Master::Instance) Master::Instance->ChangeScene("CrateluneMenuScene");
+}

@@ -1,0 +1,93 @@
+#include "game/progression/PauseMenuScript.h"
+
+#include <cstddef>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/board/TweenWait.h"
+#include "game/presentation/Mover.h"
+#include "game/progression/PauseButtonScript.h"
+#include "game/progression/PauseMenuButtons.h"
+
+namespace {
+
+constexpr int kTextSortingOrder = 21;
+constexpr eng::Color kClear{0, 0, 0, 0};
+
+// Sprite colours by place in the menu: the panel grey, then green, blue and red buttons.
+eng::Color SummonedColour(std::size_t index) {
+    switch (index) {
+        case 0: return {0.5f, 0.5f, 0.5f, 1};
+        case 1: return {0, 1, 0, 1};
+        case 2: return {0, 0, 1, 1};
+        case 3: return {1, 0, 0, 1};
+        default: return eng::Color::White();
+    }
+}
+
+// Without the tween service the colour is set at once; the slot given back then reads as ended.
+int FadeSprite(eng::SpriteRenderer* sr, eng::Color colour) {
+    if (Mover::Instance) return Mover::Instance->FadeSRToColour(sr, colour, PauseMenuScript::kFadeSeconds);
+    sr->Tint = colour;
+    return 0;
+}
+
+int FadeText(eng::TextLabel* label, eng::Color colour) {
+    if (Mover::Instance) return Mover::Instance->FadeTMToColour(label, colour, PauseMenuScript::kFadeSeconds);
+    label->Colour = colour;
+    return 0;
+}
+
+}  // namespace
+
+void PauseMenuScript::Awake() {
+    eng::Object* menu = GetObject();
+    for (eng::SpriteRenderer* sr : menu->GetComponentsInChildren<eng::SpriteRenderer>()) {
+        sr->Tint = kClear;
+        PauseMenuSRs.emplace_back(sr);
+    }
+    TextMR = menu->GetComponentInChildren<eng::TextLabel>();
+    if (TextMR) {
+        TextMR->SortingOrder = kTextSortingOrder;
+        TextMR->Colour = kClear;
+    }
+    if (auto* resume = menu->GetComponentInChildren<BasicPauseResumeButton>()) resume->SetUp(this);
+    if (auto* back = menu->GetComponentInChildren<BasicPauseBackToMenuScript>()) back->SetUp(this);
+}
+
+void PauseMenuScript::SetUp(BasicPauseButtonScript* basicPauseButtonScript) {
+    _BasicPauseButtonScript = basicPauseButtonScript;
+}
+
+void PauseMenuScript::Update() {
+    if (eng::Input::KeyDown(eng::Key::Back)) UnSummon();
+}
+
+void PauseMenuScript::Summon() { StartRoutine(SummonRoutine()); }
+
+void PauseMenuScript::UnSummon() {
+    if (!Busy) StartRoutine(UnSummonRoutine());
+}
+
+eng::Routine PauseMenuScript::SummonRoutine() {
+    Busy = true;
+    const int textFade = TextMR ? FadeText(TextMR, eng::Color::White()) : -1;
+    for (std::size_t i = 0; i < PauseMenuSRs.size(); ++i)
+        if (PauseMenuSRs[i]) FadeSprite(PauseMenuSRs[i].get(), SummonedColour(i));
+    if (textFade >= 0) co_await WhileTweenRuns(textFade);
+    Busy = false;
+}
+
+eng::Routine PauseMenuScript::UnSummonRoutine() {
+    Busy = true;
+    int lastFade = -1;
+    for (const auto& sr : PauseMenuSRs)
+        if (sr) lastFade = FadeSprite(sr.get(), kClear);
+    if (lastFade >= 0) co_await WhileTweenRuns(lastFade);
+    Busy = false;
+    if (_BasicPauseButtonScript) _BasicPauseButtonScript->MakeVisible();
+    eng::Destroy(GetObject());
+}

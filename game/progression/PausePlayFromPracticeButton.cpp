@@ -1,0 +1,12 @@
+#include "game/progression/PausePlayFromPracticeButton.h"
+
+#include "game/setup/Modes.h"
+#include "game/setup/Master.h"
+
+void BasicPlayFromPracticeButton::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PlayFromPracticeButtonSprites"); }
+
+void BasicPlayFromPracticeButton::Activate() {
+    if (!Master::Instance) return;
+    Master::Instance->ModeSetForGame = Modes::Classic;
+    Master::Instance->ChangeScene("MainGame");
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/ConveyorBeltScript.h"
+#include "game/persistence/DataScript.h"
+#include "game/persistence/GlobalScript.h"
+#include "game/progression/PauseButtonScript.h"
+#include "game/progression/PauseMenuScript.h"
+#include "game/progression/SkillScalerScript.h"
+#include "game/setup/BusyScript.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+const eng::Vec3 kPauseButtonAt{2, 4, 0};
+const eng::Vec3 kResumeAt{-0.95f, -0.35f, 0};
+const eng::Vec3 kBackToMenuAt{0.95f, -0.35f, 0};
+
+class PauseTest : public GameFixture {
+protected:
+    explicit PauseTest(const char* mode = "Classic") : GameFixture(mode) {
+        BuildGrid();
+        for (int i = 0; i < 20 * kFramesPerSecond && !Skill()->GameInMotion; ++i) Frames(1);
+        Frames(1);  // the pause button's first frame
+    }
+
+    SkillScalerScript* Skill() { return Get<SkillScalerScript>(); }
+    BasicPauseButtonScript* PauseButton() { return World().FindComponent<BasicPauseButtonScript>(); }
+    PauseMenuScript* Menu() { return World().FindComponent<PauseMenuScript>(); }
+    void Seconds(float s) { Frames(static_cast<int>(s * kFramesPerSecond)); }
+
+    void BackKey() {
+        platform.PressKey(eng::Key::Back);
+        Frames(1);
+    }
+    void Tap(eng::Vec3 at) {
+        platform.PointerToWorld(at);
+        platform.Press();
+        Frames(1);
+        platform.Release();
+        Frames(1);
+    }
+    // Paused, with the menu faded in and answering.
+    void PauseAndWait() {
+        Tap(kPauseButtonAt);
+        Seconds(0.5f);
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_FALSE(Menu()->Busy);
+    }
+    bool ButtonShown() { return PauseButton()->ButtonSR->Tint.a > 0; }
+};
+
+TEST_F(PauseTest, TheBackKeyPausesAndAPressDuringTheFadeInIsIgnored) {
+    ASSERT_NE(PauseButton(), nullptr);
+    EXPECT_EQ(PauseButton()->GetObject()->Position().x, kPauseButtonAt.x);
+    EXPECT_EQ(PauseButton()->GetObject()->Position().y, kPauseButtonAt.y);
+
+    BackKey();
+    EXPECT_TRUE(Skill()->GamePaused);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(ButtonShown());
+
+    Seconds(0.1f);
+    BackKey();  // still fading in
+    Seconds(0.5f);
+    EXPECT_TRUE(Skill()->GamePaused);
+    EXPECT_NE(Menu(), nullptr);
+
+    BackKey();
+    EXPECT_TRUE(Skill()->GamePaused) << "the game resumes once the menu has faded out";
+    Seconds(0.5f);
+    EXPECT_FALSE(Skill()->GamePaused);
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(PauseTest, ThePauseAndResumeButtonsPauseAndResume) {
+    PauseAndWait();
+    EXPECT_TRUE(Skill()->GamePaused);
+    Tap(kPauseButtonAt);  // hidden under the menu: nothing more happens
+    Tap(kResumeAt);
+    Seconds(0.5f);
+    EXPECT_FALSE(Skill()->GamePaused);
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_TRUE(ButtonShown());
+
+    PauseAndWait();  // and it pauses again
+    EXPECT_TRUE(Skill()->GamePaused);
+}
+
+TEST_F(PauseTest, ATouchThatSlidesOffTheButtonDoesNotPauseButLiftsIt) {
+    BasicPauseButtonScript* button = PauseButton();
+    platform.PointerToWorld(kPauseButtonAt);
+    platform.Press();
+    Frames(1);
+    EXPECT_EQ(button->ButtonSR->Picture, button->ButtonDownSprite);
+    platform.PointerToWorld({0, 0, 0});
+    Frames(1);
+    platform.Release();
+    Frames(2);
+    EXPECT_FALSE(Skill()->GamePaused);
+    EXPECT_EQ(button->ButtonSR->Picture, button->ButtonUpSprite);
+    EXPECT_NE(button->ButtonUpSprite, nullptr);
+}
+
+TEST_F(PauseTest, TheBeltTimerAndGameClockHoldAndTheWatchdogStaysQuietWhilePaused) {
+    auto* belt = World().FindComponent<ConveyorBeltScript>();
+    ASSERT_NE(belt, nullptr);
+    PauseAndWait();
+    const auto boxes = belt->_ConveyorBoxScripts.size();
+    const float clock = Skill()->GameTimer;
+    Seconds(12);
+    EXPECT_EQ(belt->_ConveyorBoxScripts.size(), boxes);
+    EXPECT_FLOAT_EQ(Skill()->GameTimer, clock);
+    EXPECT_EQ(Get<BusyScript>()->RepairsStarted, 0);
+
+    Tap(kResumeAt);
+    Seconds(Skill()->TimeBetweenEachBoxAddition + 1);
+    EXPECT_GT(belt->_ConveyorBoxScripts.size(), boxes);
+    EXPECT_GT(Skill()->GameTimer, clock);
+}
+
+TEST_F(PauseTest, ThePauseButtonGoesWhenTheGameStops) {
+    Skill()->StopGame();
+    Frames(2);
+    EXPECT_EQ(PauseButton(), nullptr);
+}
+
+struct LeaveCase {
+    const char* mode;
+    bool countsAndSaves;
+};
+
+class LeavingThroughThePauseMenu : public PauseTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    LeavingThroughThePauseMenu() : PauseTest(GetParam().mode) {}
+};
+
+TEST_P(LeavingThroughThePauseMenu, GoesToTheMenuCountingAndSavingOnlyAPersonsGame) {
+    const int gamesBefore = GlobalScript::Instance->TotalGamesPlayed;
+    const std::filesystem::path save = DataScript::Instance->File().Path();
+    std::filesystem::remove(save);
+
+    PauseAndWait();
+    Tap(kBackToMenuAt);
+    Frames(1);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
+    const int counted = GetParam().countsAndSaves ? 1 : 0;
+    EXPECT_EQ(GlobalScript::Instance->TotalGamesPlayed, gamesBefore + counted);
+    EXPECT_EQ(std::filesystem::exists(save), GetParam().countsAndSaves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pause, LeavingThroughThePauseMenu,
+                         ::testing::Values(LeaveCase{"Classic", true}, LeaveCase{"Marathon", true},
+                                           LeaveCase{"ClassicAIMode", false}));
+
+TEST_F(PauseTest, TheBackToMenuButtonWaitsForTheMenuToFadeIn) {
+    Tap(kPauseButtonAt);
+    Tap(kBackToMenuAt);
+    Frames(1);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
+}
+
+class PracticePause : public PauseTest {
+protected:
+    PracticePause() : PauseTest("Practice") {}
+};
+
+TEST_F(PracticePause, HasNoPauseButtonAndItsPlayButtonStartsAClassicGame) {
+    EXPECT_EQ(PauseButton(), nullptr);
+    BackKey();
+    EXPECT_FALSE(Skill()->GamePaused);
+
+    eng::Templates::Create("Prefabs/CratelunePrefabs/PlayFromPracticeGO", kPauseButtonAt, nullptr);
+    Frames(1);
+    Tap(kPauseButtonAt);
+    Frames(1);
+    EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
+    EXPECT_NE(World().FindComponent<SkillScalerScript>(), nullptr);
+}
+
+}  // namespace
