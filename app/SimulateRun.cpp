@@ -17,6 +17,7 @@
 #include "game/boxes/ScoreScript.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/SkillScalerScript.h"
+#include "game/setup/BusyScript.h"
 #include "game/setup/UIKeeperScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -50,6 +51,7 @@ public:
         if (objectives_) game.shapesPlayed = objectives_->GetShapesPlayed();
         if (leveling_ && leveling_->ClassicLevel > game.highestStage) game.highestStage = leveling_->ClassicLevel;
         if (boxes_) CountSmashes(game);
+        if (busy_) game.busyRepairs = busy_->RepairsStarted;
     }
     // The game has been in motion and has stopped (or its scene is gone).
     bool Over() const { return everInMotion_ && !(scaler_ && scaler_->GameInMotion); }
@@ -62,6 +64,7 @@ private:
         objectives_ = world.FindComponent<GameObjectiveScript>();
         leveling_ = world.FindComponent<ClassicInGameLevelingScript>();
         boxes_ = world.FindComponent<BoxCheckerScript>();
+        busy_ = world.FindComponent<BusyScript>();
     }
     void CountSmashes(SimulatedGame& game) {
         for (const auto& box : boxes_->BigBoxList) {
@@ -80,6 +83,7 @@ private:
     eng::Ref<GameObjectiveScript> objectives_;
     eng::Ref<ClassicInGameLevelingScript> leveling_;
     eng::Ref<BoxCheckerScript> boxes_;
+    eng::Ref<BusyScript> busy_;
     std::vector<eng::Ref<BigBoxScript>> smashed_;
     bool everInMotion_ = false;
 };
@@ -99,6 +103,7 @@ std::string GameLine(long index, std::uint64_t seed, const SimulatedGame& game) 
     out.Number("highest_stage", game.highestStage);
     out.Number("frames", static_cast<double>(game.frames));
     out.Number("simulated_seconds", game.simulatedSeconds);
+    out.Number("busy_repairs", game.busyRepairs);
     out.Bool("capped", game.capped);
     return out.Close();
 }
@@ -130,12 +135,13 @@ SimulatedGame SimulateGame(const Options& options, const std::string& assets, st
 int RunSimulation(const Options& options, const std::string& assets) {
     const auto start = std::chrono::steady_clock::now();
     double simulated = 0;
-    long capped = 0;
+    long capped = 0, repairs = 0;
     for (long i = 0; i < options.simulate; ++i) {
         const std::uint64_t seed = SimulatedGameSeed(options.seed, i);
         const SimulatedGame game = SimulateGame(options, assets, seed);
         simulated += game.simulatedSeconds;
         capped += game.capped;
+        repairs += game.busyRepairs;
         std::printf("%s\n", GameLine(i, seed, game).c_str());
         std::fflush(stdout);
     }
@@ -145,6 +151,7 @@ int RunSimulation(const Options& options, const std::string& assets) {
     summary.String("mode", options.mode);
     summary.String("seed", std::to_string(options.seed));
     summary.Number("capped_games", static_cast<double>(capped));
+    summary.Number("busy_repairs", static_cast<double>(repairs));
     summary.Number("simulated_seconds", simulated);
     summary.Number("wall_seconds", wall);
     std::printf("%s\n", summary.Close().c_str());

@@ -13,6 +13,7 @@ struct SimulatedGame {
     int highestStage = 1;
     long frames = 0;
     double simulatedSeconds = 0;
+    int busyRepairs = 0;  // times the busy watchdog had to clear a stuck flag
     bool capped = false;  // still in motion when the frame limit came
 
     bool operator==(const SimulatedGame&) const = default;
