@@ -1,5 +1,8 @@
 #include "game/setup/BusyScript.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -41,6 +44,24 @@ void BusyScript::Update() {
     if (WaitTime > kStuckSeconds && _SkillScalerScript->GameInMotion) StartRoutine(FixingBusyScriptRoutine());
 }
 
+// For whoever reads the debug log: which flags had stayed up.
+void BusyScript::LogRaisedFlags() const {
+    std::string raised;
+    const auto add = [&raised](bool flag, const char* name) {
+        if (!flag) return;
+        if (!raised.empty()) raised += ", ";
+        raised += name;
+    };
+    add(_BoxEvolutionScript->Busy, "BoxEvolutionScript.Busy");
+    add(_BoxCheckerScript->Busy, "BoxCheckerScript.Busy");
+    add(_BoxDropScript->Busy, "BoxDropScript.Busy");
+    add(_PlayableShapeTriplerScript->Busy, "PlayableShapeTriplerScript.Busy");
+    add(_ChancellorOfTheBoxCheckerScript->Busy, "ChancellorOfTheBoxCheckerScript.Busy");
+    add(_GameTowerScript->Busy, "GameTowerScript.Busy");
+    add(_ValidPlacementScript->DroppingBoxes, "ValidPlacementScript.DroppingBoxes");
+    eng::Log::Debug("Board busy for over 5 s; repairing: " + raised);
+}
+
 bool BusyScript::ClearAndCheck(bool& flag) {
     flag = false;
     SetBUSY();
@@ -50,6 +71,7 @@ bool BusyScript::ClearAndCheck(bool& flag) {
 eng::Routine BusyScript::FixingBusyScriptRoutine() {
     Fixing = true;
     ++RepairsStarted;
+    LogRaisedFlags();
     eng::Ref<eng::Object> banner = eng::Templates::Create("Prefabs/CratelunePrefabs/FixBannerGO");
     co_await eng::WaitSeconds(kRepairPause);
     // In this order, stopping as soon as the board is free; the placement drop flag goes last

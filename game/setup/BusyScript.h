@@ -39,6 +39,7 @@ public:
 
 private:
     eng::Routine FixingBusyScriptRoutine();
+    void LogRaisedFlags() const;
     // Clears one flag and recomputes; true when the board is free again.
     bool ClearAndCheck(bool& flag);
 };
