@@ -1,45 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
-#include "engine/core/World.h"
-#include "game/board/EmptySpaceScript.h"
-#include "game/board/NextShapeCreatorScript.h"
 #include "game/board/SelectabilityGuruScript.h"
-#include "game/board/SingleBoxDesignerClass.h"
-#include "game/board/SingleBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
-#include "game/progression/SkillScalerScript.h"
-#include "game/scenes/Scenes.h"
-#include "game/setup/Master.h"
-#include "platform/headless/HeadlessPlatform.h"
-
-#ifndef CRATELUNE_TEST_ASSETS
-#define CRATELUNE_TEST_ASSETS ""
-#endif
+#include "support/RunningGame.h"
 
 namespace {
 
 // A Classic game in motion whose belt never fills, so the board is ours.
-struct QuietGame {
-    eng::HeadlessPlatform platform;
-    eng::Engine engine{platform, CRATELUNE_TEST_ASSETS};
-    QuietGame() {
-        RegisterScenes();
-        CreateAppWideObject();
-        eng::Random::Seed(7);
-        Master::Instance->ModeSetForGame = "Classic";
-        eng::SceneManager::LoadScene("MainGame");
-        for (int i = 0; i < 900; ++i) engine.RunFrame();
-        Get<SkillScalerScript>()->TimeBetweenEachBoxAddition = 1e9f;
-    }
-    template <class T>
-    T* Get() {
-        return eng::World::Current().FindComponent<T>();
-    }
+struct QuietGame : RunningGame {
+    QuietGame() : RunningGame(7) { StopTheBelt(); }
     // Every space holds a loose tile of value 1 and no box stands.
     void FillBoard() {
         auto* sgs = Get<SelectabilityGuruScript>();
@@ -50,13 +20,7 @@ struct QuietGame {
                 if (space->HoldsBigBox) sgs->RemoveBoxFromEmptySpaceWithoutScoring(x, y);
                 space->DestroySBSOccupying(false);
                 space->FreeUpSpace();
-                auto* tile = eng::Templates::Create(SingleBoxScript::kTemplate, space->GetObject()->Position(), nullptr)
-                                 ->GetComponent<SingleBoxScript>();
-                tile->ValueReference = 1;
-                tile->_SingleBoxDesignerClass = Get<NextShapeCreatorScript>()->_SingleBoxDesignerClass;
-                tile->DesignBlock(SingleBoxDesignerClass::Standard);
-                space->Occupied = true;
-                space->SetSBSOccupying(tile);
+                LayTile(space);
             }
         checker->BigBoxList.clear();
         engine.RunFrame();  // removals happen at the end of a frame

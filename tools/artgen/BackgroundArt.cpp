@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "NightScene.h"
 #include "Palette.h"
+#include "Rng.h"
 #include "Style.h"
 #include "Units.h"
 
@@ -13,21 +14,6 @@ namespace {
 
 // 7.5 x 12 units: the board's 5.625 x 10 plus bleed for wider or taller windows.
 constexpr WorldFrame kFrame{3.75f, 6.0f};
-
-// Small deterministic generator so star fields are identical on every build.
-class Random {
-public:
-    explicit Random(uint32_t seed) : state_(seed) {}
-    float Next() // 0..1
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return float(state_ >> 8) / float(1u << 24);
-    }
-    float Range(float lo, float hi) { return Lerp(lo, hi, Next()); }
-
-private:
-    uint32_t state_;
-};
 
 float L(float units) { return WorldFrame::L(units); }
 
@@ -86,7 +72,7 @@ void DrawMoon(Canvas& c, Vec2 centre, float radius)
 
 void DrawStars(Canvas& c, Vec2 moon)
 {
-    Random rng(20240611u);
+    Rng rng(20240611u);
     for (int i = 0; i < 140; ++i) {
         const Vec2 p{rng.Range(0.0f, float(c.Width())), rng.Range(0.0f, float(c.Height()) * 0.78f)};
         const float size = rng.Range(1.2f, 3.6f);
