@@ -26,5 +26,7 @@ inline bool Arity(const std::vector<std::string>& w, std::size_t least, std::siz
 void AddPieceCommands(ScenarioRunner& runner);
 // Registers tapbox.
 void AddBoxCommands(ScenarioRunner& runner);
+// Registers continue, ad and ads: answers to the continue offer and its advertisement.
+void AddEndingCommands(ScenarioRunner& runner);
 // Registers save, reload and record (which prints the saved record to `out`).
 void AddRecordCommands(ScenarioRunner& runner, std::ostream& out);

@@ -18,13 +18,11 @@
 #include "game/setup/Master.h"
 #include "game/setup/Modes.h"
 #include "platform/headless/HeadlessPlatform.h"
-
-namespace {
-
-}  // namespace
+#include "platform/headless/ScriptedAdService.h"
 
 ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platform, std::ostream& out)
-    : engine_(engine), platform_(platform), out_(out) {
+    : engine_(engine), platform_(platform), out_(out), ads_(std::make_shared<eng::ScriptedAdService>()) {
+    eng::Ads::Use(ads_);
     Add("mode", [](const auto& w, std::string& error) {
         if (!Arity(w, 1, 1, error)) return false;
         if (!Modes::IsKnown(w[1])) return error = "unknown mode \"" + w[1] + "\"", false;
@@ -65,6 +63,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     });
     AddPieceCommands(*this);
     AddBoxCommands(*this);
+    AddEndingCommands(*this);
     AddRecordCommands(*this, out_);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
@@ -72,6 +71,8 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
         return true;
     });
 }
+
+ScenarioRunner::~ScenarioRunner() { eng::Ads::Use(nullptr); }
 
 void ScenarioRunner::Add(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
 

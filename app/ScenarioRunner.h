@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,13 +9,16 @@
 namespace eng {
 class Engine;
 class HeadlessPlatform;
+class ScriptedAdService;
 }  // namespace eng
 
 // Plays a script of one command a line against a headless game, for tests and for anyone checking
 // the game from outside. Blank lines and lines starting with '#' are skipped. See docs/scenario.md.
 class ScenarioRunner {
 public:
+    // Advertisements are scripted while the runner lives: ready, and on until answered.
     ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platform, std::ostream& out);
+    ~ScenarioRunner();
 
     // Runs the whole script; false (with `error` naming the line) at the first bad line.
     bool Run(std::istream& script, std::string& error);
@@ -27,6 +31,7 @@ public:
     bool Frames(long n);
     void Tap(float x, float y);
     eng::HeadlessPlatform& Platform() { return platform_; }
+    eng::ScriptedAdService& Ads() { return *ads_; }
 
 private:
     bool Settle(long maxFrames);
@@ -35,4 +40,5 @@ private:
     eng::HeadlessPlatform& platform_;
     std::ostream& out_;
     std::unordered_map<std::string, Handler> commands_;
+    std::shared_ptr<eng::ScriptedAdService> ads_;
 };

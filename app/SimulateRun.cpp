@@ -40,7 +40,8 @@ int TierIndex(int multiplier) {
     }
 }
 
-// Reads the game's state after every frame; the scene is left at game over, so nothing is read late.
+// Reads the game's state after every frame until the game's scene is gone: a watched game hands
+// over to the menu once game over has smashed its last boxes.
 class GameWatcher {
 public:
     void Sample(SimulatedGame& game) {
@@ -53,8 +54,7 @@ public:
         if (boxes_) CountSmashes(game);
         if (busy_) game.busyRepairs = busy_->RepairsStarted;
     }
-    // The game has been in motion and has stopped (or its scene is gone).
-    bool Over() const { return everInMotion_ && !(scaler_ && scaler_->GameInMotion); }
+    bool Over() const { return everInMotion_ && !scaler_; }
 
 private:
     void Find() {

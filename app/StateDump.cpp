@@ -18,7 +18,17 @@
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/gameover/CrateluneGameOverScript.h"
+#include "game/gameover/GameOverButtonSelectionScript.h"
+#include "game/gameover/GameOverHintScript.h"
+#include "game/gameover/GameOverModeScript.h"
+#include "game/gameover/GameOverScoresScript.h"
+#include "game/progression/GameOverContinueMenuScript.h"
+#include "game/progression/GameOverScript.h"
+#include "game/progression/PauseButtonScript.h"
+#include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
+#include "engine/render/TextLabel.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 
@@ -122,6 +132,44 @@ std::string Boxes(const BoxCheckerScript* checker) {
     return out + "]";
 }
 
+// Game over as far as it has come: the offer, then the panels with what they read.
+std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
+    Json j;
+    const auto* gameOver = world.FindComponent<GameOverScript>();
+    j.Bool("occurring", gameOver && gameOver->GameOverOccuring);
+    j.Bool("continueAvailable", skill && skill->ContinueAvailable);
+    if (const auto* offer = world.FindComponent<GameOverContinueMenuScript>()) {
+        Json o;
+        o.Bool("busy", offer->Busy).Bool("waitingForAd", offer->WaitingForAd);
+        j.Raw("offer", o.Close());
+    } else {
+        j.Raw("offer", "null");
+    }
+    const auto* scores = world.FindComponent<GameOverScoresScript>();
+    const auto* hint = world.FindComponent<GameOverHintScript>();
+    const auto* buttons = world.FindComponent<GameOverButtonSelectionScript>();
+    if (scores || hint || buttons) {
+        Json p;
+        p.Bool("title", world.FindComponent<GameOverModeScript>() != nullptr);
+        p.String("score", scores && scores->ScoreTM ? scores->ScoreTM->Text : "");
+        p.String("hiscore", scores && scores->HiScoreTM ? scores->HiScoreTM->Text : "");
+        p.String("hint", hint && hint->HintTM ? hint->HintTM->Text : "");
+        p.Bool("buttonsReady", buttons && !buttons->Busy);
+        j.Raw("panels", p.Close());
+    } else {
+        j.Raw("panels", "null");
+    }
+    return j.Close();
+}
+
+std::string Pause(const eng::World& world) {
+    const auto* menu = world.FindComponent<PauseMenuScript>();
+    Json j;
+    j.Bool("menu", menu != nullptr).Bool("busy", menu && menu->Busy);
+    j.Bool("button", world.FindComponent<BasicPauseButtonScript>() != nullptr);
+    return j.Close();
+}
+
 }  // namespace
 
 std::string DumpState() {
@@ -145,5 +193,9 @@ std::string DumpState() {
     j.Raw("spaces", Spaces(world.FindComponent<SelectabilityGuruScript>()));
     if (const auto* creator = world.FindComponent<NextShapeCreatorScript>()) j.Raw("slots", Slots(creator));
     if (const auto* belt = world.FindComponent<ConveyorBeltScript>()) j.Raw("belt", Belt(belt));
+    if (skill || world.FindComponent<CrateluneGameOverScript>()) {
+        j.Raw("gameOver", GameOver(world, skill));
+        j.Raw("pause", Pause(world));
+    }
     return j.Close();
 }

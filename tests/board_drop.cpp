@@ -12,6 +12,7 @@
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ValidPlacementScript.h"
+#include "game/progression/GameOverScript.h"
 #include "game/setup/UIKeeperScript.h"
 #include "support/BoxFixture.h"
 
@@ -226,7 +227,7 @@ TEST_P(Jam, AJammedBoardDropsAndEndsTheScoredGamesWhenStillJammed) {
     EXPECT_EQ(At(0, 3)->GetSBSOccupying()->_SingleBoxDataClass->ValueInt, 0);
     EXPECT_TRUE(drop->Concede);
     EXPECT_EQ(SkullsOnBelt() - skullsBefore, c.skulls);
-    EXPECT_EQ(scaler->GameInMotion, !c.gameOver);
+    EXPECT_EQ(World().FindComponent<GameOverScript>()->GameOverOccuring, c.gameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drop, Jam,

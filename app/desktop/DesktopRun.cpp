@@ -6,7 +6,9 @@
 
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/services/AdService.h"
 #include "engine/services/HttpClient.h"
+#include "game/ads/TestModeAdService.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -21,6 +23,7 @@ int RunDesktop(const Options& options, const std::string& assets) {
             play.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         // Only the player's own game talks to the leaderboard service; headless runs stay offline.
         eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
+        eng::Ads::Use(std::make_shared<TestModeAdService>());
         if (!StartGame(engine, play)) return 2;
         engine.Run();
         return 0;

@@ -8,14 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/board/TweenWait.h"
-#include "game/presentation/Mover.h"
+#include "game/presentation/Fade.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuButtons.h"
 
 namespace {
 
 constexpr int kTextSortingOrder = 21;
-constexpr eng::Color kClear{0, 0, 0, 0};
 
 // Sprite colours by place in the menu: the panel grey, then green, blue and red buttons.
 eng::Color SummonedColour(std::size_t index) {
@@ -28,31 +27,18 @@ eng::Color SummonedColour(std::size_t index) {
     }
 }
 
-// Without the tween service the colour is set at once; the slot given back then reads as ended.
-int FadeSprite(eng::SpriteRenderer* sr, eng::Color colour) {
-    if (Mover::Instance) return Mover::Instance->FadeSRToColour(sr, colour, PauseMenuScript::kFadeSeconds);
-    sr->Tint = colour;
-    return 0;
-}
-
-int FadeText(eng::TextLabel* label, eng::Color colour) {
-    if (Mover::Instance) return Mover::Instance->FadeTMToColour(label, colour, PauseMenuScript::kFadeSeconds);
-    label->Colour = colour;
-    return 0;
-}
-
 }  // namespace
 
 void PauseMenuScript::Awake() {
     eng::Object* menu = GetObject();
     for (eng::SpriteRenderer* sr : menu->GetComponentsInChildren<eng::SpriteRenderer>()) {
-        sr->Tint = kClear;
+        sr->Tint = kClearColour;
         PauseMenuSRs.emplace_back(sr);
     }
     TextMR = menu->GetComponentInChildren<eng::TextLabel>();
     if (TextMR) {
         TextMR->SortingOrder = kTextSortingOrder;
-        TextMR->Colour = kClear;
+        TextMR->Colour = kClearColour;
     }
     if (auto* resume = menu->GetComponentInChildren<BasicPauseResumeButton>()) resume->SetUp(this);
     if (auto* back = menu->GetComponentInChildren<BasicPauseBackToMenuScript>()) back->SetUp(this);
@@ -74,9 +60,9 @@ void PauseMenuScript::UnSummon() {
 
 eng::Routine PauseMenuScript::SummonRoutine() {
     Busy = true;
-    const int textFade = TextMR ? FadeText(TextMR, eng::Color::White()) : -1;
+    const int textFade = TextMR ? FadeText(TextMR, eng::Color::White(), kFadeSeconds) : -1;
     for (std::size_t i = 0; i < PauseMenuSRs.size(); ++i)
-        if (PauseMenuSRs[i]) FadeSprite(PauseMenuSRs[i].get(), SummonedColour(i));
+        if (PauseMenuSRs[i]) FadeSprite(PauseMenuSRs[i].get(), SummonedColour(i), kFadeSeconds);
     if (textFade >= 0) co_await WhileTweenRuns(textFade);
     Busy = false;
 }
@@ -85,7 +71,7 @@ eng::Routine PauseMenuScript::UnSummonRoutine() {
     Busy = true;
     int lastFade = -1;
     for (const auto& sr : PauseMenuSRs)
-        if (sr) lastFade = FadeSprite(sr.get(), kClear);
+        if (sr) lastFade = FadeSprite(sr.get(), kClearColour, kFadeSeconds);
     if (lastFade >= 0) co_await WhileTweenRuns(lastFade);
     Busy = false;
     if (_BasicPauseButtonScript) _BasicPauseButtonScript->MakeVisible();

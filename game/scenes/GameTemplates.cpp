@@ -123,6 +123,7 @@ void RegisterGameTemplates() {
     RegisterEffectTemplates();
     RegisterAchievementTemplates();
     RegisterPauseTemplates();
+    RegisterGameOverTemplates();
     eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
     eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
     eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);

@@ -9,3 +9,4 @@ void RegisterDropTemplates();
 void RegisterEffectTemplates();
 void RegisterAchievementTemplates();
 void RegisterPauseTemplates();
+void RegisterGameOverTemplates();

@@ -18,6 +18,7 @@
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
+#include "game/menus/CrateluneBusyScript.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
@@ -53,6 +54,7 @@ void AddSceneServices() {
     sound->AddComponent<eng::AudioSource>();
     sound->AddComponent<SoundMaster>();
     New("MusicMaster")->AddComponent<MusicMaster>();
+    New("CrateluneBusy")->AddComponent<CrateluneBusyScript>();
 }
 
 void BuildMainGame() {

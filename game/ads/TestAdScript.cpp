@@ -1,0 +1,120 @@
+#include "game/ads/TestAdScript.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchArea.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/scenes/TapActionScript.h"
+
+namespace {
+
+constexpr eng::Color kInk = eng::Color::Hex(0x2A2457);
+constexpr eng::Color kPaper = eng::Color::Hex(0xFFF3D6);
+constexpr eng::Color kStripe = eng::Color::Hex(0xF2C94C);
+constexpr eng::Vec2 kButtonSize{1.8f, 0.7f};
+
+eng::SpriteRenderer* Sprite(eng::Object* o, const char* picture, int order) {
+    auto* sr = o->AddComponent<eng::SpriteRenderer>();
+    sr->Picture = eng::AssetStore::Get().GetSprite(picture);
+    sr->SortingOrder = order;
+    return sr;
+}
+
+eng::TextLabel* Text(eng::Object* parent, const std::string& text, eng::Vec3 at, float size, eng::Color colour) {
+    eng::Object* o = eng::World::Current().CreateObject("Text", parent);
+    o->LocalPosition = at;
+    auto* label = o->AddComponent<eng::TextLabel>();
+    label->Text = text;
+    label->Size = size;
+    label->Colour = colour;
+    label->SortingOrder = TestAdScript::kOrder + 2;
+    return label;
+}
+
+eng::Object* Button(eng::Object* parent, const char* caption, eng::Vec3 at, eng::Color colour,
+                    std::function<void()> action) {
+    eng::Object* button = eng::World::Current().CreateObject(caption, parent);
+    button->LocalPosition = at;
+    eng::SpriteRenderer* sr = Sprite(button, "Sprites/UIStuff/TestAd/Button", TestAdScript::kOrder + 1);
+    sr->Mode = eng::SpriteRenderer::DrawMode::Sliced;
+    sr->Size = kButtonSize;
+    sr->Tint = colour;
+    auto* area = button->AddComponent<eng::TouchArea>();
+    area->Size = kButtonSize;
+    area->Order = TestAdScript::kOrder + 1;
+    button->AddComponent<TapActionScript>()->Action = std::move(action);
+    Text(button, caption, {}, 0.3f, kInk);
+    return button;
+}
+
+}  // namespace
+
+TestAdScript* TestAdScript::Create(const std::string& gameId, bool testMode,
+                                   std::function<void(eng::ShowResult)> done) {
+    eng::Object* ad = eng::World::Current().CreateObject("TestAdvertisement");
+    Sprite(ad, "Sprites/UIStuff/TestAd/Backdrop", kOrder);
+    auto* blocker = ad->AddComponent<eng::TouchArea>();
+    blocker->Size = {5.625f, 10};
+    blocker->Order = kOrder;
+    auto* script = ad->AddComponent<TestAdScript>();
+    script->done_ = std::move(done);
+
+    script->title_ = Text(ad, "TEST ADVERTISEMENT", {0, 2.6f, 0}, 0.42f, kStripe);
+    Text(ad, testMode ? "Test mode: no real advertisement" : "No real advertisement", {0, 2.0f, 0}, 0.22f, kPaper);
+    Text(ad, "Game: " + gameId, {0, 1.65f, 0}, 0.2f, kPaper);
+    script->countdown_ = Text(ad, "", {0, 0.2f, 0}, 0.5f, kPaper);
+
+    eng::Object* bar = eng::World::Current().CreateObject("Progress", ad);
+    bar->LocalPosition = {-kBarWidth / 2, -0.6f, 0};
+    script->bar_ = Sprite(bar, "Sprites/UIStuff/TestAd/Button", kOrder + 1);
+    script->bar_->Mode = eng::SpriteRenderer::DrawMode::Sliced;
+    script->bar_->Tint = kStripe;
+
+    eng::Ref<TestAdScript> self(script);
+    Button(ad, "Skip", {-1.2f, -2.4f, 0}, eng::Color::Hex(0xC9C9D6), [self] {
+        if (self) self->Answer(eng::ShowResult::Skipped);
+    });
+    script->close_ = Button(ad, "Close", {1.2f, -2.4f, 0}, eng::Color::Hex(0x7BE08A), [self] {
+        if (self) self->Answer(eng::ShowResult::Finished);
+    });
+    script->close_->SetActive(false);
+    script->Update();
+    return script;
+}
+
+void TestAdScript::Update() {
+    Remaining = std::max(0.0f, Remaining - eng::Time::DeltaTime());
+    const float done = 1 - Remaining / kSeconds;
+    // The bar grows from its left end; a sliced sprite draws around its centre, so it moves along.
+    bar_->Size = {std::max(0.3f, done * kBarWidth), 0.3f};
+    bar_->GetObject()->LocalPosition.x = -kBarWidth / 2 + bar_->Size.x / 2;
+    pulse_ += eng::Time::DeltaTime();
+    title_->Colour.a = 0.75f + 0.25f * std::sin(pulse_ * 4);
+    if (Remaining > 0) {
+        countdown_->Text = "Reward in " + std::to_string(static_cast<int>(std::ceil(Remaining)));
+    } else if (!close_->ActiveSelf()) {
+        countdown_->Text = "Reward earned!";
+        close_->SetActive(true);
+    }
+}
+
+void TestAdScript::Answer(eng::ShowResult result) {
+    if (!done_) return;
+    auto done = std::move(done_);
+    done_ = nullptr;
+    done(result);
+    eng::Destroy(GetObject());
+}
+
+void TestAdScript::OnDestroy() {
+    if (!done_) return;
+    auto done = std::move(done_);
+    done_ = nullptr;
+    done(eng::ShowResult::Failed);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/services/AdService.h"
+
+namespace eng {
+class Object;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace eng
+
+// The test advertisement on screen. It reports once: Skipped from its skip button, Finished from
+// its close button after the countdown, Failed if it goes away unanswered.
+class TestAdScript : public eng::Component {
+public:
+    static constexpr float kSeconds = 5;
+    static constexpr int kOrder = 300;
+    static constexpr float kBarWidth = 4.2f;
+
+    // Builds the advertisement over the current scene.
+    static TestAdScript* Create(const std::string& gameId, bool testMode, std::function<void(eng::ShowResult)> done);
+
+    float Remaining = kSeconds;
+
+    void Update() override;
+    void OnDestroy() override;
+    void Answer(eng::ShowResult result);
+
+private:
+    std::function<void(eng::ShowResult)> done_;
+    eng::TextLabel* countdown_ = nullptr;
+    eng::TextLabel* title_ = nullptr;
+    eng::SpriteRenderer* bar_ = nullptr;
+    eng::Object* close_ = nullptr;
+    float pulse_ = 0;
+};

@@ -1,0 +1,22 @@
+#include "game/gameover/GameOverCrateluneButton.h"
+
+#include "game/menus/CrateluneBusyScript.h"
+#include "game/setup/Master.h"
+
+void GameOverCrateluneButton::SetUp(const std::string& buttonString) {
+    ButtonString = buttonString;
+    if (ButtonString == kPlayAgain) LoadSprites("Sprites/Buttons/GameOverPlayAgainSprites");
+    else if (ButtonString == kMenu) LoadSprites("Sprites/Buttons/GameOverMenuSprites");
+}
+
+// The scene changes, so the input lock stays set; a button that does nothing lets it go.
+void GameOverCrateluneButton::Activate() {
+    if (!Master::Instance || (ButtonString != kPlayAgain && ButtonString != kMenu)) {
+        CrateluneBusyScript::SetLocked(false);
+    } else if (ButtonString == kPlayAgain) {
+        Master::Instance->ChangeScene("MainGame");
+    } else if (ButtonString == kMenu) {
+        Master::Instance->MenuString = "Classic";
+        Master::Instance->ChangeScene("CrateluneMenuScene");
+    }
+}

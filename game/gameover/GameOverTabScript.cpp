@@ -1,0 +1,39 @@
+#include "game/gameover/GameOverTabScript.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/TweenWait.h"
+#include "game/presentation/Fade.h"
+
+void GameOverTabScript::Awake() {
+    TabTrans = GetObject();
+    TabSR = GetComponent<eng::SpriteRenderer>();
+}
+
+void GameOverTabScript::SetSizeOfTab(float Width, float Length, eng::Vec3 DestinationVec, eng::Color TabColour) {
+    StartRoutine(UnfoldRoutine(Width, Length, DestinationVec, TabColour));
+}
+
+eng::Routine GameOverTabScript::UnfoldRoutine(float Width, float Length, eng::Vec3 DestinationVec,
+                                              eng::Color TabColour) {
+    Busy = true;
+    TabSR->Size = {1, 1};
+    TabSR->Tint = kClearColour;
+    const int fade = FadeSprite(TabSR, TabColour, kPhaseSeconds);
+    if (Mover::Instance) Mover::Instance->MoveToPointBounceY(TabTrans, DestinationVec, kPhaseSeconds, kDropArc);
+    else TabTrans->SetPosition(DestinationVec);
+    co_await WhileTweenRuns(fade);
+
+    const float rate = 1 / kPhaseSeconds;
+    for (float t = 0; t < 1; t += rate * eng::Time::DeltaTime()) {
+        TabSR->Size = {1 + t * (Width - 1), 1};
+        co_await eng::NextFrame();
+    }
+    for (float t = 0; t < 1; t += rate * eng::Time::DeltaTime()) {
+        TabSR->Size = {Width, 1 + t * (Length - 1)};
+        co_await eng::NextFrame();
+    }
+    TabSR->Size = {Width, Length};
+    Busy = false;
+}
