@@ -25,3 +25,4 @@ void DrawDropButtonArt(AssetWriter& out);
 void DrawPauseArt(AssetWriter& out);
 void DrawNameEntryArt(AssetWriter& out);
 void DrawObjectiveArt(AssetWriter& out);
+void DrawGameOverArt(AssetWriter& out);

@@ -63,6 +63,19 @@ Strokes GlyphStrokes(char ch)
     case 'N': return {{{0.0f, 1.0f}, {0.0f, 0.0f}, {0.6f, 1.0f}, {0.6f, 0.0f}}};
     case 'M': return {{{0.0f, 1.0f}, {0.0f, 0.0f}, {0.37f, 0.62f}, {0.74f, 0.0f}, {0.74f, 1.0f}}};
     case 'V': return {{{0.0f, 0.0f}, {0.31f, 1.0f}, {0.62f, 0.0f}}};
+    case 'A': return {{{0.0f, 1.0f}, {0.31f, 0.0f}, {0.62f, 1.0f}}, {{0.12f, 0.66f}, {0.5f, 0.66f}}};
+    case 'U': return {Join(Join({{0.0f, 0.0f}}, ArcPoints({0.31f, 0.69f}, {0.31f, 0.31f}, 180 * d, 360 * d, 16)),
+                           {{0.62f, 0.0f}})};
+    case 'Y': return {{{0.0f, 0.0f}, {0.31f, 0.52f}, {0.62f, 0.0f}}, {{0.31f, 0.52f}, {0.31f, 1.0f}}};
+    case 'P':
+        return {Join(Join({{0.0f, 1.0f}, {0.0f, 0.0f}}, ArcPoints({0.32f, 0.27f}, {0.28f, 0.27f}, 90 * d, -90 * d, 12)),
+                     {{0.0f, 0.54f}})};
+    case 'G':
+        return {Join(ArcPoints({0.31f, 0.5f}, {0.31f, 0.5f}, 48 * d, 360 * d, 26), {{0.35f, 0.5f}})};
+    case 'I': return {{{0.0f, 0.0f}, {0.0f, 1.0f}}};
+    case 'D':
+        return {Join({{0.0f, 0.0f}, {0.0f, 1.0f}, {0.22f, 1.0f}},
+                     Join(ArcPoints({0.22f, 0.5f}, {0.4f, 0.5f}, -90 * d, 90 * d, 18), {{0.0f, 0.0f}}))};
     case 'x': return {{{0.0f, 0.4f}, {0.4f, 0.9f}}, {{0.0f, 0.9f}, {0.4f, 0.4f}}}; // the times sign
     case '.': return {{{0.05f, 0.95f}}};
     case '0': return {ArcPoints({0.29f, 0.5f}, {0.29f, 0.5f}, 0.0f, 360 * d, 32)};
@@ -98,6 +111,7 @@ float GlyphWidth(char ch)
     case 'N': return 0.6f;
     case 'M': return 0.74f;
     case 'L': return 0.56f;
+    case 'I': return 0.0f;
     case ' ': return 0.3f;
     default: return (ch >= '0' && ch <= '9') ? kDigitWidth : kWidth;
     }

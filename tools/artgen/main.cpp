@@ -35,6 +35,7 @@ constexpr Family kFamilies[] = {
     {"pause", DrawPauseArt},
     {"objectives", DrawObjectiveArt},
     {"name entry", DrawNameEntryArt},
+    {"game over", DrawGameOverArt},
 };
 
 } // namespace
