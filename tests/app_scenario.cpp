@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/ScenarioRunner.h"
+#include "engine/core/World.h"
+#include "game/achievements/GameObjectiveScript.h"
+#include "game/progression/GameOverScript.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -63,6 +66,39 @@ TEST_F(Scenario, TileFixtureBlocksALanding) {
         "dump\n");
     EXPECT_TRUE(Has(out, "\"value\":5")) << out;
     EXPECT_TRUE(Has(out, "\"shapesPlayed\":0")) << out;
+}
+
+TEST_F(Scenario, TheContinueOfferIsAnsweredAndShownInTheDump) {
+    Play("settle 900\n");
+    World().FindComponent<GameObjectiveScript>()->ShapesPlayed = 11;
+    World().FindComponent<GameOverScript>()->StartGameOver();
+    const std::string out = Play(
+        "dump\n"
+        "frames 90\n"
+        "continue yes\n"
+        "dump\n"
+        "ad finished\n"
+        "settle 900\n"
+        "frames 600\n"
+        "dump\n");
+    std::istringstream lines(out);
+    std::string offered, waiting, resumed;
+    std::getline(lines, offered);
+    std::getline(lines, waiting);
+    std::getline(lines, resumed);
+    EXPECT_TRUE(Has(offered, "\"offer\":{\"busy\":true,\"waitingForAd\":false}")) << offered;
+    EXPECT_TRUE(Has(offered, "\"GamePaused\":true")) << offered;
+    EXPECT_TRUE(Has(waiting, "\"waitingForAd\":true")) << waiting;
+    EXPECT_TRUE(Has(resumed, "\"gameOver\":{\"occurring\":false,\"continueAvailable\":false,\"offer\":null")) << resumed;
+    EXPECT_TRUE(Has(resumed, "\"GamePaused\":false")) << resumed;
+}
+
+TEST_F(Scenario, AnswersNeedSomethingToAnswer) {
+    for (const char* line : {"continue yes\n", "ad finished\n", "continue maybe\n", "ads sometimes\n"}) {
+        Play(line, false);
+        EXPECT_FALSE(error.empty()) << line;
+    }
+    Play("ads none\nkey back\ndump\n");
 }
 
 TEST_F(Scenario, BadLinesStopWithTheirNumber) {

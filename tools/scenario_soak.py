@@ -18,6 +18,11 @@ cmd("settle 900")
 placed = smashed = 0
 for step in range(moves):
     d = dump()
+    offer = d.get("gameOver", {}).get("offer")
+    if offer:  # the one continue of the game: take it, watching the whole advertisement
+        if offer["waitingForAd"]: cmd("ad finished")
+        elif not offer["busy"]: cmd("continue yes")
+        cmd("frames 30"); continue
     if not d.get("GameInMotion"): break
     if d.get("boxes"):
         cmd("tapbox"); cmd("frames 60"); smashed += 1; continue
@@ -47,9 +52,11 @@ for step in range(moves):
     for _ in range(k):
         cmd(f"turn {s} cw"); cmd("frames 12")
     cmd(f"drag {s} {X} {Y}"); cmd("frames 20"); placed += 1
+cmd("frames 600")  # game over runs its course and the panels come in
 d = dump()
 cmd("frames 1")
 p.stdin.close(); err = p.stderr.read(); rc = p.wait()
 print(json.dumps({"seed": seed, "rc": rc, "placed": placed, "taps": smashed, "score": d.get("score"),
                   "shapesPlayed": d.get("shapesPlayed"), "inMotion": d.get("GameInMotion"),
-                  "level": d.get("ClassicLevel"), "errors": [l for l in err.splitlines() if "ALSA" not in l][-3:]}))
+                  "level": d.get("ClassicLevel"),
+                  "panels": d.get("gameOver", {}).get("panels"), "errors": [l for l in err.splitlines() if "ALSA" not in l][-3:]}))

@@ -83,8 +83,8 @@ eng::Object* GameModeGO(eng::Object* parent) {
 eng::Object* ScoresGO(eng::Object* parent) {
     eng::Object* panel = Tab("GameOverScoresGO", parent);
     AddSprite(New("YourScore", panel), nullptr, kTabContentOrder);
-    AddText(panel, "Score", "", 0.5f, {});
-    AddText(panel, "HiScore", "", 0.24f, {});
+    AddText(panel, "Score", "", 0.38f, {});
+    AddText(panel, "HiScore", "", 0.2f, {});
     panel->AddComponent<GameOverScoresScript>();
     return panel;
 }
