@@ -194,4 +194,17 @@ TEST_F(ContinueTest, GameOverSmashesTheBoxesLeftAndCountsThemBeforeReadingTheSco
     EXPECT_EQ(scores->ScoreTM->Text, std::to_string(expected));
 }
 
+// A box of 5 x 5 empties part of the belt when smashed; at game over the belt's boxes are
+// already falling away, and the smash must find them gone.
+class BigBoxAtGameOver : public WithGameOver<BoxFixture> {};
+
+TEST_F(BigBoxAtGameOver, SmashesWhileTheBeltFallsAway) {
+    RunUntil([this] { return World().FindComponent<BasicPauseButtonScript>() != nullptr; });
+    eng::Ref<BigBoxScript> big = FormBox(0, 0, 5, 5);
+    ASSERT_GE(Belt()->BoxCount(), 3);
+    GameOver()->StartGameOver();
+    ASSERT_TRUE(RunUntil([this] { return ScreenShown(); }));
+    EXPECT_FALSE(big);
+}
+
 }  // namespace

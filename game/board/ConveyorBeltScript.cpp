@@ -94,6 +94,11 @@ ConveyorBoxScript* ConveyorBeltScript::TakeMostLeftBox() {
     return box;
 }
 
+void ConveyorBeltScript::ReleaseBox(ConveyorBoxScript* box) {
+    std::erase_if(_ConveyorBoxScripts, [box](const auto& listed) { return listed.get() == box; });
+    UpdateWarning();
+}
+
 void ConveyorBeltScript::UpdateWarning() { _WarningUIScript->SetWarning(BoxCount()); }
 
 eng::Routine ConveyorBeltScript::AfterBoxTakenRoutine() {

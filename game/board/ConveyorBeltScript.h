@@ -61,6 +61,8 @@ public:
     ConveyorBoxScript* BreakOpenMostLeftBox();
     void CreateSpecialBox(int ShapeType, int ClassicLevel);
     void ClearConveyorBoxes(int NumberToClear);
+    // Takes the box off the belt unopened: it falls away at game over, and nothing may open it then.
+    void ReleaseBox(ConveyorBoxScript* box);
     int BoxCount() const { return static_cast<int>(_ConveyorBoxScripts.size()); }
 
 private:

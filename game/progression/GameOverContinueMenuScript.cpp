@@ -15,6 +15,7 @@
 #include "game/board/TweenWait.h"
 #include "game/persistence/DataScript.h"
 #include "game/presentation/Fade.h"
+#include "game/presentation/MenuSprites.h"
 #include "game/progression/DecideButtons.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -36,10 +37,7 @@ eng::Color SummonedColour(std::size_t index) {
 
 void GameOverContinueMenuScript::Awake() {
     eng::Object* menu = GetObject();
-    for (eng::SpriteRenderer* sr : menu->GetComponentsInChildren<eng::SpriteRenderer>()) {
-        sr->Tint = kClearColour;
-        PauseMenuSRs.emplace_back(sr);
-    }
+    PauseMenuSRs = CollectClearSprites(menu);
     for (eng::TextLabel** label : {&TextMR, &TextSmallMR}) {
         eng::Object* child = menu->FindChild(label == &TextMR ? "Text" : "TextSmall");
         *label = child ? child->GetComponent<eng::TextLabel>() : nullptr;
@@ -65,10 +63,9 @@ void GameOverContinueMenuScript::UnSummon(bool ContinueGame) {
 
 eng::Routine GameOverContinueMenuScript::SummonRoutine() {
     Busy = true;
-    const int textFade = TextMR ? FadeText(TextMR, eng::Color::White(), kFadeSeconds) : 0;
+    const int textFade = TextMR ? FadeText(TextMR, eng::Color::White(), kFadeSeconds) : -1;
     if (TextSmallMR) FadeText(TextSmallMR, eng::Color::White(), kFadeSeconds);
-    for (std::size_t i = 0; i < PauseMenuSRs.size(); ++i)
-        if (PauseMenuSRs[i]) FadeSprite(PauseMenuSRs[i].get(), SummonedColour(i), kFadeSeconds);
+    FadeSpritesIn(PauseMenuSRs, SummonedColour, kFadeSeconds);
     co_await WhileTweenRuns(textFade);
     co_await eng::WaitSeconds(kDeadSeconds);
     Busy = false;
@@ -88,9 +85,7 @@ eng::Routine GameOverContinueMenuScript::UnSummonRoutine(bool ContinueGame) {
             eng::Log::Debug(std::string("Ads not ready for placement '") + kPlacement + "'");
         }
     }
-    int lastFade = 0;
-    for (const auto& sr : PauseMenuSRs)
-        if (sr) lastFade = FadeSprite(sr.get(), kClearColour, kFadeSeconds);
+    const int lastFade = FadeSpritesOut(PauseMenuSRs, kFadeSeconds);
     for (eng::TextLabel* label : {TextMR, TextSmallMR})
         if (label) FadeText(label, kClearColour, kFadeSeconds);
     co_await WhileTweenRuns(lastFade);

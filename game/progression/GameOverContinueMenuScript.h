@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/presentation/MenuSprites.h"
 #include "engine/services/AdService.h"
 
 namespace eng {
@@ -23,7 +24,7 @@ public:
     static constexpr float kAfterClearingPause = 0.5f;
     static constexpr int kBeltBoxesCleared = 10;
 
-    std::vector<eng::Ref<eng::SpriteRenderer>> PauseMenuSRs;  // the menu and its children, in child order
+    MenuSpriteList PauseMenuSRs;  // the menu and its children, in child order
     eng::TextLabel* TextMR = nullptr;
     eng::TextLabel* TextSmallMR = nullptr;
     eng::Ref<GameOverScript> _GameOverScript;

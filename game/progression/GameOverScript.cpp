@@ -99,6 +99,7 @@ eng::Routine GameOverScript::FallBeltBoxes(std::vector<eng::Ref<ConveyorBoxScrip
         if (!box) continue;
         while (box && box->Busy) co_await eng::NextFrame();
         if (!box) continue;
+        if (_ConveyorBeltScript) _ConveyorBeltScript->ReleaseBox(box.get());
         DropSingleThingAndBounce(box->GetObject());
         co_await eng::WaitSeconds(kPause);
     }

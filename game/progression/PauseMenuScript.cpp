@@ -9,6 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/board/TweenWait.h"
 #include "game/presentation/Fade.h"
+#include "game/presentation/MenuSprites.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuButtons.h"
 
@@ -31,10 +32,7 @@ eng::Color SummonedColour(std::size_t index) {
 
 void PauseMenuScript::Awake() {
     eng::Object* menu = GetObject();
-    for (eng::SpriteRenderer* sr : menu->GetComponentsInChildren<eng::SpriteRenderer>()) {
-        sr->Tint = kClearColour;
-        PauseMenuSRs.emplace_back(sr);
-    }
+    PauseMenuSRs = CollectClearSprites(menu);
     TextMR = menu->GetComponentInChildren<eng::TextLabel>();
     if (TextMR) {
         TextMR->SortingOrder = kTextSortingOrder;
@@ -61,18 +59,14 @@ void PauseMenuScript::UnSummon() {
 eng::Routine PauseMenuScript::SummonRoutine() {
     Busy = true;
     const int textFade = TextMR ? FadeText(TextMR, eng::Color::White(), kFadeSeconds) : -1;
-    for (std::size_t i = 0; i < PauseMenuSRs.size(); ++i)
-        if (PauseMenuSRs[i]) FadeSprite(PauseMenuSRs[i].get(), SummonedColour(i), kFadeSeconds);
-    if (textFade >= 0) co_await WhileTweenRuns(textFade);
+    FadeSpritesIn(PauseMenuSRs, SummonedColour, kFadeSeconds);
+    co_await WhileTweenRuns(textFade);
     Busy = false;
 }
 
 eng::Routine PauseMenuScript::UnSummonRoutine() {
     Busy = true;
-    int lastFade = -1;
-    for (const auto& sr : PauseMenuSRs)
-        if (sr) lastFade = FadeSprite(sr.get(), kClearColour, kFadeSeconds);
-    if (lastFade >= 0) co_await WhileTweenRuns(lastFade);
+    co_await WhileTweenRuns(FadeSpritesOut(PauseMenuSRs, kFadeSeconds));
     Busy = false;
     if (_BasicPauseButtonScript) _BasicPauseButtonScript->MakeVisible();
     eng::Destroy(GetObject());

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/presentation/MenuSprites.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -15,7 +16,7 @@ class PauseMenuScript : public eng::Component {
 public:
     static constexpr float kFadeSeconds = 0.25f;
 
-    std::vector<eng::Ref<eng::SpriteRenderer>> PauseMenuSRs;  // the menu and its children, in child order
+    MenuSpriteList PauseMenuSRs;  // the menu and its children, in child order
     eng::TextLabel* TextMR = nullptr;
     eng::Ref<BasicPauseButtonScript> _BasicPauseButtonScript;
     bool Busy = false;
