@@ -6,6 +6,7 @@
 #include "game/gameover/GameOverModeScript.h"
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/persistence/DataScript.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
 #include "game/setup/Modes.h"
@@ -34,6 +35,7 @@ void CrateluneGameOverScript::StartGameOver(std::int32_t Score, std::int32_t, st
     } else if (skillScalerScript && skillScalerScript->AIModeOn) {
         if (master) master->ChangeScene("CrateluneMenuScene");
     } else {
+        if (auto* backdrop = GetObject()->GetComponentInChildren<BackgroundAnimatorScript>()) backdrop->ChooseBackground(mode);
         StartRoutine(GameOverRoutine(Score));
     }
 }

@@ -13,6 +13,7 @@
 #include "game/gameover/GameOverModeScript.h"
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/gameover/GameOverTabScript.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/progression/DecideButtons.h"
 #include "game/progression/GameOverContinueMenuScript.h"
 #include "game/progression/GameOverScript.h"
@@ -55,8 +56,13 @@ eng::TextLabel* AddText(eng::Object* parent, const char* name, const char* text,
     return label;
 }
 
+// The board takes its backdrop with it as it drops; the screen brings a calm one of its own,
+// behind the falling board.
 eng::Object* GameOverScreenGO(eng::Object* parent) {
     eng::Object* screen = New("GameOverScreenGO", parent);
+    eng::Object* backdrop = New("Backdrop", screen);
+    AddSprite(backdrop, nullptr, SortingOrders::Background - 1);
+    backdrop->AddComponent<BackgroundAnimatorScript>();
     screen->AddComponent<CrateluneGameOverScript>();
     screen->AddComponent<CrateluneGameLootScript>();
     return screen;
