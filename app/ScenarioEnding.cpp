@@ -23,10 +23,14 @@ void AddEndingCommands(ScenarioRunner& runner) {
     runner.Add("ad", [&runner](const auto& w, std::string& error) {
         if (!Arity(w, 1, 1, error)) return false;
         eng::ShowResult result{};
-        if (w[1] == "finished") result = eng::ShowResult::Finished;
-        else if (w[1] == "skipped") result = eng::ShowResult::Skipped;
-        else if (w[1] == "failed") result = eng::ShowResult::Failed;
-        else return error = "ad is finished, skipped or failed", false;
+        if (w[1] == "finished")
+            result = eng::ShowResult::Finished;
+        else if (w[1] == "skipped")
+            result = eng::ShowResult::Skipped;
+        else if (w[1] == "failed")
+            result = eng::ShowResult::Failed;
+        else
+            return error = "ad is finished, skipped or failed", false;
         if (!runner.Ads().Answer(result)) return error = "no advertisement is showing", false;
         return runner.Frames(1);
     });

@@ -56,9 +56,12 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     });
     Add("key", [this](const auto& w, std::string& error) {
         if (!Arity(w, 1, 1, error)) return false;
-        if (w[1] == "back") platform_.PressKey(eng::Key::Back);
-        else if (w[1] == "F") platform_.PressKey(eng::Key::F);
-        else return error = "key is back or F", false;
+        if (w[1] == "back")
+            platform_.PressKey(eng::Key::Back);
+        else if (w[1] == "F")
+            platform_.PressKey(eng::Key::F);
+        else
+            return error = "key is back or F", false;
         return Frames(1);
     });
     AddPieceCommands(*this);

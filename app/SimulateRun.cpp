@@ -32,11 +32,16 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 int TierIndex(int multiplier) {
     switch (multiplier) {
-        case 1: return 0;
-        case 2: return 1;
-        case 3: return 2;
-        case 5: return 3;
-        default: return -1;
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 5:
+            return 3;
+        default:
+            return -1;
     }
 }
 

@@ -6,13 +6,13 @@
 #include "app/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
-#include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
@@ -23,12 +23,12 @@
 #include "game/gameover/GameOverHintScript.h"
 #include "game/gameover/GameOverModeScript.h"
 #include "game/gameover/GameOverScoresScript.h"
+#include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/GameOverContinueMenuScript.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
-#include "engine/render/TextLabel.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 
@@ -107,10 +107,14 @@ std::string List(const std::vector<int>& numbers) {
 
 const char* TierName(int multiplier) {
     switch (multiplier) {
-        case 2: return "steel";
-        case 3: return "red";
-        case 5: return "diamond";
-        default: return "wooden";
+        case 2:
+            return "steel";
+        case 3:
+            return "red";
+        case 5:
+            return "diamond";
+        default:
+            return "wooden";
     }
 }
 
@@ -125,7 +129,9 @@ std::string Boxes(const BoxCheckerScript* checker) {
         Json j;
         j.Raw("anchor", List({anchor.x, anchor.y}));
         j.Number("width", box->Width).Number("height", box->Height).String("name", box->GetBigBoxName());
-        j.Number("value", value.GetBoxScore()).Number("basePoints", value.BasePoints).Raw("multipliers", List(value.OtherMultipliers));
+        j.Number("value", value.GetBoxScore())
+            .Number("basePoints", value.BasePoints)
+            .Raw("multipliers", List(value.OtherMultipliers));
         j.String("tier", TierName(box->GetBoxMultiplier()));
         out += j.Close();
     }

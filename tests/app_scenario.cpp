@@ -89,7 +89,8 @@ TEST_F(Scenario, TheContinueOfferIsAnsweredAndShownInTheDump) {
     EXPECT_TRUE(Has(offered, "\"offer\":{\"busy\":true,\"waitingForAd\":false}")) << offered;
     EXPECT_TRUE(Has(offered, "\"GamePaused\":true")) << offered;
     EXPECT_TRUE(Has(waiting, "\"waitingForAd\":true")) << waiting;
-    EXPECT_TRUE(Has(resumed, "\"gameOver\":{\"occurring\":false,\"continueAvailable\":false,\"offer\":null")) << resumed;
+    EXPECT_TRUE(Has(resumed, "\"gameOver\":{\"occurring\":false,\"continueAvailable\":false,\"offer\":null"))
+        << resumed;
     EXPECT_TRUE(Has(resumed, "\"GamePaused\":false")) << resumed;
 }
 

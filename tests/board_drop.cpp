@@ -54,7 +54,9 @@ protected:
         drop->DropBoxesDown(type, upgrades);
         ASSERT_TRUE(RunWhile([this] { return drop->Busy; }));
     }
-    void RunNoMoveDrop() { ASSERT_TRUE(RunWhile([this] { return vps->DroppingBoxes || drop->Busy; })); }
+    void RunNoMoveDrop() {
+        ASSERT_TRUE(RunWhile([this] { return vps->DroppingBoxes || drop->Busy; }));
+    }
 
     BoxDropScript* drop = nullptr;
     ValidPlacementScript* vps = nullptr;
@@ -82,7 +84,8 @@ TEST_P(Fall, LooseTilesPackDownTheirColumn) {
         if (c.tiles[i].first != c.tiles[i - 1].first) continue;
         std::vector<int> column;
         for (int y = 0; y < 6; ++y)
-            if (SingleBoxScript* tile = At(c.tiles[i].first, y)->GetSBSOccupying()) column.push_back(tile->ValueReference);
+            if (SingleBoxScript* tile = At(c.tiles[i].first, y)->GetSBSOccupying())
+                column.push_back(tile->ValueReference);
         EXPECT_TRUE(std::is_sorted(column.begin(), column.end()));
     }
 }
@@ -93,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FallCase{"RowZeroStays", {}, {{4, 0}, {4, 2}, {5, 4}}, {{4, 0}, {4, 1}, {5, 0}}},
                       FallCase{"StopsOnTheBox", {{0, 0}, {3, 3}}, {{0, 5}, {2, 4}}, {{0, 3}, {2, 3}}},
                       // The box stands on rows 2..4: the tile above cannot pass it, the one below falls.
-                      FallCase{"NeverThroughTheBox", {{0, 2}, {3, 3}}, {{1, 1}, {1, 5}, {3, 5}}, {{1, 5}, {1, 0}, {3, 0}}}),
+                      FallCase{
+                          "NeverThroughTheBox", {{0, 2}, {3, 3}}, {{1, 1}, {1, 5}, {3, 5}}, {{1, 5}, {1, 0}, {3, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drop, OnlyTheNoMovesDropGreysWhatFalls) {
@@ -154,10 +158,9 @@ TEST_F(Drop, TheDropAfterASmashLeavesNewBoxesStanding) {
 }
 
 // The L of three in each of its four turns, cut out of a full board as the only free cells.
-const std::array<std::vector<Cell>, 4> kLHoles{std::vector<Cell>{{2, 2}, {3, 2}, {2, 3}},
-                                               std::vector<Cell>{{2, 2}, {3, 2}, {3, 3}},
-                                               std::vector<Cell>{{3, 2}, {2, 3}, {3, 3}},
-                                               std::vector<Cell>{{2, 2}, {2, 3}, {3, 3}}};
+const std::array<std::vector<Cell>, 4> kLHoles{
+    std::vector<Cell>{{2, 2}, {3, 2}, {2, 3}}, std::vector<Cell>{{2, 2}, {3, 2}, {3, 3}},
+    std::vector<Cell>{{3, 2}, {2, 3}, {3, 3}}, std::vector<Cell>{{2, 2}, {2, 3}, {3, 3}}};
 
 class MoveCheck : public Drop, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 

@@ -233,16 +233,16 @@ TEST_P(HintWrap, BreaksLinesOfTwentyOne) {
     EXPECT_EQ(EndOfGameHintClass::FixString(GetParam().text), GetParam().wrapped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameOver, HintWrap,
-    ::testing::Values(
-        // The third break falls on the space that is the 22nd character of its line.
-        WrapCase{"If the conveyor belt at the bottom gets full, it will be game over",
-                 "If the conveyor belt\nat the bottom gets\nfull, it will be game\nover"},
-        WrapCase{"Short hint", "Short hint"},
-        // No space within reach: the break lands 12 characters back, on a letter.
-        WrapCase{"abcdefghijklmnopqrstuvwxyz", "abcdefghi\nklmnopqrstuvwxyz"},
-        WrapCase{"A steel box gives you a *2 multiplier", "A steel box gives you\na *2 multiplier"}));
+INSTANTIATE_TEST_SUITE_P(GameOver, HintWrap,
+                         ::testing::Values(
+                             // The third break falls on the space that is the 22nd character of its line.
+                             WrapCase{"If the conveyor belt at the bottom gets full, it will be game over",
+                                      "If the conveyor belt\nat the bottom gets\nfull, it will be game\nover"},
+                             WrapCase{"Short hint", "Short hint"},
+                             // No space within reach: the break lands 12 characters back, on a letter.
+                             WrapCase{"abcdefghijklmnopqrstuvwxyz", "abcdefghi\nklmnopqrstuvwxyz"},
+                             WrapCase{"A steel box gives you a *2 multiplier",
+                                      "A steel box gives you\na *2 multiplier"}));
 
 TEST(GameOverHints, PanelLengthsFollowTheLineCount) {
     const std::string fourLines = "a\nb\nc\nd";

@@ -167,13 +167,12 @@ TEST_P(ContinueAnswer, EndsOrResumesTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameOver, ContinueAnswer,
-    ::testing::Values(EndCase{"Finished", true, true, eng::ShowResult::Finished, true, "The ad was successfully shown."},
-                      EndCase{"Skipped", true, true, eng::ShowResult::Skipped, false,
-                              "The ad was skipped before reaching the end."},
-                      EndCase{"Failed", true, true, eng::ShowResult::Failed, false, "error: The ad failed to be shown."},
-                      EndCase{"NotReady", false, true, eng::ShowResult::Failed, true,
-                              "Ads not ready for placement 'rewardedVideo'"},
-                      EndCase{"GiveUp", true, false, eng::ShowResult::Failed, false, nullptr}),
+    ::testing::Values(
+        EndCase{"Finished", true, true, eng::ShowResult::Finished, true, "The ad was successfully shown."},
+        EndCase{"Skipped", true, true, eng::ShowResult::Skipped, false, "The ad was skipped before reaching the end."},
+        EndCase{"Failed", true, true, eng::ShowResult::Failed, false, "error: The ad failed to be shown."},
+        EndCase{"NotReady", false, true, eng::ShowResult::Failed, true, "Ads not ready for placement 'rewardedVideo'"},
+        EndCase{"GiveUp", true, false, eng::ShowResult::Failed, false, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContinueTest, GameOverSmashesTheBoxesLeftAndCountsThemBeforeReadingTheScore) {

@@ -8,8 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ConveyorBeltScript.h"
+#include "game/boxes/BoxCheckerScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
+#include "game/progression/GameOverScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -166,6 +168,15 @@ TEST_F(PauseTest, TheBackToMenuButtonWaitsForTheMenuToFadeIn) {
     Tap(kBackToMenuAt);
     Frames(1);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
+}
+
+TEST_F(PauseTest, AnEndingGameCannotBePaused) {
+    Get<BoxCheckerScript>()->Busy = true;  // game over waits for the board before it stops the game
+    World().FindComponent<GameOverScript>()->StartGameOver();
+    BackKey();
+    Tap(kPauseButtonAt);
+    EXPECT_FALSE(Skill()->GamePaused);
+    EXPECT_EQ(Menu(), nullptr);
 }
 
 class PracticePause : public PauseTest {

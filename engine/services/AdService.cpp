@@ -22,9 +22,12 @@ std::shared_ptr<AdService>& Current() {
 
 const char* ShowResultName(ShowResult result) {
     switch (result) {
-        case ShowResult::Failed: return "failed";
-        case ShowResult::Skipped: return "skipped";
-        case ShowResult::Finished: return "finished";
+        case ShowResult::Failed:
+            return "failed";
+        case ShowResult::Skipped:
+            return "skipped";
+        case ShowResult::Finished:
+            return "finished";
     }
     return "unknown";
 }

@@ -158,11 +158,20 @@ eng::Routine ConveyorBeltScript::SlideBoxesRoutine() {
 void ConveyorBeltScript::CreateSpecialBox(int ShapeType, int ClassicLevel) {
     BlockShapeScript& shapes = *_BlockShapeScript;
     switch (ShapeType) {
-        case 0: CreateNewBox(shapes.GetSkullShapeClass(), kSkullTemplate, false); break;
-        case 1: CreateNewBox(shapes.GetStarShapeClass(false, ClassicLevel), kSilverStarTemplate, false); break;
-        case 2: CreateNewBox(shapes.GetStarShapeClass(true, ClassicLevel), kGoldStarTemplate, false); break;
-        case 3: CreateNewBox(shapes.GetStarShapeClassForMarathon(ClassicLevel), {}, false); break;
-        default: break;
+        case 0:
+            CreateNewBox(shapes.GetSkullShapeClass(), kSkullTemplate, false);
+            break;
+        case 1:
+            CreateNewBox(shapes.GetStarShapeClass(false, ClassicLevel), kSilverStarTemplate, false);
+            break;
+        case 2:
+            CreateNewBox(shapes.GetStarShapeClass(true, ClassicLevel), kGoldStarTemplate, false);
+            break;
+        case 3:
+            CreateNewBox(shapes.GetStarShapeClassForMarathon(ClassicLevel), {}, false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -35,7 +35,8 @@ void CrateluneGameOverScript::StartGameOver(std::int32_t Score, std::int32_t, st
     } else if (skillScalerScript && skillScalerScript->AIModeOn) {
         if (master) master->ChangeScene("CrateluneMenuScene");
     } else {
-        if (auto* backdrop = GetObject()->GetComponentInChildren<BackgroundAnimatorScript>()) backdrop->ChooseBackground(mode);
+        if (auto* backdrop = GetObject()->GetComponentInChildren<BackgroundAnimatorScript>())
+            backdrop->ChooseBackground(mode);
         StartRoutine(GameOverRoutine(Score));
     }
 }

@@ -5,8 +5,10 @@
 
 void GameOverCrateluneButton::SetUp(const std::string& buttonString) {
     ButtonString = buttonString;
-    if (ButtonString == kPlayAgain) LoadSprites("Sprites/Buttons/GameOverPlayAgainSprites");
-    else if (ButtonString == kMenu) LoadSprites("Sprites/Buttons/GameOverMenuSprites");
+    if (ButtonString == kPlayAgain)
+        LoadSprites("Sprites/Buttons/GameOverPlayAgainSprites");
+    else if (ButtonString == kMenu)
+        LoadSprites("Sprites/Buttons/GameOverMenuSprites");
 }
 
 // The scene changes, so the input lock stays set; a button that does nothing lets it go.

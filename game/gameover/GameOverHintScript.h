@@ -12,7 +12,8 @@ class GameOverTabScript;
 // The hint panel; it sizes itself to the hint and brings in the button panel below it.
 class GameOverHintScript : public eng::Component {
 public:
-    static constexpr const char* kButtonSelectionTemplate = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonSelectionGO";
+    static constexpr const char* kButtonSelectionTemplate =
+        "Prefabs/CratelunePrefabs/GameOver/GameOverButtonSelectionGO";
     static constexpr float kLengthPerLineBreak = 0.2f;
     static constexpr float kBaseLength = 0.625f;
     static constexpr float kCharacterSize = 0.25f;

@@ -38,9 +38,12 @@ eng::TextLabel* Label(eng::Object* panel, const char* name, eng::Vec3 at) {
 // Green to red, red to blue, blue to green.
 eng::Color FlashColour(int phase, float t) {
     switch (phase) {
-        case 0: return {t, 1 - t, 0, 1};
-        case 1: return {1 - t, 0, t, 1};
-        default: return {0, t, 1 - t, 1};
+        case 0:
+            return {t, 1 - t, 0, 1};
+        case 1:
+            return {1 - t, 0, t, 1};
+        default:
+            return {0, t, 1 - t, 1};
     }
 }
 

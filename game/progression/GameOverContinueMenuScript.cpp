@@ -27,9 +27,12 @@ constexpr int kTextSortingOrder = 21;
 // The panel grey, the give-up button red; the rest keep their own colours.
 eng::Color SummonedColour(std::size_t index) {
     switch (index) {
-        case 0: return {0.5f, 0.5f, 0.5f, 1};
-        case 3: return {1, 0, 0, 1};
-        default: return eng::Color::White();
+        case 0:
+            return {0.5f, 0.5f, 0.5f, 1};
+        case 3:
+            return {1, 0, 0, 1};
+        default:
+            return eng::Color::White();
     }
 }
 
@@ -76,7 +79,8 @@ eng::Routine GameOverContinueMenuScript::UnSummonRoutine(bool ContinueGame) {
     CG = ContinueGame;
     GameOverScript* gameOver = _GameOverScript.get();
     if (CG) {
-        if (gameOver && gameOver->_NextShapeCreatorScript) gameOver->_NextShapeCreatorScript->SetActivenessOfRotators(false);
+        if (gameOver && gameOver->_NextShapeCreatorScript)
+            gameOver->_NextShapeCreatorScript->SetActivenessOfRotators(false);
         eng::AdService& ads = eng::Ads::Service();
         if (ads.IsReady(kPlacement)) {
             ShowAd(ads);

@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
-#include "game/presentation/MenuSprites.h"
 #include "engine/services/AdService.h"
+#include "game/presentation/MenuSprites.h"
 
 namespace eng {
 class SpriteRenderer;

@@ -43,7 +43,7 @@ public:
     eng::Ref<BaseUIScript> _BaseUIScript;
     SkillScalerScript* _SkillScalerScript = nullptr;
     std::string GameOverScreenGO = kGameOverScreenTemplate;
-    float BottomY = -6.5f;  // below the visible board
+    float BottomY = -6.5f;          // below the visible board
     bool GameOverOccuring = false;  // from the first StartGameOver until a continue resumes play
 
     void Awake() override;

@@ -2,9 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/progression/GameOverScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
 
@@ -21,9 +23,12 @@ void BasicPauseButtonScript::Update() {
     if (eng::Input::KeyDown(eng::Key::Back)) Pause();
 }
 
-// A game already held (the continue offer holds it too) is left alone.
+// A game already held (the continue offer holds it too) is left alone, and so is a game that is
+// ending: leaving it from the menu would count it a second time.
 void BasicPauseButtonScript::Pause() {
     if (!_SkillScalerScript || _SkillScalerScript->GamePaused) return;
+    if (const auto* gameOver = GetWorld().FindComponent<GameOverScript>(); gameOver && gameOver->GameOverOccuring)
+        return;
     _SkillScalerScript->GamePaused = true;
     auto* menu = eng::Templates::Create(PauseMenuGO)->GetComponent<PauseMenuScript>();
     menu->SetUp(this);

@@ -20,11 +20,16 @@ constexpr int kTextSortingOrder = 21;
 // Sprite colours by place in the menu: the panel grey, then green, blue and red buttons.
 eng::Color SummonedColour(std::size_t index) {
     switch (index) {
-        case 0: return {0.5f, 0.5f, 0.5f, 1};
-        case 1: return {0, 1, 0, 1};
-        case 2: return {0, 0, 1, 1};
-        case 3: return {1, 0, 0, 1};
-        default: return eng::Color::White();
+        case 0:
+            return {0.5f, 0.5f, 0.5f, 1};
+        case 1:
+            return {0, 1, 0, 1};
+        case 2:
+            return {0, 0, 1, 1};
+        case 3:
+            return {1, 0, 0, 1};
+        default:
+            return eng::Color::White();
     }
 }
 

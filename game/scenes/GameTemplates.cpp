@@ -1,9 +1,9 @@
 #include "game/scenes/GameTemplates.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,9 +11,9 @@
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/GridGeometry.h"
 #include "game/boxes/ScoreScript.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
+#include "game/scenes/SortingOrders.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/Master.h"
 

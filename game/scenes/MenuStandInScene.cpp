@@ -46,7 +46,7 @@ void BuildMenuStandInScene() {
     float y = kFirstButtonY;
     for (const GameButton& button : kButtons) {
         const std::string_view mode = button.mode;
-        TextButton(button.name, button.caption, {0, y, 0}, {3.2f, 0.9f}, [mode] { StartGame(mode); });
+        TextButton(button.name, button.caption, {0, y, 0}, {4.2f, 0.85f}, [mode] { StartGame(mode); });
         y -= kButtonSpacing;
     }
 }

@@ -15,8 +15,10 @@ bool ScriptedAdService::IsReady(const std::string&) const { return Ready; }
 void ScriptedAdService::Show(const std::string&, ShowOptions options) {
     ++Shown;
     pending_ = std::move(options.resultCallback);
-    if (!Ready) Answer(ShowResult::Failed);
-    else if (AutoAnswer) Answer(*AutoAnswer);
+    if (!Ready)
+        Answer(ShowResult::Failed);
+    else if (AutoAnswer)
+        Answer(*AutoAnswer);
 }
 
 bool ScriptedAdService::Answer(ShowResult result) {
