@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -13,6 +14,7 @@
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/presentation/Fade.h"
+#include "game/presentation/SoundMaster.h"
 #include "game/setup/Master.h"
 #include "game/setup/Modes.h"
 
@@ -80,7 +82,10 @@ eng::Routine GameOverScoresScript::SummonRoutine(std::int32_t Score) {
     if (HiScoreTM) co_await WhileTweenRuns(FadeText(HiScoreTM, kGameOverInk, GameOverTabScript::kPhaseSeconds));
     if (raised) {
         if (DataScript::Instance) DataScript::Instance->SaveGame();
-        if (HiScoreTM) StartRoutine(FlashRoutine());
+        if (HiScoreTM) {
+            StartRoutine(FlashRoutine());
+            Celebrate();
+        }
     }
     Busy = false;
 }
@@ -105,6 +110,11 @@ bool GameOverScoresScript::RaiseHiscores(std::int32_t Score) {
     if (HiScoreTM) HiScoreTM->Text = "HiScore: " + std::to_string(boardRaised ? boardBest : localBest);
     if (boardRaised) board->UploadNewHighScore(board->LBNameString, boardBest, mode);
     return boardRaised || localRaised;
+}
+
+void GameOverScoresScript::Celebrate() {
+    eng::Templates::Create(kHiScoreBurst, HiScoreTM->GetObject()->Position(), nullptr);
+    if (SoundMaster* sound = SoundMaster::Instance) sound->MakeSound(sound->IGCollectStarAC, 1.2f, 0.6f);
 }
 
 eng::Routine GameOverScoresScript::FlashRoutine() {

@@ -16,6 +16,7 @@ public:
     static constexpr float kLength = 2;
     static constexpr int kTextOrder = 3;
     static constexpr float kFlashPhaseSeconds = 1.0f / 3;
+    static constexpr const char* kHiScoreBurst = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
 
     GameOverTabScript* _GameOverTabScript = nullptr;
     eng::SpriteRenderer* YourScoreSR = nullptr;
@@ -31,4 +32,6 @@ private:
     // The hiscore text for this game's mode; true when a hiscore was raised.
     bool RaiseHiscores(std::int32_t Score);
     eng::Routine FlashRoutine();
+    // A new best gets a burst of stars and a chime as well as the flash.
+    void Celebrate();
 };

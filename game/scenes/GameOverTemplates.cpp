@@ -14,6 +14,7 @@
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
+#include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/progression/DecideButtons.h"
 #include "game/progression/GameOverContinueMenuScript.h"
 #include "game/progression/GameOverScript.h"
@@ -134,6 +135,27 @@ eng::Object* AchievementStarPE(eng::Object* parent) {
     return star;
 }
 
+// Gold stars burst from a new hiscore.
+eng::Object* HiScorePE(eng::Object* parent) {
+    eng::Object* burst = New("HiScorePE", parent);
+    auto* stars = burst->AddComponent<eng::ParticleEmitter>();
+    stars->Picture = eng::AssetStore::Get().GetSprite("Sprites/Particles/Star");
+    stars->SortingOrder = kStarOrder;
+    stars->Bursts = {{0, 16}};
+    stars->Duration = 0.5f;
+    stars->ShapeScale = {1.6f, 0.2f, 0};
+    stars->StartLifetime = {0.6f, 1.1f};
+    stars->StartSpeed = {1.2f, 2.6f};
+    stars->StartSize = {0.12f, 0.26f};
+    stars->AngularVelocity = {-200, 200};
+    stars->Gravity = {0, -3, 0};
+    stars->Drag = 1;
+    stars->StartColour = eng::Color::Hex(0xFFD54A);
+    stars->EndColour = eng::Color{1, 0.85f, 0.3f, 0};
+    burst->AddComponent<DestroyObjectAfterPeriodOfTime>()->PeriodOfTime = 1.5f;
+    return burst;
+}
+
 template <class Button>
 eng::Object* OfferButton(const char* name, eng::Object* parent, eng::Vec3 at) {
     eng::Object* button = New(name, parent);
@@ -177,5 +199,6 @@ void RegisterGameOverTemplates() {
     eng::Templates::Register(GameOverHintScript::kButtonSelectionTemplate, ButtonSelectionGO);
     eng::Templates::Register(GameOverButtonSelectionScript::kButtonTemplate, GameOverButtonGO);
     eng::Templates::Register(GameOverButtonSelectionScript::kStarTemplate, AchievementStarPE);
+    eng::Templates::Register(GameOverScoresScript::kHiScoreBurst, HiScorePE);
     eng::Templates::Register(GameOverContinueMenuScript::kTemplate, ContinueMenuGO);
 }
