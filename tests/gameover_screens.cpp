@@ -10,7 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/services/HttpClient.h"
+#include "game/achievements/AchievementMasterScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/menus/CrateluneBusyScript.h"
 #include "game/gameover/EndOfGameHintClass.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
 #include "game/gameover/GameOverCrateluneButton.h"
@@ -157,6 +159,22 @@ TEST_F(EndedGame, TheButtonsActOnlyOnceTheyHaveAllArrived) {
     Frames(1);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     EXPECT_EQ(Master::Instance->MenuString, "Classic");
+}
+
+TEST_F(EndedGame, AStarToCollectFliesToTheMenuButtonBeforeTheButtonsAct) {
+    AchievementMasterScript::Instance->AddINTERNALAward(0);
+    ASSERT_TRUE(AchievementMasterScript::Instance->AreThereAnyStarsToCollect());
+    EndWithScore(10);
+    ASSERT_TRUE(RunUntil([this] { return World().Find("AchievementStarPE") != nullptr; }));
+    const eng::Vec3 menu = ButtonAt(GameOverCrateluneButton::kMenu);
+    Seconds(0.5f);
+    EXPECT_FALSE(ButtonsReady()) << "the star is still on its way";
+    EXPECT_TRUE(CrateluneBusyScript::Locked());
+    ASSERT_TRUE(RunUntil([this] { return ButtonsReady(); }));
+    EXPECT_FALSE(CrateluneBusyScript::Locked());
+    const eng::Vec3 star = World().Find("AchievementStarPE")->Position();
+    EXPECT_NEAR(star.x, menu.x + 1.25f, 1e-3);
+    EXPECT_NEAR(star.y, menu.y + 0.5f, 1e-3);
 }
 
 TEST_F(EndedGame, PlayAgainStartsTheSameModeAfresh) {
