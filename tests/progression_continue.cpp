@@ -50,8 +50,11 @@ TEST_P(ContinueOffer, ComesOnlyToAPersonsClassicOrMarathonGameAfterTenShapes) {
     EXPECT_TRUE(GameOver()->GameOverOccuring);
     EXPECT_EQ(Offer() != nullptr, c.offered);
     EXPECT_EQ(Skill()->GamePaused, c.offered);
-    if (c.offered) EXPECT_FALSE(Skill()->ContinueAvailable) << "one offer a game";
-    if (!c.offered) EXPECT_TRUE(RunUntil([this] { return !Skill()->GameInMotion; }));
+    if (c.offered) {
+        EXPECT_FALSE(Skill()->ContinueAvailable) << "one offer a game";
+    } else {
+        EXPECT_TRUE(RunUntil([this] { return !Skill()->GameInMotion; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, ContinueOffer,
@@ -162,7 +165,9 @@ TEST_P(ContinueAnswer, EndsOrResumesTheGame) {
         const auto& log = eng::Log::Recent();
         EXPECT_NE(std::find(log.begin(), log.end(), c.logLine), log.end()) << c.logLine;
     }
-    if (!c.resumes) EXPECT_TRUE(RunUntil([this] { return ScreenShown(); }));
+    if (!c.resumes) {
+        EXPECT_TRUE(RunUntil([this] { return ScreenShown(); }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
