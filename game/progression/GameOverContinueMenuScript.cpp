@@ -94,13 +94,9 @@ eng::Routine GameOverContinueMenuScript::UnSummonRoutine(bool ContinueGame) {
         if (label) FadeText(label, kClearColour, kFadeSeconds);
     co_await WhileTweenRuns(lastFade);
 
-    if (!CG) {
-        if (gameOver) gameOver->ActualGameOver();
-        Busy = false;
-        eng::Destroy(GetObject());
-        co_return;
-    }
-    if (gameOver) co_await ContinueRoutine();
+    // After a failed or skipped advertisement the slots stay off: the game is over.
+    if (gameOver && CG) co_await ContinueRoutine();
+    else if (gameOver) gameOver->ActualGameOver();
     Busy = false;
     eng::Destroy(GetObject());
 }
