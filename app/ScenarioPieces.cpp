@@ -10,8 +10,8 @@
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeCatalogue.h"
+#include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxScript.h"
-#include "game/board/SpecificShapeRotaterScript.h"
 #include "game/scenes/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -96,7 +96,8 @@ void AddPieceCommands(ScenarioRunner& runner) {
         if (!Arity(w, 3, 3, error)) return false;
         EmptySpaceScript* space = Space(w[1], w[2], error);
         if (!space) return false;
-        if (!Number(w[3], reference) || reference < 1) return error = "a value reference is a whole number, 1 or more", false;
+        if (!Number(w[3], reference) || reference < 1)
+            return error = "a value reference is a whole number, 1 or more", false;
         if (space->Occupied) return error = "that space is not free", false;
         auto* creator = Find<NextShapeCreatorScript>();
         eng::Object* o = eng::Templates::Create(SingleBoxScript::kTemplate, space->GetObject()->Position(), nullptr);
@@ -114,8 +115,10 @@ void AddPieceCommands(ScenarioRunner& runner) {
     runner.Add("slot", [&runner](const auto& w, std::string& error) {
         int slot = 0, reference = 0, value = 1;
         if (!Arity(w, 2, 3, error) || !Slot(w[1], slot, error)) return false;
-        if (!Number(w[2], reference) || reference < 0) return error = "a shape reference is family × 10 + member", false;
-        if (w.size() == 4 && (!Number(w[3], value) || value < 1)) return error = "a value reference is 1 or more", false;
+        if (!Number(w[2], reference) || reference < 0)
+            return error = "a shape reference is family × 10 + member", false;
+        if (w.size() == 4 && (!Number(w[3], value) || value < 1))
+            return error = "a value reference is 1 or more", false;
         auto* creator = Find<NextShapeCreatorScript>();
         auto* shapes = Find<BlockShapeScript>();
         if (!creator || !shapes) return error = "no game is running", false;
@@ -133,7 +136,8 @@ void AddPieceCommands(ScenarioRunner& runner) {
         auto& current = creator->_PlayableShapeScripts[static_cast<std::size_t>(slot)];
         if (current) eng::Destroy(current->GetObject());
         current.Reset();
-        creator->PutShapeInSlot(slot, std::move(record), creator->NextShapePlacementVecs[static_cast<std::size_t>(slot)]);
+        creator->PutShapeInSlot(slot, std::move(record),
+                                creator->NextShapePlacementVecs[static_cast<std::size_t>(slot)]);
         return runner.Frames(1);
     });
 }

@@ -54,14 +54,24 @@ std::string Spaces(const SelectabilityGuruScript* sgs) {
     return out + "]";
 }
 
+std::string List(const std::vector<int>& numbers) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(numbers[i]);
+    }
+    out += ']';
+    return out;
+}
+
 // A value grid as rows [x][y], the way ShapeGrid is indexed.
 std::string Grid(const ShapeGrid& g) {
     std::string out = "[";
     for (int x = 0; x < g.Width(); ++x) {
+        std::vector<int> column;
+        for (int y = 0; y < g.Height(); ++y) column.push_back(g.At(x, y));
         if (x) out += ',';
-        out += '[';
-        for (int y = 0; y < g.Height(); ++y) out += (y ? "," : "") + std::to_string(g.At(x, y));
-        out += ']';
+        out += List(column);
     }
     return out + "]";
 }
@@ -93,16 +103,6 @@ std::string Belt(const ConveyorBeltScript* belt) {
     Json j;
     j.Number("count", belt->BoxCount()).Raw("shapes", shapes + "]");
     return j.Close();
-}
-
-std::string List(const std::vector<int>& numbers) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i) out += ',';
-        out += std::to_string(numbers[i]);
-    }
-    out += ']';
-    return out;
 }
 
 const char* TierName(int multiplier) {

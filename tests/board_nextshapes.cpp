@@ -9,7 +9,7 @@
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
-#include "game/board/SpecificShapeRotaterScript.h"
+#include "game/board/ShapeRotaterScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
 #include "game/setup/UIKeeperScript.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Templates.h"
 #include "game/board/PlayableShapeScript.h"
-#include "game/board/SpecificShapeRotaterScript.h"
+#include "game/board/ShapeRotaterScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/setup/Master.h"
 #include "support/PieceFixture.h"
@@ -54,8 +54,8 @@ TEST_F(Shapes, PivotAndTilePlaces) {
         const char* picture;
         int cx, cy;
     };
-    for (const Case c : {Case{"XX / XX", 0, 0}, Case{".X. / XXX", 1, 0}, Case{"XXXX", 1, 0}, Case{"X.. / XXX / X..", 1, 1},
-                         Case{"X", 0, 0}}) {
+    for (const Case c : {Case{"XX / XX", 0, 0}, Case{".X. / XXX", 1, 0}, Case{"XXXX", 1, 0},
+                         Case{"X.. / XXX / X..", 1, 1}, Case{"X", 0, 0}}) {
         PlayableShapeScript* shape = Summon(Picture(c.picture));
         EXPECT_EQ(shape->CentralX, c.cx) << c.picture;
         EXPECT_EQ(shape->CentralY, c.cy) << c.picture;
@@ -73,8 +73,8 @@ TEST_F(Shapes, PivotAndTilePlaces) {
 TEST_F(Shapes, SummonFliesToTheSlotAtSlotSize) {
     auto record = std::make_shared<ShapeValueIntClass>();
     record->SetIntValues(Picture("XX / .X"));
-    auto* shape =
-        eng::Templates::Create(PlayableShapeScript::kTemplate, eng::Vec3{0, 4, 0}, nullptr)->GetComponent<PlayableShapeScript>();
+    auto* shape = eng::Templates::Create(PlayableShapeScript::kTemplate, eng::Vec3{0, 4, 0}, nullptr)
+                      ->GetComponent<PlayableShapeScript>();
     shape->SummonPlayableShape(record, sgs, designer, Get<BusyScript>(), scaler, Get<NextShapeCreatorScript>(), 0,
                                {1, 3, 0}, false);
     EXPECT_TRUE(shape->Busy);

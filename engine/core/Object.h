@@ -44,6 +44,9 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren() const;
     Object* FindChild(const std::string& name) const;
+    // The T on the direct child of that name; null when either is missing.
+    template <class T>
+    T* GetComponentOfChild(const std::string& name) const;
     Component* GetComponentAt(std::size_t index) const {
         return index < components_.size() ? components_[index].get() : nullptr;
     }
@@ -82,6 +85,12 @@ T* Object::GetComponentInChildren() const {
     for (Object* child : children_)
         if (auto* t = child->GetComponentInChildren<T>()) return t;
     return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentOfChild(const std::string& name) const {
+    const Object* child = FindChild(name);
+    return child ? child->GetComponent<T>() : nullptr;
 }
 
 template <class T>

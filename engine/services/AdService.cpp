@@ -20,18 +20,6 @@ std::shared_ptr<AdService>& Current() {
 
 }  // namespace
 
-const char* ShowResultName(ShowResult result) {
-    switch (result) {
-        case ShowResult::Failed:
-            return "failed";
-        case ShowResult::Skipped:
-            return "skipped";
-        case ShowResult::Finished:
-            return "finished";
-    }
-    return "unknown";
-}
-
 AdService& Ads::Service() {
     static NoAdService none;
     const auto& service = Current();

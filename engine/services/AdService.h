@@ -8,8 +8,6 @@ namespace eng {
 // How a shown advertisement ended; the numbers are the service's own.
 enum class ShowResult { Failed = 0, Skipped = 1, Finished = 2 };
 
-const char* ShowResultName(ShowResult result);
-
 struct ShowOptions {
     // Called once, on the frame loop, when the advertisement has ended.
     std::function<void(ShowResult)> resultCallback;

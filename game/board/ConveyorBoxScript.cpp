@@ -5,10 +5,10 @@
 #include "game/board/ConveyorBoxSpecialPE.h"
 #include "game/board/ShapeValueIntClass.h"
 #include "game/board/TweenWait.h"
+#include "game/presentation/Fade.h"
 #include "game/presentation/Mover.h"
 
 namespace {
-constexpr eng::Color kClear{0, 0, 0, 0};
 constexpr eng::Vec3 kFullSize{1, 1, 1};
 constexpr float kSummonFirstBounce = 0.5f;
 constexpr float kBreakFirstBounce = 0.25f;
@@ -33,7 +33,7 @@ void ConveyorBoxScript::SummonBox(std::shared_ptr<ShapeValueIntClass> shapeValue
 
 eng::Routine ConveyorBoxScript::SummonBoxRoutine() {
     Busy = true;
-    ConveyorBoxSR->Tint = kClear;
+    ConveyorBoxSR->Tint = kClearColour;
     const int bounce = Mover::Instance->BoinkToSize(ConveyorBoxTrans, kFullSize, kBounceSeconds, kBounceAmplification,
                                                     kSummonFirstBounce);
     Mover::Instance->FadeSRToColour(ConveyorBoxSR, eng::Color::White(), kFadeSeconds);
@@ -56,7 +56,7 @@ eng::Routine ConveyorBoxScript::BreakOpenBoxRoutine() {
             special->BurstThenDestroy();
     const int bounce = Mover::Instance->BoinkToSize(ConveyorBoxTrans, kFullSize, kBounceSeconds, kBounceAmplification,
                                                     kBreakFirstBounce);
-    Mover::Instance->FadeSRToColour(ConveyorBoxSR, kClear, kFadeSeconds);
+    Mover::Instance->FadeSRToColour(ConveyorBoxSR, kClearColour, kFadeSeconds);
     co_await WhileTweenRuns(bounce);
     Busy = false;
     eng::Destroy(ConveyorBoxTrans);

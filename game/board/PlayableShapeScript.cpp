@@ -79,7 +79,8 @@ eng::Routine PlayableShapeScript::SummonPlayableShapeRoutine(eng::Vec3 VecToMove
             if (value == 0) continue;
             ++NumberOfSquares;
             OccupiedBools.At(x, y) = 1;
-            auto* tile = eng::Templates::Create(SingleBoxScript::kTemplate, PlayableShapeTrans)->GetComponent<SingleBoxScript>();
+            auto* tile =
+                eng::Templates::Create(SingleBoxScript::kTemplate, PlayableShapeTrans)->GetComponent<SingleBoxScript>();
             const eng::Vec3 at = CellLocalPosition(x, y);
             tile->SetSingleBoxValues(at.x, at.y, at.z, value, SBDC, SingleBoxDesignerClass::Standard);
             SingleBlockSczs.At(x, y) = tile;
@@ -174,17 +175,7 @@ void PlayableShapeScript::RotateShape(bool ClockWise) {
 }
 
 eng::Routine PlayableShapeScript::RotateShapeRoutine(bool ClockWise) {
-    TurnGrids(ClockWise);
-    for (int x = 0; x < OccupiedBools.Width(); ++x)
-        for (int y = 0; y < OccupiedBools.Height(); ++y) {
-            SingleBoxScript* tile = SingleBlockSczs.At(x, y).get();
-            if (!OccupiedBools.At(x, y) || !tile) {
-                SingleBlockSczs.At(x, y).Reset();
-                continue;
-            }
-            const eng::Vec3 at = CellLocalPosition(x, y);
-            tile->SetLocalPosition(at.x, at.y, at.z);
-        }
+    TurnAndReseatTiles(ClockWise, true);
     for (int x = 0; x < SingleBlockSczs.Width(); ++x)
         for (int y = 0; y < SingleBlockSczs.Height(); ++y)
             co_await eng::WaitWhile([this, x, y] {
@@ -196,6 +187,11 @@ eng::Routine PlayableShapeScript::RotateShapeRoutine(bool ClockWise) {
 }
 
 void PlayableShapeScript::InstantRotateShape(bool ClockWise) {
+    TurnAndReseatTiles(ClockWise, false);
+    SetGlobdulesIfOn();
+}
+
+void PlayableShapeScript::TurnAndReseatTiles(bool ClockWise, bool glide) {
     TurnGrids(ClockWise);
     for (int x = 0; x < OccupiedBools.Width(); ++x)
         for (int y = 0; y < OccupiedBools.Height(); ++y) {
@@ -204,9 +200,12 @@ void PlayableShapeScript::InstantRotateShape(bool ClockWise) {
                 SingleBlockSczs.At(x, y).Reset();
                 continue;
             }
-            tile->GetObject()->LocalPosition = CellLocalPosition(x, y);
+            const eng::Vec3 at = CellLocalPosition(x, y);
+            if (glide)
+                tile->SetLocalPosition(at.x, at.y, at.z);
+            else
+                tile->GetObject()->LocalPosition = at;
         }
-    SetGlobdulesIfOn();
 }
 
 std::array<ShapeGrid, 4> PlayableShapeScript::GetBoolRotations() const {
@@ -218,7 +217,8 @@ std::array<ShapeGrid, 4> PlayableShapeScript::GetBoolRotations() const {
 void PlayableShapeScript::SetSingleBlockScript(int X, int Y, SingleBoxScript* tile) { SingleBlockSczs.At(X, Y) = tile; }
 
 void PlayableShapeScript::MoveSingleBlockToSpace(int SingleBlockX, int SingleBlockY, EmptySpaceScript* ess) {
-    if (SingleBoxScript* tile = SingleBlockSczs.At(SingleBlockX, SingleBlockY).get()) tile->DetachedAndMoveToEmptySpace(ess);
+    if (SingleBoxScript* tile = SingleBlockSczs.At(SingleBlockX, SingleBlockY).get())
+        tile->DetachedAndMoveToEmptySpace(ess);
 }
 
 void PlayableShapeScript::SetGlobdulesIfOn() {

@@ -117,6 +117,8 @@ private:
     eng::Routine AIMoveToSpotRoutine(eng::Vec3 target, eng::Ref<EmptySpaceScript> ess, float MoveSpeed);
     eng::Routine ReturnAndTurnRoutine(bool ClockWise);
     void TurnGrids(bool ClockWise);
+    // The grids turn a quarter and every tile goes to its new cell, gliding there or at once.
+    void TurnAndReseatTiles(bool ClockWise, bool glide);
     void ComputePivot();
     void SetSingleSpriteGlobdules();
     void SetGlobdulesIfOn();

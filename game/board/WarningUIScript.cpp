@@ -5,21 +5,21 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Time.h"
+#include "game/presentation/Fade.h"
 #include "game/progression/SkillScalerScript.h"
 
 namespace {
-constexpr eng::Color kClear{0, 0, 0, 0};
 
 // Sign colour per warning level: hidden, then ever more opaque white.
 eng::Color ColourFor(int level) {
     constexpr float kAlphas[] = {0.f, 0.5f, 0.75f, 1.f};
-    return level == 0 ? kClear : eng::Color{1, 1, 1, kAlphas[level]};
+    return level == 0 ? kClearColour : eng::Color{1, 1, 1, kAlphas[level]};
 }
 }  // namespace
 
 void WarningUIScript::Awake() {
     WarningSR = GetComponent<eng::SpriteRenderer>();
-    WarningSR->Tint = kClear;
+    WarningSR->Tint = kClearColour;
     WarningSprites = eng::AssetStore::Get().GetSpriteSet(kWarningSprites);
     if (!WarningSprites.empty()) WarningSR->Picture = WarningSprites.front();
 }

@@ -19,12 +19,7 @@ float GameOverHintScript::LengthFor(const std::string& hint) {
 
 void GameOverHintScript::Awake() {
     _GameOverTabScript = GetComponent<GameOverTabScript>();
-    eng::Object* child = GetObject()->FindChild("Hint");
-    HintTM = child ? child->GetComponent<eng::TextLabel>() : nullptr;
-    if (!HintTM) return;
-    HintTM->Text.clear();
-    HintTM->Colour = kClearColour;
-    HintTM->SortingOrder = kTextOrder;
+    HintTM = PreparePanelText(GetObject()->GetComponentOfChild<eng::TextLabel>("Hint"));
 }
 
 void GameOverHintScript::Summon() { StartRoutine(SummonRoutine()); }

@@ -17,7 +17,6 @@ public:
     static constexpr float kLengthPerLineBreak = 0.2f;
     static constexpr float kBaseLength = 0.625f;
     static constexpr float kCharacterSize = 0.25f;
-    static constexpr int kTextOrder = 3;
 
     EndOfGameHintClass _EndOfGameHintClass;
     GameOverTabScript* _GameOverTabScript = nullptr;

@@ -15,8 +15,7 @@ constexpr eng::Vec3 kDestination{-GameOverTabScript::kWidth / 2, 4.5f, 0};
 
 void GameOverModeScript::Awake() {
     _GameOverTabScript = GetComponent<GameOverTabScript>();
-    eng::Object* title = GetObject()->FindChild("Title");
-    ModeSR = title ? title->GetComponent<eng::SpriteRenderer>() : nullptr;
+    ModeSR = GetObject()->GetComponentOfChild<eng::SpriteRenderer>("Title");
     if (ModeSR) ModeSR->Tint = kClearColour;
 }
 

@@ -27,13 +27,8 @@ constexpr eng::Vec3 kScoreAt{kContentX, -1.4f, 0};
 constexpr eng::Vec3 kHiScoreAt{kContentX, -1.65f, 0};
 
 eng::TextLabel* Label(eng::Object* panel, const char* name, eng::Vec3 at) {
-    eng::Object* child = panel->FindChild(name);
-    auto* label = child ? child->GetComponent<eng::TextLabel>() : nullptr;
-    if (!label) return nullptr;
-    child->LocalPosition = at;
-    label->Text.clear();
-    label->Colour = kClearColour;
-    label->SortingOrder = GameOverScoresScript::kTextOrder;
+    eng::TextLabel* label = PreparePanelText(panel->GetComponentOfChild<eng::TextLabel>(name));
+    if (label) label->GetObject()->LocalPosition = at;
     return label;
 }
 
@@ -54,10 +49,10 @@ eng::Color FlashColour(int phase, float t) {
 void GameOverScoresScript::Awake() {
     _GameOverTabScript = GetComponent<GameOverTabScript>();
     eng::Object* panel = GetObject();
-    if (eng::Object* caption = panel->FindChild("YourScore")) {
-        caption->LocalPosition = kCaptionAt;
-        YourScoreSR = caption->GetComponent<eng::SpriteRenderer>();
-        if (YourScoreSR) YourScoreSR->Tint = kClearColour;
+    YourScoreSR = panel->GetComponentOfChild<eng::SpriteRenderer>("YourScore");
+    if (YourScoreSR) {
+        YourScoreSR->GetObject()->LocalPosition = kCaptionAt;
+        YourScoreSR->Tint = kClearColour;
     }
     ScoreTM = Label(panel, "Score", kScoreAt);
     HiScoreTM = Label(panel, "HiScore", kHiScoreAt);

@@ -3,8 +3,21 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "game/board/TweenWait.h"
 #include "game/presentation/Fade.h"
+
+namespace {
+constexpr int kPanelTextOrder = 3;
+}  // namespace
+
+eng::TextLabel* PreparePanelText(eng::TextLabel* label) {
+    if (!label) return nullptr;
+    label->Text.clear();
+    label->Colour = kClearColour;
+    label->SortingOrder = kPanelTextOrder;
+    return label;
+}
 
 void GameOverTabScript::Awake() {
     TabTrans = GetObject();

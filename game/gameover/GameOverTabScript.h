@@ -5,11 +5,15 @@
 namespace eng {
 class Object;
 class SpriteRenderer;
+class TextLabel;
 }  // namespace eng
 
 // Panel texts read as dark ink on the white panels; they fade in to this where a dark panel
 // would take white.
 inline constexpr eng::Color kGameOverInk = eng::Color::Hex(0x2A2457);
+
+// A panel text starts empty and clear, over its panel; null stays null.
+eng::TextLabel* PreparePanelText(eng::TextLabel* label);
 
 // The background of a game-over panel: it drops into place from a small square, then widens and
 // lengthens. Its node is the panel's top-left corner.

@@ -27,7 +27,6 @@ public:
 
     explicit SaveFile(std::filesystem::path folder, SaveFileCalls& calls = SaveFileCalls::System());
 
-    const std::filesystem::path& Folder() const { return folder_; }
     std::filesystem::path Path() const { return folder_ / kFileName; }
     std::filesystem::path TemporaryPath() const;
 

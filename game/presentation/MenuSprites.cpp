@@ -2,7 +2,19 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "game/presentation/Fade.h"
+
+namespace {
+constexpr int kMenuTextOrder = 21;
+}  // namespace
+
+eng::TextLabel* PrepareMenuText(eng::TextLabel* label) {
+    if (!label) return nullptr;
+    label->SortingOrder = kMenuTextOrder;
+    label->Colour = kClearColour;
+    return label;
+}
 
 MenuSpriteList CollectClearSprites(eng::Object* menu) {
     MenuSpriteList sprites;

@@ -22,13 +22,11 @@
 
 namespace {
 
-constexpr int kTextSortingOrder = 21;
-
 // The panel grey, the give-up button red; the rest keep their own colours.
 eng::Color SummonedColour(std::size_t index) {
     switch (index) {
         case 0:
-            return {0.5f, 0.5f, 0.5f, 1};
+            return kMenuPanelGrey;
         case 3:
             return {1, 0, 0, 1};
         default:
@@ -41,13 +39,8 @@ eng::Color SummonedColour(std::size_t index) {
 void GameOverContinueMenuScript::Awake() {
     eng::Object* menu = GetObject();
     PauseMenuSRs = CollectClearSprites(menu);
-    for (eng::TextLabel** label : {&TextMR, &TextSmallMR}) {
-        eng::Object* child = menu->FindChild(label == &TextMR ? "Text" : "TextSmall");
-        *label = child ? child->GetComponent<eng::TextLabel>() : nullptr;
-        if (!*label) continue;
-        (*label)->SortingOrder = kTextSortingOrder;
-        (*label)->Colour = kClearColour;
-    }
+    TextMR = PrepareMenuText(menu->GetComponentOfChild<eng::TextLabel>("Text"));
+    TextSmallMR = PrepareMenuText(menu->GetComponentOfChild<eng::TextLabel>("TextSmall"));
     for (DecideButtonScript* button : menu->GetComponentsInChildren<DecideButtonScript>()) button->SetUp(this);
 }
 
@@ -95,8 +88,10 @@ eng::Routine GameOverContinueMenuScript::UnSummonRoutine(bool ContinueGame) {
     co_await WhileTweenRuns(lastFade);
 
     // After a failed or skipped advertisement the slots stay off: the game is over.
-    if (gameOver && CG) co_await ContinueRoutine();
-    else if (gameOver) gameOver->ActualGameOver();
+    if (gameOver && CG)
+        co_await ContinueRoutine();
+    else if (gameOver)
+        gameOver->ActualGameOver();
     Busy = false;
     eng::Destroy(GetObject());
 }

@@ -15,13 +15,11 @@
 
 namespace {
 
-constexpr int kTextSortingOrder = 21;
-
 // Sprite colours by place in the menu: the panel grey, then green, blue and red buttons.
 eng::Color SummonedColour(std::size_t index) {
     switch (index) {
         case 0:
-            return {0.5f, 0.5f, 0.5f, 1};
+            return kMenuPanelGrey;
         case 1:
             return {0, 1, 0, 1};
         case 2:
@@ -38,11 +36,7 @@ eng::Color SummonedColour(std::size_t index) {
 void PauseMenuScript::Awake() {
     eng::Object* menu = GetObject();
     PauseMenuSRs = CollectClearSprites(menu);
-    TextMR = menu->GetComponentInChildren<eng::TextLabel>();
-    if (TextMR) {
-        TextMR->SortingOrder = kTextSortingOrder;
-        TextMR->Colour = kClearColour;
-    }
+    TextMR = PrepareMenuText(menu->GetComponentInChildren<eng::TextLabel>());
     if (auto* resume = menu->GetComponentInChildren<BasicPauseResumeButton>()) resume->SetUp(this);
     if (auto* back = menu->GetComponentInChildren<BasicPauseBackToMenuScript>()) back->SetUp(this);
 }

@@ -88,12 +88,7 @@ void SkillScalerScript::ResetLevel() {
         ValueChances = kClassicValueChances;
     }
     if (classic || marathon || practice) {
-        ConveyorBoxTotal = 10;
-        NumberOfBoxesRefreshedAfterEmptyingConveyorBelt = 3;
-        SetNumberOfBoxes = false;
-        AllowTripleTriple = false;
-        PrioritiseSquares = false;
-        NumberOfShapesBeforeGameOver = 0;
+        SetOpenBeltRules();
         DroppingMode = 0;
     }
     CurrentLevel = 1;
@@ -223,7 +218,17 @@ eng::Routine SkillScalerScript::GameTimerRoutine() {
 
 void SkillScalerScript::AdjustGameOverBoxTime() {
     if (Mode != Modes::Classic && Mode != Modes::Marathon) return;
-    TimeBetweenEachBoxAddition = std::max(TimeBetweenEachBoxAddition + kContinueExtraSeconds, kContinueShortestInterval);
+    TimeBetweenEachBoxAddition =
+        std::max(TimeBetweenEachBoxAddition + kContinueExtraSeconds, kContinueShortestInterval);
+}
+
+void SkillScalerScript::SetOpenBeltRules() {
+    ConveyorBoxTotal = 10;
+    NumberOfBoxesRefreshedAfterEmptyingConveyorBelt = 3;
+    SetNumberOfBoxes = false;
+    AllowTripleTriple = false;
+    PrioritiseSquares = false;
+    NumberOfShapesBeforeGameOver = 0;
 }
 
 void SkillScalerScript::ClassicLevelSet(int ClassicLevel) {
@@ -238,12 +243,7 @@ void SkillScalerScript::ClassicLevelSet(int ClassicLevel) {
     };
     if (ClassicLevel < 2 || ClassicLevel > 4) return;
     const LevelSettings& level = kLevels[ClassicLevel - 2];
-    SetNumberOfBoxes = false;
-    AllowTripleTriple = false;
-    PrioritiseSquares = false;
-    ConveyorBoxTotal = 10;
-    NumberOfBoxesRefreshedAfterEmptyingConveyorBelt = 3;
-    NumberOfShapesBeforeGameOver = 0;
+    SetOpenBeltRules();
     TimeBetweenEachBoxAddition = level.interval;
     ReductionInTimeBetweenEachBox = level.reduction;
     NumberOfValueUpgradesPerLevel = level.valueUpgrades;

@@ -79,6 +79,9 @@ public:
     void MarathonLevelSet(int ClassicLevel);
 
 private:
+    // A belt of 10 that refills three boxes when emptied and never runs out: no fixed number of
+    // shapes, no triple of triples, no favoured squares.
+    void SetOpenBeltRules();
     eng::Routine PutGameInMotionRoutine(GameTowerScript* gameTowerScript);
     eng::Routine OpenerWatchRoutine(eng::Ref<LetsBoxOpenerScript> opener);
     eng::Routine GameTimerRoutine();

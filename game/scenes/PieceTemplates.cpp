@@ -7,9 +7,9 @@
 #include "game/board/GridGeometry.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
+#include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
-#include "game/board/SpecificShapeRotaterScript.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/SortingOrders.h"
 

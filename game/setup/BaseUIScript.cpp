@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/TweenWait.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/Master.h"
@@ -14,7 +15,8 @@ void BaseUIScript::Awake() { BaseUITrans = GetObject(); }
 
 void BaseUIScript::Start() {
     const bool single = !Master::Instance || Master::Instance->SingleBoxRotationSquare;
-    if (auto* sr = GetComponent<eng::SpriteRenderer>()) sr->Picture = eng::AssetStore::Get().GetSprite(single ? kSingleArt : kDoubleArt);
+    if (auto* sr = GetComponent<eng::SpriteRenderer>())
+        sr->Picture = eng::AssetStore::Get().GetSprite(single ? kSingleArt : kDoubleArt);
     const std::string mode = Master::Instance ? Master::Instance->ModeSetForGame : std::string();
     if (auto* background = BaseUITrans->GetComponentInChildren<BackgroundAnimatorScript>())
         background->ChooseBackground(mode);
@@ -26,6 +28,6 @@ void BaseUIScript::DropDown() { StartRoutine(DropDownRoutine()); }
 
 eng::Routine BaseUIScript::DropDownRoutine() {
     const int slot = Mover::Instance->MoveToPointAccelerate(BaseUITrans, {0, -10, 0}, 0, 1, 10);
-    while (Mover::Instance && Mover::Instance->S2FBool[static_cast<std::size_t>(slot)]) co_await eng::NextFrame();
+    co_await WhileTweenRuns(slot);
     eng::Destroy(GetObject());
 }

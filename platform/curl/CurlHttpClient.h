@@ -24,7 +24,6 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url) override;
     void Poll() override;
-    std::size_t InFlight() const { return transfers_.size(); }
 
 private:
     struct Transfer;

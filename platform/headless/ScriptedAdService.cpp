@@ -4,8 +4,7 @@
 
 namespace eng {
 
-void ScriptedAdService::Initialize(const std::string& gameId, bool testMode) {
-    GameId = gameId;
+void ScriptedAdService::Initialize(const std::string&, bool testMode) {
     TestMode = testMode;
     Initialized = true;
 }

@@ -13,7 +13,6 @@ class ScriptedAdService : public AdService {
 public:
     bool Ready = true;
     std::optional<ShowResult> AutoAnswer;
-    std::string GameId;
     bool TestMode = false;
     bool Initialized = false;
     int Shown = 0;

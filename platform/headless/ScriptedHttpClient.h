@@ -19,7 +19,6 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url) override;
     void Poll() override;
-    std::size_t InFlight() const { return pending_.size(); }
 
 private:
     std::vector<std::pair<std::string, std::shared_ptr<HttpRequest>>> pending_;

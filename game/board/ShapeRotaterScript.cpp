@@ -1,4 +1,4 @@
-#include "game/board/SpecificShapeRotaterScript.h"
+#include "game/board/ShapeRotaterScript.h"
 
 #include "engine/input/TouchArea.h"
 #include "game/board/PlayableShapeScript.h"
