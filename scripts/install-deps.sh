@@ -22,5 +22,28 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# A fresh desktop often runs its automatic updates at first boot: wait for apt's locks (up to
+# about ten minutes) instead of failing at once. apt waits for the dpkg lock by itself; the lists
+# lock of "update" it does not, so a lock failure is retried here.
+lock_wait_seconds=600
+apt_get() {
+  local waited=0 log status
+  log=$(mktemp)
+  while true; do
+    status=0
+    $sudo apt-get -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@" 2>"$log" || status=$?
+    cat "$log" >&2
+    if [ "$status" -eq 0 ] || ! grep -q "Could not get lock\|Unable to acquire\|Unable to lock" "$log" ||
+       [ "$waited" -ge "$lock_wait_seconds" ]; then
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "Another package manager holds apt's lock; waiting..." >&2
+    sleep 10
+    waited=$((waited + 10))
+  done
+}
+
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

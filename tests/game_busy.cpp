@@ -41,9 +41,12 @@ protected:
 TEST_F(Busy, AggregateFollowsEachSource) {
     InMotion(true);
     EXPECT_FALSE(busy->BUSY);
-    bool* sources[] = {&Get<BoxEvolutionScript>()->Busy,         &Get<BoxCheckerScript>()->Busy,
-                       &Get<BoxDropScript>()->Busy,              &Get<PlayableShapeTriplerScript>()->Busy,
-                       &Get<ChancellorOfTheBoxCheckerScript>()->Busy, &Get<GameTowerScript>()->Busy,
+    bool* sources[] = {&Get<BoxEvolutionScript>()->Busy,
+                       &Get<BoxCheckerScript>()->Busy,
+                       &Get<BoxDropScript>()->Busy,
+                       &Get<PlayableShapeTriplerScript>()->Busy,
+                       &Get<ChancellorOfTheBoxCheckerScript>()->Busy,
+                       &Get<GameTowerScript>()->Busy,
                        &Get<ValidPlacementScript>()->DroppingBoxes};
     for (bool* flag : sources) {
         *flag = true;
@@ -79,6 +82,30 @@ TEST_F(Busy, OneFreeFrameResetsTheClock) {
     Frames(294);
     EXPECT_EQ(busy->RepairsStarted, 0);
     EXPECT_FALSE(BannerShown());
+}
+
+// A triple, then the no-moves drop, then a box: over 5 s busy in all, but never the same flags
+// for 5 s, so the board is working, not stuck. The last flag left alone is caught 5 s later.
+TEST_F(Busy, ChangingFlagsRestartTheClock) {
+    InMotion(true);
+    auto& triple = Get<PlayableShapeTriplerScript>()->Busy;
+    auto& drop = Get<ValidPlacementScript>()->DroppingBoxes;
+    auto& box = Get<BoxCheckerScript>()->Busy;
+    triple = true;
+    Frames(240);
+    drop = true;  // overlaps the triple for a moment
+    Frames(30);
+    triple = false;
+    Frames(240);
+    box = true;
+    drop = false;
+    Frames(240);
+    EXPECT_EQ(busy->RepairsStarted, 0);
+    EXPECT_LT(busy->WaitTime, BusyScript::kStuckSeconds);
+
+    const int frames = FramesUntilRepair();
+    EXPECT_TRUE(busy->Fixing);
+    EXPECT_NEAR((240 + frames) / 60.f, 5.0f, 0.02f);
 }
 
 TEST_F(Busy, StuckDropFlagIsClearedByTheFourthStepUnderABanner) {

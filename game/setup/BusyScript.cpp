@@ -1,5 +1,6 @@
 #include "game/setup/BusyScript.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -27,19 +28,30 @@ void BusyScript::Awake() {
     _ValidPlacementScript = o->GetComponent<ValidPlacementScript>();
 }
 
-void BusyScript::SetBUSY() {
-    BUSY = _BoxEvolutionScript->Busy || _BoxCheckerScript->Busy || _BoxDropScript->Busy ||
-           !_SkillScalerScript->GameInMotion || _PlayableShapeTriplerScript->Busy ||
-           _ChancellorOfTheBoxCheckerScript->Busy || _GameTowerScript->Busy || _ValidPlacementScript->DroppingBoxes;
+unsigned BusyScript::ReadRaisedFlags() const {
+    const bool sources[] = {_BoxEvolutionScript->Busy,
+                            _BoxCheckerScript->Busy,
+                            _BoxDropScript->Busy,
+                            !_SkillScalerScript->GameInMotion,
+                            _PlayableShapeTriplerScript->Busy,
+                            _ChancellorOfTheBoxCheckerScript->Busy,
+                            _GameTowerScript->Busy,
+                            _ValidPlacementScript->DroppingBoxes};
+    unsigned raised = 0;
+    for (unsigned i = 0; i < std::size(sources); ++i)
+        if (sources[i]) raised |= 1u << i;
+    return raised;
 }
+
+void BusyScript::SetBUSY() { BUSY = ReadRaisedFlags() != 0; }
 
 void BusyScript::Update() {
     if (Fixing) return;
-    SetBUSY();
-    if (!BUSY) {
-        WaitTime = 0;
-        return;
-    }
+    const unsigned raised = ReadRaisedFlags();
+    BUSY = raised != 0;
+    if (!BUSY || raised != RaisedFlags) WaitTime = 0;
+    RaisedFlags = raised;
+    if (!BUSY) return;
     WaitTime += eng::Time::DeltaTime();
     if (WaitTime > kStuckSeconds && _SkillScalerScript->GameInMotion) StartRoutine(FixingBusyScriptRoutine());
 }
@@ -76,8 +88,11 @@ eng::Routine BusyScript::FixingBusyScriptRoutine() {
     co_await eng::WaitSeconds(kRepairPause);
     // In this order, stopping as soon as the board is free; the placement drop flag goes last
     // whatever the outcome. GameInMotion is never touched.
-    bool* const flags[] = {&_BoxEvolutionScript->Busy, &_BoxCheckerScript->Busy, &_BoxDropScript->Busy,
-                           &_PlayableShapeTriplerScript->Busy, &_ChancellorOfTheBoxCheckerScript->Busy,
+    bool* const flags[] = {&_BoxEvolutionScript->Busy,
+                           &_BoxCheckerScript->Busy,
+                           &_BoxDropScript->Busy,
+                           &_PlayableShapeTriplerScript->Busy,
+                           &_ChancellorOfTheBoxCheckerScript->Busy,
                            &_GameTowerScript->Busy};
     bool free = false;
     for (bool* flag : flags) {
