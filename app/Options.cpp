@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "game/setup/Modes.h"
+#include "game/common/Modes.h"
 
 namespace {
 template <class T>

@@ -12,7 +12,7 @@
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxScript.h"
-#include "game/scenes/SortingOrders.h"
+#include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -7,16 +7,16 @@
 
 #include "app/ScenarioArgs.h"
 #include "app/StateDump.h"
-#include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/Engine.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
+#include "game/common/Modes.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScriptedAdService.h"
 

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
-#include "game/scenes/SortingOrders.h"
+#include "game/common/SortingOrders.h"
 #include "game/setup/Master.h"
 #include "support/PieceFixture.h"
 

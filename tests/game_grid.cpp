@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/EmptySpaceScript.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/SelectabilityGuruScript.h"
-#include "game/boxes/BigBoxScript.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/boxes/BigBoxScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "support/GameFixture.h"

@@ -8,7 +8,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/achievements/AchievementMasterScript.h"
 #include "game/achievements/AchievementRanks.h"
-#include "game/board/TweenWait.h"
+#include "game/presentation/TweenWait.h"
 
 void AchievementRankScript::Awake() {
     StarTrans = GetObject();

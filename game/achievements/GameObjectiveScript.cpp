@@ -7,12 +7,12 @@
 #include "game/achievements/ObjectiveCompleteScript.h"
 #include "game/achievements/ObjectiveWatchers.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/Modes.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 void GameObjectiveScript::Awake() {
     _SkillScalerScript = GetComponent<SkillScalerScript>();

@@ -6,9 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
-#include "game/board/TweenWait.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
@@ -14,6 +13,7 @@
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 

@@ -9,8 +9,8 @@
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/ShapeCatalogue.h"
+#include "game/common/Modes.h"
 #include "game/progression/SkillScalerScript.h"
-#include "game/setup/Modes.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/Lifetime.h"
 #include "game/board/EmptySpaceScript.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ValidPlacementScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/progression/GameOverScript.h"
 
 namespace {

@@ -9,12 +9,13 @@
 #include "game/board/BlockShapeScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/WarningUIScript.h"
+#include "game/common/GridGeometry.h"
+#include "game/common/Modes.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
-#include "game/setup/Modes.h"
 
 void ConveyorBeltScript::Awake() {
     ConveyorBeltSR = GetComponent<eng::SpriteRenderer>();
@@ -75,7 +76,7 @@ void ConveyorBeltScript::CreateNewBox(std::shared_ptr<ShapeValueIntClass> shapeV
     if (!skill.SetNumberOfBoxes) UpdateWarning();
     const int r = eng::Random::Range(0, 4);
     box->SummonBox(std::move(shapeValueIntClass), kBoxSmashTemplate, pego);
-    box->GetTrans()->LocalPosition = {static_cast<float>(BoxCount() - 1) * kBoxSpacing, static_cast<float>(r + 10) / 46,
+    box->GetTrans()->LocalPosition = {static_cast<float>(BoxCount() - 1) * kBoxSpacing, ArtPixels(static_cast<float>(r + 10)),
                                       0};
 }
 

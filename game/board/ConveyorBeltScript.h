@@ -8,6 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/GridGeometry.h"
 
 class BlockShapeScript;
 class SkillScalerScript;
@@ -29,7 +30,7 @@ public:
         "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPESilverStar";
     static constexpr const char* kGoldStarTemplate = "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPEGoldStar";
     // Half a grid step between neighbouring boxes.
-    static constexpr float kBoxSpacing = 0.3478261f;
+    static constexpr float kBoxSpacing = Grid::HalfStep;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kRefillPace = 0.25f;
     static constexpr float kClearPause = 0.1f;

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "game/board/ConveyorBoxSpecialPE.h"
 #include "game/board/ShapeValueIntClass.h"
-#include "game/board/TweenWait.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 constexpr eng::Vec3 kFullSize{1, 1, 1};

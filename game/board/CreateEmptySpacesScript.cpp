@@ -2,8 +2,8 @@
 
 #include "engine/core/Templates.h"
 #include "game/board/EmptySpaceScript.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/SelectabilityGuruScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/BusyScript.h"
 

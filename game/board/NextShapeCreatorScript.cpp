@@ -12,6 +12,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
+#include "game/common/GridGeometry.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
@@ -25,7 +26,7 @@ constexpr float kAntiClockwiseRotaterOffset = -80;
 constexpr float kClockwiseRotaterOffset = -48;
 
 eng::Vec3 RotaterPosition(int slot, float offset) {
-    return {(kRotaterPixelsPerSlot * static_cast<float>(slot) + offset) / 46, NextShapeCreatorScript::kRotaterY, 1};
+    return {ArtPixels(kRotaterPixelsPerSlot * static_cast<float>(slot) + offset), NextShapeCreatorScript::kRotaterY, 1};
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/common/GridGeometry.h"
 
 class BlockShapeScript;
 class SelectabilityGuruScript;
@@ -28,8 +29,8 @@ public:
     static constexpr int kSlotCount = 3;
     static constexpr int kInitialBeltBoxes = 8;
     static constexpr float kFillPace = 0.25f;
-    static constexpr float kRotaterY = -159.f / 46;
-    static constexpr float kSingleRotaterSide = 64.f / 46;
+    static constexpr float kRotaterY = ArtPixels(-159);
+    static constexpr float kSingleRotaterSide = ArtPixels(64);
     // Answer of GetShapeReference for a slot that has no touch area.
     static constexpr int kNoShapeReference = 1000;
 

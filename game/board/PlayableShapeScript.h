@@ -8,9 +8,9 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/ShapeGrid.h"
 #include "game/board/ShapeValueIntClass.h"
+#include "game/common/GridGeometry.h"
 
 class SelectabilityGuruScript;
 class SingleBoxDesignerClass;

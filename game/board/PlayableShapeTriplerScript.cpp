@@ -8,11 +8,11 @@
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
-#include "game/board/TweenWait.h"
 #include "game/board/ValidPlacementScript.h"
+#include "game/common/Modes.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/TweenWait.h"
 #include "game/progression/SkillScalerScript.h"
-#include "game/setup/Modes.h"
 
 namespace {
 constexpr int kClassicLargeValue = 10;  // 10, 15, 20 and 25 points sit five references above

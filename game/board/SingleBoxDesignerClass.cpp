@@ -5,9 +5,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/Modes.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "game/board/BoxDropScript.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
-#include "game/board/TweenWait.h"
+#include "game/common/SortingOrders.h"
 #include "game/presentation/Mover.h"
-#include "game/scenes/SortingOrders.h"
+#include "game/presentation/TweenWait.h"
 
 void SingleBoxScript::Awake() {
     SingleBlockTrans = GetObject();

@@ -4,12 +4,12 @@
 #include "engine/core/Templates.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/ConveyorBeltScript.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/boxes/BoxCheckerScript.h"
+#include "game/common/GridGeometry.h"
+#include "game/common/Modes.h"
 #include "game/presentation/ActionParticleScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 namespace {
 constexpr int kSlots = 3;

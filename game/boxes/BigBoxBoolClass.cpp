@@ -30,11 +30,11 @@ ShapeGrid BigBoxBoolClass::GetBoolRange(int W, int H) {
 
 std::pair<eng::Vec2, eng::Vec2> BigBoxBoolClass::GetBigBoxCollider(int W, int H) {
     const float w = static_cast<float>(W), h = static_cast<float>(H);
-    return {{w * kHalfStep, h * kHalfStep}, {2 * w * kHalfStep, 2 * h * kHalfStep}};
+    return {{w * Grid::HalfStep, h * Grid::HalfStep}, {2 * w * Grid::HalfStep, 2 * h * Grid::HalfStep}};
 }
 
 eng::Vec3 BigBoxBoolClass::GetCentralisedVec(int W, int H, eng::Vec3 position) {
-    return position + eng::Vec3{static_cast<float>(W - 1) * kHalfStep, static_cast<float>(H - 2) * kHalfStep + 0.5f, 0};
+    return position + eng::Vec3{static_cast<float>(W - 1) * Grid::HalfStep, static_cast<float>(H - 2) * Grid::HalfStep + 0.5f, 0};
 }
 
 std::string BigBoxBoolClass::SpriteFolder(int W, int H) {

@@ -13,6 +13,7 @@
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/boxes/ScoreScript.h"
 #include "game/boxes/ScoreTextScript.h"
+#include "game/common/Modes.h"
 #include "game/presentation/CameraShakeScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
@@ -20,7 +21,6 @@
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
-#include "game/setup/Modes.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void BigBoxScript::SetBigBoxName(const std::string& BBName, int BoxWidth, int Bo
     if (BigBoxCollider) {
         // The offset is measured from the anchor space's corner; the box object stands on its centre.
         const auto [offset, size] = BigBoxBoolClass::GetBigBoxCollider(Width, Height);
-        BigBoxCollider->Offset = offset - eng::Vec2{BigBoxBoolClass::kHalfStep, BigBoxBoolClass::kHalfStep};
+        BigBoxCollider->Offset = offset - eng::Vec2{Grid::HalfStep, Grid::HalfStep};
         BigBoxCollider->Size = size;
     }
     CentralisedVec = BigBoxBoolClass::GetCentralisedVec(Width, Height, BigBoxTrans->Position());

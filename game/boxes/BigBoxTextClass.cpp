@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "game/scenes/SortingOrders.h"
+#include "game/common/SortingOrders.h"
 
 namespace {
 

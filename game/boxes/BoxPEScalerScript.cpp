@@ -6,7 +6,7 @@
 
 void BoxPEScalerScript::SetSizeAndBurst(eng::Vec3 PositionVec, eng::Vec3 ScaleVec) {
     for (eng::ParticleEmitter* emitter : GetObject()->GetComponentsInChildren<eng::ParticleEmitter>()) {
-        emitter->ShapeOffset = {PositionVec.x - kHalfStep, PositionVec.y - kHalfStep, 0};
+        emitter->ShapeOffset = {PositionVec.x - Grid::HalfStep, PositionVec.y - Grid::HalfStep, 0};
         emitter->ShapeScale = {ScaleVec.x, ScaleVec.y, 0};
         emitter->Play();
     }

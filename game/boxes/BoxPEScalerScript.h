@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/common/GridGeometry.h"
 
 // Fits a burst effect to the area it bursts over, plays it, and removes the effect once its
 // last particle is gone.
 class BoxPEScalerScript : public eng::Component {
 public:
-    static constexpr float kHalfStep = 0.3478261f;
 
     // PositionVec and ScaleVec: a box's touch-area offset (from its anchor space's bottom-left
     // corner) and size.

@@ -4,9 +4,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/board/TweenWait.h"
+#include "game/common/SortingOrders.h"
 #include "game/presentation/Mover.h"
-#include "game/scenes/SortingOrders.h"
+#include "game/presentation/TweenWait.h"
 
 void ScoreTextScript::Awake() { ScoreTextMesh = GetComponent<eng::TextLabel>(); }
 

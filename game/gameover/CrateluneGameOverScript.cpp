@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "game/common/Modes.h"
 #include "game/gameover/GameOverHintScript.h"
 #include "game/gameover/GameOverModeScript.h"
 #include "game/gameover/GameOverScoresScript.h"
@@ -9,7 +10,6 @@
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "game/achievements/AchievementMasterScript.h"
-#include "game/board/TweenWait.h"
 #include "game/gameover/GameOverCrateluneButton.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/menus/CrateluneBusyScript.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/TweenWait.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/presentation/Fade.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 constexpr float kContentX = GameOverTabScript::kWidth / 2;

@@ -3,10 +3,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/TweenWait.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Flickbook.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 constexpr eng::Vec3 kTitleAt{GameOverTabScript::kWidth / 2, -0.75f, 0};

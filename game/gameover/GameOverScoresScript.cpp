@@ -8,15 +8,15 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/TweenWait.h"
+#include "game/common/Modes.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/SoundMaster.h"
+#include "game/presentation/TweenWait.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 namespace {
 

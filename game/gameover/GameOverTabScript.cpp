@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/TweenWait.h"
 #include "game/presentation/Fade.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 constexpr int kPanelTextOrder = 3;

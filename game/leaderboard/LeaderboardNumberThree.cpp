@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/services/HttpClient.h"
-#include "game/setup/Modes.h"
+#include "game/common/Modes.h"
 
 namespace {
 

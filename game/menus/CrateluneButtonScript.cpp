@@ -4,9 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/TweenWait.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/presentation/SoundMaster.h"
+#include "game/presentation/TweenWait.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "game/board/TweenWait.h"
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/TweenWait.h"
 #include "game/progression/SkillScalerScript.h"
 
 namespace {

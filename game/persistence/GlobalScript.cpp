@@ -5,7 +5,7 @@
 #include <locale>
 #include <stdexcept>
 
-#include "game/setup/Modes.h"
+#include "game/common/Modes.h"
 
 namespace {
 

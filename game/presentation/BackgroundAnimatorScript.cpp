@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
+#include "game/common/Modes.h"
 #include "game/presentation/Flickbook.h"
-#include "game/setup/Modes.h"
 
 void BackgroundAnimatorScript::Awake() {
     BackgroundSR = GetComponent<eng::SpriteRenderer>();

@@ -3,8 +3,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "game/common/Modes.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 void MusicMaster::Awake() { Instance = this; }
 

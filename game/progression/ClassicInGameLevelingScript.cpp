@@ -8,10 +8,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/common/Modes.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/progression/SkillScalerScript.h"
-#include "game/setup/Modes.h"
 
 namespace {
 // Shapes to place in levels 1..4; the last level never ends.

@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/TweenWait.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/MenuSprites.h"
+#include "game/presentation/TweenWait.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuButtons.h"
 

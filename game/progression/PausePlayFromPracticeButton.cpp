@@ -1,6 +1,6 @@
 #include "game/progression/PausePlayFromPracticeButton.h"
 
-#include "game/setup/Modes.h"
+#include "game/common/Modes.h"
 #include "game/setup/Master.h"
 
 void BasicPlayFromPracticeButton::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PlayFromPracticeButtonSprites"); }

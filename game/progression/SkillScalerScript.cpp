@@ -9,11 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/ai/InGameAIScript.h"
+#include "game/common/Modes.h"
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 namespace {
 

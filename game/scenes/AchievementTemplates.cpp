@@ -5,8 +5,8 @@
 #include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/achievements/ObjectiveCompleteScript.h"
+#include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "game/board/ConveyorBoxSpecialPE.h"
 #include "game/board/WarningUIScript.h"
 #include "game/boxes/BoxPEScalerScript.h"
+#include "game/common/SortingOrders.h"
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/setup/UIKeeperScript.h"
 
 namespace {

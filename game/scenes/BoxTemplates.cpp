@@ -7,15 +7,15 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/boxes/BigBoxBoolClass.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/boxes/ScoreTextScript.h"
+#include "game/common/GridGeometry.h"
+#include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 
 namespace {
 

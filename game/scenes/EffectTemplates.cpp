@@ -4,10 +4,10 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/PlayableShapeTriplerScript.h"
+#include "game/common/SortingOrders.h"
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/presentation/FizzyCircleScript.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/SortingOrders.h"
 #include "game/gameover/CrateluneGameLootScript.h"
 #include "game/gameover/CrateluneGameOverScript.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
@@ -19,7 +20,6 @@
 #include "game/progression/GameOverContinueMenuScript.h"
 #include "game/progression/GameOverScript.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/board/EmptySpaceScript.h"
-#include "game/board/GridGeometry.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/GridGeometry.h"
+#include "game/common/SortingOrders.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
-#include "game/scenes/SortingOrders.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/Master.h"
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/common/Modes.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/scenes/PanelWidgets.h"
 #include "game/setup/Master.h"
-#include "game/setup/Modes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/scenes/TapActionScript.h"
+#include "game/common/TapActionScript.h"
 
 namespace PanelWidgets {
 

@@ -4,12 +4,12 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/SortingOrders.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuButtons.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/PausePlayFromPracticeButton.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 
 namespace {
 

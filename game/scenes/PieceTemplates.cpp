@@ -4,14 +4,14 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/GridGeometry.h"
+#include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/scenes/SortingOrders.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ eng::Object* PlayableShapeGO(eng::Object* parent) {
 eng::Object* SpecificShapeRotaterGO(eng::Object* parent) {
     eng::Object* rotater = New("SpecificShapeRotaterGO", parent);
     auto* area = rotater->AddComponent<eng::TouchArea>();
-    area->Size = {32.f / 46, 64.f / 46};
+    area->Size = {ArtPixels(32), ArtPixels(64)};
     rotater->AddComponent<SpecificShapeRotaterScript>();
     return rotater;
 }

@@ -6,9 +6,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/TweenWait.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/TweenWait.h"
 #include "game/setup/Master.h"
 
 void BaseUIScript::Awake() { BaseUITrans = GetObject(); }

@@ -1,16 +1,16 @@
 #include "game/setup/GameOrganiserScript.h"
 
-#include "game/achievements/GameObjectiveScript.h"
 #include "engine/core/Templates.h"
-#include "game/presentation/MusicMaster.h"
-#include "game/setup/Master.h"
-#include "game/setup/Modes.h"
+#include "game/achievements/GameObjectiveScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
 #include "game/board/NextShapeCreatorScript.h"
+#include "game/common/Modes.h"
+#include "game/presentation/MusicMaster.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
+#include "game/setup/Master.h"
 #include "game/setup/UIKeeperScript.h"
 
 void GameOrganiserScript::Awake() {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
+#include "game/common/GridGeometry.h"
 
 class BaseUIScript;
 class ConveyorBeltScript;
@@ -18,9 +19,9 @@ class BoxCheckerScript;
 class UIKeeperScript : public eng::Component {
 public:
     static constexpr const char* kScoreTemplate = "Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO";
-    static constexpr eng::Vec3 kScorePosition{-73.f / 46, 198.f / 46, 0};
+    static constexpr eng::Vec3 kScorePosition{ArtPixels(-73), ArtPixels(198), 0};
     static constexpr const char* kBeltTemplate = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBeltGO";
-    static constexpr eng::Vec3 kBeltPosition{-99.f / 46, -223.f / 46, 0};
+    static constexpr eng::Vec3 kBeltPosition{ArtPixels(-99), ArtPixels(-223), 0};
 
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
     eng::Ref<ScoreScript> _ScoreScript;

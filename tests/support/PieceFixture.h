@@ -6,7 +6,6 @@
 
 #include "engine/core/Templates.h"
 #include "game/board/EmptySpaceScript.h"
-#include "game/board/GridGeometry.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
@@ -14,6 +13,7 @@
 #include "game/board/ShapeValueIntClass.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "support/GameFixture.h"

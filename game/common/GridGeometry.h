@@ -1,7 +1,11 @@
 #pragma once
 #include "engine/core/Math.h"
 
-// Where things sit on the 6 × 6 board (art at 46 pixels per world unit, a space 32 pixels wide).
+// The game's art grid: 46 pixels per world unit. Positions given in art pixels read as ArtPixels(px).
+inline constexpr float kArtPixelsPerUnit = 46.f;
+inline constexpr float ArtPixels(float pixels) { return pixels / kArtPixelsPerUnit; }
+
+// Where things sit on the 6 × 6 board (a space is 32 art pixels wide).
 namespace Grid {
 inline constexpr int Size = 6;
 inline constexpr float Step = 0.6956522f;      // 32/46
