@@ -58,16 +58,33 @@ struct ParseCase {
 TEST_F(LeaderboardTest, SortsABoardAndFindsThePlayersOwnLine) {
     const ParseCase cases[] = {
         {"empty answer", "", {}, false, 0},
-        {"ranked lines, extra fields ignored", "Ann|000001|900|12|x|date\nBob|000002|800\n",
-         {{1, "Ann", 900}, {2, "Bob", 800}}, false, 0},
+        {"ranked lines, extra fields ignored",
+         "Ann|000001|900|12|x|date\nBob|000002|800\n",
+         {{1, "Ann", 900}, {2, "Bob", 800}},
+         false,
+         0},
         {"the player by name and tag", "Me|111111|900\nMe|654321|500\n", {{1, "Me", 900}, {2, "Me", 500}}, true, 2},
-        {"the player twice: the better line", "Me|654321|900\nMe|654321|500\n",
-         {{1, "Me", 900}, {2, "Me", 500}}, true, 1},
+        {"the player twice: the better line",
+         "Me|654321|900\nMe|654321|500\n",
+         {{1, "Me", 900}, {2, "Me", 500}},
+         true,
+         1},
         {"empty lines dropped", "\nAnn|1|5\n\n\nMe|654321|3\n", {{1, "Ann", 5}, {2, "Me", 3}}, true, 2},
-        {"fewer than three fields left out", "Ann|1\nBob|2|70\nCid\n", {{2, "Bob", 70}}, false, 0},
-        {"a score that is not a whole number left out", "Ann|1|12a\nBob|2|\nCid|3|7.5\nDee|4|60\n",
-         {{4, "Dee", 60}}, false, 0},
+        {"fewer than three fields left out", "Ann|1\nBob|2|70\nCid\n", {{1, "Bob", 70}}, false, 0},
+        {"a score that is not a whole number left out",
+         "Ann|1|12a\nBob|2|\nCid|3|7.5\nDee|4|60\n",
+         {{1, "Dee", 60}},
+         false,
+         0},
+        {"a score past 32 bits left out",
+         "Ann|1|2147483648\nBob|2|-2147483649\nCid|3|2147483647\n",
+         {{1, "Cid", 2147483647}},
+         false,
+         0},
         {"a left-out line is not the player's", "Me|654321|lots\n", {}, false, 0},
+        {"a left-out line takes no position", "Ann|1|x\nMe|654321|3\n", {{1, "Me", 3}}, true, 1},
+        {"lines ending in CR LF", "Ann|1|900\r\nMe|654321|3\r\n", {{1, "Ann", 900}, {2, "Me", 3}}, true, 2},
+        {"only one CR stripped", "Ann|1|900\r\r\nBob|2|8\n", {{1, "Bob", 8}}, false, 0},
     };
     lb->LBNameString = "Me|654321";
     for (const ParseCase& c : cases) {
@@ -161,8 +178,7 @@ TEST_F(LeaderboardTest, EverySaveResendsEachFlaggedBoardUntilOneGetsThrough) {
         EXPECT_TRUE(lb->ClassicLeaderBoardNeedsUpdating && lb->MarathonLeaderBoardNeedsUpdating);
     }
     EXPECT_EQ(http->Requested[2], "http://board.test/lb/" + lb->Settings.PrivateCodeCLASSIC + "/add/Me%7C654321/300");
-    EXPECT_EQ(http->Requested[3],
-              "http://board.test/lb/" + lb->Settings.PrivateCodeMARATHON + "/add/Me%7C654321/7000");
+    EXPECT_EQ(http->Requested[3], "http://board.test/lb/" + lb->Settings.PrivateCodeMARATHON + "/add/Me%7C654321/7000");
     AnswerAll(true);
     DataScript::Instance->SaveGame();
     Frames(2);

@@ -1,5 +1,6 @@
 #include "game/leaderboard/LeaderboardNumberThree.h"
 
+#include <array>
 #include <charconv>
 #include <memory>
 
@@ -14,14 +15,16 @@ namespace {
 
 constexpr const char* kSceneMarkerName = "LeaderboardSceneMarker";
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
+// The first three "|"-separated fields of a line; false when it has fewer. Looks no further, so
+// a line full of separators costs nothing extra.
+bool FirstThreeFields(std::string_view line, std::array<std::string_view, 3>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::size_t end = line.find('|');
+        fields[i] = line.substr(0, end);
+        if (end == std::string_view::npos) return i + 1 == fields.size();
+        line.remove_prefix(end + 1);
     }
+    return true;
 }
 
 bool ReadScore(std::string_view field, std::int32_t& score) {
@@ -104,13 +107,15 @@ void LeaderboardNumberThree::SortLeaderBoardStructs(std::string_view TextStream)
     IsPlayerOnLeaderBoard = false;
     LeaderBoardArray.clear();
     std::int32_t k = 0;
-    for (const std::string_view line : Split(TextStream, '\n')) {
-        if (line.empty()) continue;
-        ++k;
-        const auto fields = Split(line, '|');
-        SingleLeaderBoardStruct entry{k, std::string(fields[0]), 0};
-        if (fields.size() < 3 || !ReadScore(fields[2], entry.PlayerScore)) continue;
-        LeaderBoardArray.push_back(std::move(entry));
+    while (!TextStream.empty()) {
+        const std::size_t end = TextStream.find('\n');
+        std::string_view line = TextStream.substr(0, end);
+        TextStream.remove_prefix(end == std::string_view::npos ? TextStream.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        std::array<std::string_view, 3> fields;
+        std::int32_t score = 0;
+        if (!FirstThreeFields(line, fields) || !ReadScore(fields[2], score)) continue;
+        LeaderBoardArray.push_back({++k, std::string(fields[0]), score});
         if (!IsPlayerOnLeaderBoard && std::string(fields[0]) + "|" + std::string(fields[1]) == LBNameString) {
             IsPlayerOnLeaderBoard = true;
             PlayerPosition = k;

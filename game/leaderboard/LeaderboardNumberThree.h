@@ -40,7 +40,8 @@ public:
     void QuickCheckLeaderBoard();
     void GetHighScores(const std::string& Mode);
     const std::vector<SingleLeaderBoardStruct>& GetLeaderBoardStructs() const { return LeaderBoardArray; }
-    // Lines with fewer than three fields, or whose score is not a whole number, are left out.
+    // Lines with fewer than three fields, or whose score is not a 32-bit whole number, are left out
+    // and take no position. A line may end in CR LF.
     void SortLeaderBoardStructs(std::string_view TextStream);
 
 protected:

@@ -2,30 +2,64 @@
 
 #include <curl/curl.h>
 
+#include <string>
+
 namespace eng {
 
-struct CurlHttpClient::Transfer {
-    CURL* easy = nullptr;
-    std::shared_ptr<HttpRequest> request;
-    std::string body;
-    char error[CURL_ERROR_SIZE] = {};
-};
-
 namespace {
+
+// The body as it arrives, held to its limit.
+struct ReceivedBody {
+    std::size_t limit = 0;
+    std::string text;
+    bool tooLong = false;
+    bool outOfMemory = false;
+};
 
 void InitialiseOnce() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)initialised;
 }
 
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+// Called from C, so nothing may be thrown out of it; a short count makes libcurl stop the transfer.
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* received) {
+    auto& body = *static_cast<ReceivedBody*>(received);
+    const std::size_t bytes = size * count;
+    if (bytes > body.limit - body.text.size()) {
+        body.tooLong = true;
+        return 0;
+    }
+    try {
+        body.text.append(data, bytes);
+    } catch (...) {
+        body.outOfMemory = true;
+        return 0;
+    }
+    return bytes;
 }
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
+// Only a 2xx answer is a success; a redirect is not followed and fails like any other status.
+HttpResult ResultOf(CURL* easy, CURLcode code, ReceivedBody& body, const char* error) {
+    if (body.tooLong || code == CURLE_FILESIZE_EXCEEDED)
+        return {false, "the answer is longer than " + std::to_string(body.limit) + " bytes", {}};
+    if (body.outOfMemory) return {false, "out of memory while reading the answer", {}};
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_OK && status >= 200 && status <= 299) return {true, {}, std::move(body.text)};
+    if (code == CURLE_OK || code == CURLE_HTTP_RETURNED_ERROR) return {false, "HTTP " + std::to_string(status), {}};
+    return {false, error[0] ? error : curl_easy_strerror(code), {}};
+}
+
 }  // namespace
+
+struct CurlHttpClient::Transfer {
+    CURL* easy = nullptr;
+    std::shared_ptr<HttpRequest> request;
+    ReceivedBody body;
+    char error[CURL_ERROR_SIZE] = {};
+};
 
 CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {
     InitialiseOnce();
@@ -45,6 +79,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
     auto request = std::make_shared<HttpRequest>();
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->body.limit = limits_.bodyBytes;
     CURL* easy = transfer->easy = curl_easy_init();
     if (!easy || !multi_) {
         if (easy) curl_easy_cleanup(easy);
@@ -56,6 +91,9 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);  // an error status is a failure, not a body
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // A declared length past the limit fails before any of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.bodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectMilliseconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalMilliseconds);
@@ -74,13 +112,10 @@ void CurlHttpClient::Poll() {
         const auto found = transfers_.find(message->easy_handle);
         if (found == transfers_.end()) continue;
         Transfer& t = *found->second;
-        const CURLcode code = message->data.result;
+        HttpResult result = ResultOf(t.easy, message->data.result, t.body, t.error);
         curl_multi_remove_handle(Multi(multi_), t.easy);
         curl_easy_cleanup(t.easy);
-        if (code == CURLE_OK)
-            t.request->Finish({true, {}, std::move(t.body)});
-        else
-            t.request->Finish({false, t.error[0] ? t.error : curl_easy_strerror(code), {}});
+        t.request->Finish(std::move(result));
         transfers_.erase(found);
     }
 }

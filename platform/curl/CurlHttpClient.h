@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 
@@ -10,10 +11,12 @@ namespace eng {
 // non-blocking work, so the frame never waits on the network.
 class CurlHttpClient : public HttpClient {
 public:
-    // A request that has had no complete answer by then ends as a failure.
+    // A request that has had no complete answer by then, or whose body would grow past bodyBytes,
+    // ends as a failure. A board of a million lines is about 30 MB.
     struct Limits {
         long connectMilliseconds = 10'000;
         long totalMilliseconds = 20'000;
+        std::size_t bodyBytes = 32 << 20;  // 32 MiB
     };
 
     explicit CurlHttpClient(Limits limits);
