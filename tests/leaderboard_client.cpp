@@ -99,6 +99,17 @@ TEST_F(LeaderboardTest, SortsABoardAndFindsThePlayersOwnLine) {
     }
 }
 
+// A hostile answer of tiny lines must not grow the board past its cap.
+TEST_F(LeaderboardTest, ABoardStopsAtItsEntryCap) {
+    std::string body;
+    for (std::size_t i = 0; i <= LeaderboardNumberThree::kMaxEntries; ++i) body += "||0\n";
+    body += "Me|654321|1\n";
+    lb->LBNameString = "Me|654321";
+    lb->SortLeaderBoardStructs(body);
+    EXPECT_EQ(lb->GetLeaderBoardStructs().size(), LeaderboardNumberThree::kMaxEntries);
+    EXPECT_FALSE(lb->IsPlayerOnLeaderBoard);
+}
+
 TEST_F(LeaderboardTest, DownloadAsksTheBoardOfTheModeAndStaysBusyUntilAnswered) {
     const std::map<std::string, std::string> boardOf = {
         {"Classic", lb->Settings.PublicCodeCLASSIC},

@@ -107,7 +107,7 @@ void LeaderboardNumberThree::SortLeaderBoardStructs(std::string_view TextStream)
     IsPlayerOnLeaderBoard = false;
     LeaderBoardArray.clear();
     std::int32_t k = 0;
-    while (!TextStream.empty()) {
+    while (!TextStream.empty() && LeaderBoardArray.size() < kMaxEntries) {
         const std::size_t end = TextStream.find('\n');
         std::string_view line = TextStream.substr(0, end);
         TextStream.remove_prefix(end == std::string_view::npos ? TextStream.size() : end + 1);

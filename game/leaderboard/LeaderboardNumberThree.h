@@ -40,6 +40,9 @@ public:
     void QuickCheckLeaderBoard();
     void GetHighScores(const std::string& Mode);
     const std::vector<SingleLeaderBoardStruct>& GetLeaderBoardStructs() const { return LeaderBoardArray; }
+    // A board holds at most this many entries; the lines after them are not read.
+    static constexpr std::size_t kMaxEntries = 1'000'000;
+
     // Lines with fewer than three fields, or whose score is not a 32-bit whole number, are left out
     // and take no position. A line may end in CR LF.
     void SortLeaderBoardStructs(std::string_view TextStream);

@@ -92,6 +92,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);  // an error status is a failure, not a body
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");  // an address setting cannot reach files
     // A declared length past the limit fails before any of the body is read.
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.bodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
