@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataReader.h"
@@ -291,5 +292,64 @@ TEST_F(SaveRecordTest, LeftoverOfASaveCutShortIsWrittenOver) {
     EXPECT_EQ(SavedRecord().TotalBoxes, 8);
     EXPECT_FALSE(fs::exists(folder_ / "Dorvel.Data.tmp"));
 }
+
+// Texts a .NET writer left null: the game reads them as empty, and saves give them back as null
+// until the game puts a text of its own there.
+struct NullTexts {
+    const char* Name;
+    bool MenuModeNull;
+    bool NameNull;
+};
+
+void PrintTo(const NullTexts& texts, std::ostream* out) { *out << texts.Name; }
+
+class NullTextTest : public SaveRecordTest, public ::testing::WithParamInterface<NullTexts> {
+protected:
+    // In one build, so that the record finds the leaderboard client as its owner.
+    void MakeAppWideWithLeaderboard() {
+        eng::World::Build build(World());
+        MakeAppWide();
+        app_->AddComponent<LeaderboardNumberThree>();
+    }
+};
+
+TEST_P(NullTextTest, StaysNullThroughALoadAndASave) {
+    DorvelData stored;
+    stored.ClassicHiscore = 321;
+    if (GetParam().MenuModeNull) stored.CurrentMenuMode.reset();
+    if (GetParam().NameNull) stored.LBNameString.reset();
+    const Bytes bytes = WriteDorvelData(stored);
+    WriteBytes(SavePath(), bytes);
+    MakeAppWideWithLeaderboard();
+    Frames(1);
+    ASSERT_EQ(CrateluneMasterScript::Instance->ClassicHiscore, 321);
+    EXPECT_EQ(CrateluneMasterScript::Instance->CurrentMenuMode, GetParam().MenuModeNull ? "" : "Classic");
+    EXPECT_EQ(LeaderboardNumberThree::Instance->LBNameString, "");
+
+    ASSERT_TRUE(DataScript::Instance->SaveGame());
+    EXPECT_EQ(FileBytes(SavePath()), bytes);
+
+    CrateluneMasterScript::Instance->CurrentMenuMode = "Marathon";
+    LeaderboardNumberThree::Instance->LBNameString = "Ann|000042";
+    ASSERT_TRUE(DataScript::Instance->SaveGame());
+    EXPECT_EQ(SavedRecord().CurrentMenuMode, "Marathon");
+    EXPECT_EQ(SavedRecord().LBNameString, "Ann|000042");
+}
+
+TEST_P(NullTextTest, ResetStillSavesTheFreshTexts) {
+    DorvelData stored;
+    if (GetParam().MenuModeNull) stored.CurrentMenuMode.reset();
+    if (GetParam().NameNull) stored.LBNameString.reset();
+    WriteBytes(SavePath(), WriteDorvelData(stored));
+    MakeAppWideWithLeaderboard();
+    Frames(1);
+    ASSERT_TRUE(DataScript::Instance->ResetGame());
+    EXPECT_EQ(FileBytes(SavePath()), WriteDorvelData(DorvelData{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveRecordTest, NullTextTest,
+                         ::testing::Values(NullTexts{"MenuMode", true, false}, NullTexts{"Name", false, true},
+                                           NullTexts{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
