@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataReader.h"
@@ -16,21 +18,12 @@
 #include "game/persistence/SaveFolder.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
+#include "support/FolderFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The app-wide components on a headless engine, saving into the test's own empty folder.
 class SaveRecordTest : public EngineFixture {
@@ -231,12 +224,13 @@ INSTANTIATE_TEST_SUITE_P(SaveRecordTest, DamagedSaveTest, ::testing::ValuesIn(kD
 // System calls that fail at one step of a save, as a full disk or a crash would.
 class FailingCalls : public SaveFileCalls {
 public:
-    enum class Step { None, WriteAtOnce, WriteHalfThenDiskFull, Fsync, Rename };
+    enum class Step { None, WriteAtOnce, WriteHalfThenDiskFull, WriteNothing, Fsync, Rename };
     Step Failing = Step::None;
 
     long Write(int fd, const std::uint8_t* data, std::size_t size) override {
         if (Failing == Step::WriteAtOnce || (Failing == Step::WriteHalfThenDiskFull && written_ > 0))
             return Fail(ENOSPC);
+        if (Failing == Step::WriteNothing) return 0;
         const std::size_t part = Failing == Step::WriteHalfThenDiskFull ? size / 2 : size;
         written_ += part;
         return SaveFileCalls::Write(fd, data, part);
@@ -271,7 +265,7 @@ TEST_P(InterruptedSaveTest, ReportsFailureAndLeavesThePreviousSaveReadable) {
     EXPECT_FALSE(data->SaveGame());
     EXPECT_TRUE(Logged("Save failed, the previous save is kept: "));
     EXPECT_EQ(SavedRecord().TotalGamesPlayed, 1);
-    EXPECT_FALSE(fs::exists(data->File().TemporaryPath()));
+    EXPECT_EQ(NamesIn(folder_), std::set<std::string>{"Dorvel.Data"}) << "no temporary file is left behind";
 
     calls.Failing = FailingCalls::Step::None;
     EXPECT_TRUE(data->SaveGame());
@@ -280,16 +274,125 @@ TEST_P(InterruptedSaveTest, ReportsFailureAndLeavesThePreviousSaveReadable) {
 
 INSTANTIATE_TEST_SUITE_P(SaveRecordTest, InterruptedSaveTest,
                          ::testing::Values(FailingCalls::Step::WriteAtOnce, FailingCalls::Step::WriteHalfThenDiskFull,
-                                           FailingCalls::Step::Fsync, FailingCalls::Step::Rename));
+                                           FailingCalls::Step::WriteNothing, FailingCalls::Step::Fsync,
+                                           FailingCalls::Step::Rename));
 
-TEST_F(SaveRecordTest, LeftoverOfASaveCutShortIsWrittenOver) {
+// Whatever sits at the save's name: a link is read through when it leads to a regular file, and
+// anything else is no save; either way the next save puts a regular file of its own there.
+struct AtTheSaveName {
+    const char* Name;
+    std::function<void(const fs::path& save, const fs::path& elsewhere)> Make;
+    std::int32_t HiscoreLoaded;
+    std::size_t KeptAside;
+};
+
+void PrintTo(const AtTheSaveName& at, std::ostream* out) { *out << at.Name; }
+
+const AtTheSaveName kAtTheSaveName[] = {
+    {"LinkToASaveElsewhere",
+     [](const fs::path& save, const fs::path& elsewhere) {
+         DorvelData stored;
+         stored.ClassicHiscore = 77;
+         WriteBytes(elsewhere, WriteDorvelData(stored));
+         fs::create_symlink(elsewhere, save);
+     },
+     77, 0},
+    {"LinkToNothing", [](const fs::path& save, const fs::path& elsewhere) { fs::create_symlink(elsewhere, save); }, 0,
+     0},
+    {"Folder", [](const fs::path& save, const fs::path&) { fs::create_directory(save); }, 0, 1},
+    {"Pipe", [](const fs::path& save, const fs::path&) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, 0, 1},
+};
+
+class SaveNameTest : public SaveRecordTest, public ::testing::WithParamInterface<AtTheSaveName> {};
+
+TEST_P(SaveNameTest, LoadsOnlyARegularFileAndSavesOverTheNameItself) {
+    const fs::path elsewhere = folder_ / "elsewhere";
+    GetParam().Make(SavePath(), elsewhere);
+    const bool elsewhereExisted = fs::exists(elsewhere);
+    const Bytes elsewhereBytes = FileBytes(elsewhere);
+    DataScript* data = MakeAppWide();
+    Frames(1);
+    EXPECT_EQ(CrateluneMasterScript::Instance->ClassicHiscore, GetParam().HiscoreLoaded);
+    EXPECT_EQ(FilesKeptAside().size(), GetParam().KeptAside);
+
+    ASSERT_TRUE(data->SaveGame());
+    EXPECT_EQ(fs::symlink_status(SavePath()).type(), fs::file_type::regular);
+    EXPECT_EQ(SavedRecord().ClassicHiscore, GetParam().HiscoreLoaded);
+    EXPECT_EQ(fs::exists(elsewhere), elsewhereExisted);
+    EXPECT_EQ(FileBytes(elsewhere), elsewhereBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveRecordTest, SaveNameTest, ::testing::ValuesIn(kAtTheSaveName),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Earlier builds wrote their temporary file under this one name; a leftover is not ours to reuse.
+TEST_F(SaveRecordTest, LeftoverAtTheOldTemporaryNameDoesNotStopASave) {
     MakeAppWide();
     Frames(1);
     WriteBytes(folder_ / "Dorvel.Data.tmp", Bytes(5000, 0xEE));
     GlobalScript::Instance->TotalBoxes = 8;
     ASSERT_TRUE(DataScript::Instance->SaveGame());
     EXPECT_EQ(SavedRecord().TotalBoxes, 8);
-    EXPECT_FALSE(fs::exists(folder_ / "Dorvel.Data.tmp"));
+    EXPECT_EQ(FileBytes(folder_ / "Dorvel.Data.tmp"), Bytes(5000, 0xEE));
 }
+
+// Texts a .NET writer left null: the game reads them as empty, and saves give them back as null
+// until the game puts a text of its own there.
+struct NullTexts {
+    const char* Name;
+    bool MenuModeNull;
+    bool NameNull;
+};
+
+void PrintTo(const NullTexts& texts, std::ostream* out) { *out << texts.Name; }
+
+class NullTextTest : public SaveRecordTest, public ::testing::WithParamInterface<NullTexts> {
+protected:
+    // In one build, so that the record finds the leaderboard client as its owner.
+    void MakeAppWideWithLeaderboard() {
+        eng::World::Build build(World());
+        MakeAppWide();
+        app_->AddComponent<LeaderboardNumberThree>();
+    }
+};
+
+TEST_P(NullTextTest, StaysNullThroughALoadAndASave) {
+    DorvelData stored;
+    stored.ClassicHiscore = 321;
+    if (GetParam().MenuModeNull) stored.CurrentMenuMode.reset();
+    if (GetParam().NameNull) stored.LBNameString.reset();
+    const Bytes bytes = WriteDorvelData(stored);
+    WriteBytes(SavePath(), bytes);
+    MakeAppWideWithLeaderboard();
+    Frames(1);
+    ASSERT_EQ(CrateluneMasterScript::Instance->ClassicHiscore, 321);
+    EXPECT_EQ(CrateluneMasterScript::Instance->CurrentMenuMode, GetParam().MenuModeNull ? "" : "Classic");
+    EXPECT_EQ(LeaderboardNumberThree::Instance->LBNameString, "");
+
+    ASSERT_TRUE(DataScript::Instance->SaveGame());
+    EXPECT_EQ(FileBytes(SavePath()), bytes);
+
+    CrateluneMasterScript::Instance->CurrentMenuMode = "Marathon";
+    LeaderboardNumberThree::Instance->LBNameString = "Ann|000042";
+    ASSERT_TRUE(DataScript::Instance->SaveGame());
+    EXPECT_EQ(SavedRecord().CurrentMenuMode, "Marathon");
+    EXPECT_EQ(SavedRecord().LBNameString, "Ann|000042");
+}
+
+TEST_P(NullTextTest, ResetStillSavesTheFreshTexts) {
+    DorvelData stored;
+    if (GetParam().MenuModeNull) stored.CurrentMenuMode.reset();
+    if (GetParam().NameNull) stored.LBNameString.reset();
+    WriteBytes(SavePath(), WriteDorvelData(stored));
+    MakeAppWideWithLeaderboard();
+    Frames(1);
+    ASSERT_TRUE(DataScript::Instance->ResetGame());
+    EXPECT_EQ(FileBytes(SavePath()), WriteDorvelData(DorvelData{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveRecordTest, NullTextTest,
+                         ::testing::Values(NullTexts{"MenuMode", true, false}, NullTexts{"Name", false, true},
+                                           NullTexts{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

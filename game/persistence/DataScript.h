@@ -50,6 +50,6 @@ private:
 
     SaveFile file_;
     // The last record loaded or saved. It holds the members whose owner is not on this object,
-    // so that a save carries them over unchanged.
+    // and the texts it had without a value, so that a save carries them over unchanged.
     DorvelData record_;
 };

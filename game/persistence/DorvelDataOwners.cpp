@@ -14,8 +14,11 @@ struct ToRecord {
     void operator()(T& recordMember, const T& ownerField) const {
         recordMember = ownerField;
     }
+    // An owner holds a text the record had without a value as the empty text (see FromRecord);
+    // while it still does, the record keeps the text without a value, so that a save gives back
+    // what was loaded.
     void operator()(std::optional<std::string>& recordMember, const std::string& ownerField) const {
-        recordMember = ownerField;
+        if (recordMember || !ownerField.empty()) recordMember = ownerField;
     }
 };
 

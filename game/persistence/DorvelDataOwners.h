@@ -7,7 +7,8 @@ class LeaderboardNumberThree;
 class Master;
 class AchievementMasterScript;
 
-// Copies between the record and the app-wide components that own its members.
+// Copies between the record and the app-wide components that own its members. CopyToRecord
+// expects the record last loaded or saved, whose texts without a value it keeps (DorvelDataOwners.cpp).
 void CopyToRecord(const GlobalScript& owner, DorvelData& record);
 void CopyToRecord(const Master& owner, DorvelData& record);
 void CopyToRecord(const CrateluneMasterScript& owner, DorvelData& record);

@@ -28,17 +28,25 @@ public:
     explicit SaveFile(std::filesystem::path folder, SaveFileCalls& calls = SaveFileCalls::System());
 
     std::filesystem::path Path() const { return folder_ / kFileName; }
-    std::filesystem::path TemporaryPath() const;
 
     bool Exists() const;
+    // A symlink at the file's name is followed, but only a regular file is read.
     SaveFileResult<std::vector<std::uint8_t>> Read() const;
-    // Writes a new file beside the old one, syncs it, and only then renames it over the old one,
-    // so that a failure at any step (a full disk, a crash) leaves the previous save whole.
+    // Writes a new file of its own beside the old one, under a name nobody knows in advance,
+    // syncs it, and only then renames it over the old one, so that a failure at any step (a full
+    // disk, a crash) leaves the previous save whole and nothing planted in the folder is written.
     SaveFileError Replace(std::span<const std::uint8_t> bytes);
-    // Moves the file out of the way as "Dorvel.Data.unreadable-<UTC time>"; gives the new path.
+    // Moves the file out of the way as "Dorvel.Data.unreadable-<UTC time>" (with "-2", "-3", ...
+    // when taken), never over anything already there; gives the new path.
     SaveFileResult<std::filesystem::path> KeepAside();
 
 private:
+    struct Temporary {
+        int Fd = -1;
+        std::filesystem::path Path;
+    };
+    SaveFileResult<Temporary> CreateTemporary();
+
     std::filesystem::path folder_;
     SaveFileCalls& calls_;
 };

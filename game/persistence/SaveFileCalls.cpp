@@ -1,8 +1,13 @@
 #include "game/persistence/SaveFileCalls.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+
+int SaveFileCalls::OpenNew(const char* path) {
+    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
 
 long SaveFileCalls::Write(int fd, const std::uint8_t* data, std::size_t size) { return ::write(fd, data, size); }
 

@@ -3,11 +3,15 @@
 #include <cstdint>
 
 // The system calls a save goes through, one place for tests to make a step fail (a full disk,
-// a rename that never happens). Each behaves like the POSIX call of the same name.
+// a rename that never happens) or to plant something in the way. Each behaves like the POSIX
+// call of the same name.
 class SaveFileCalls {
 public:
     virtual ~SaveFileCalls() = default;
 
+    // Creates `path` for writing, readable by the player alone; fails with EEXIST when anything
+    // is there already, a symlink included, so that nothing planted is ever written through.
+    virtual int OpenNew(const char* path);
     virtual long Write(int fd, const std::uint8_t* data, std::size_t size);
     virtual int Fsync(int fd);
     virtual int Rename(const char* from, const char* to);
