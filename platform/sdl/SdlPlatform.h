@@ -77,6 +77,7 @@ private:
     // Window points to renderer output pixels (they differ on a high-density display).
     Vec2 WindowToPixels(float x, float y) const;
     void HandleKey(const SDL_KeyboardEvent& key, InputFrame& frame) const;
+    void HandleWindow(const SDL_WindowEvent& window);
     void PointerDown(Vec2 at, InputFrame& frame);
     void PointerUp(Vec2 at, InputFrame& frame);
 
@@ -96,6 +97,10 @@ private:
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    // What makes the game go to the background; any one is enough.
+    bool unfocused_ = false;
+    bool hidden_ = false;  // or minimised
+    bool appInBackground_ = false;
 };
 
 }  // namespace eng
