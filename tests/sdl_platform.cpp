@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/Mixer.h"
 #include "platform/sdl/SdlPlatform.h"
+
+#ifndef CRATELUNE_TEST_ASSETS
+#define CRATELUNE_TEST_ASSETS ""
+#endif
 
 namespace eng {
 namespace {
@@ -199,6 +205,20 @@ TEST_F(SdlInput, FocusLossHidingAndTheAppBackgroundEachHoldUntilUndone) {
     EXPECT_TRUE(Pump().inBackground) << "restored but still without focus";
     PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_FALSE(Pump().inBackground);
+}
+
+TEST_F(SdlInput, TextIsMeasuredWithTheFontAndEstimatedWithoutOne) {
+    EXPECT_FLOAT_EQ(platform_->TextWidth("WWWW", 1), platform_->TextWidth("iiii", 1)) << "no font yet: an estimate";
+    AssetStore assets(CRATELUNE_TEST_ASSETS);
+    Mixer mixer;
+    auto attached = platform_->Attach(assets, mixer);
+    const float wide = platform_->TextWidth("WWWW", 1);
+    const float narrow = platform_->TextWidth("iiii", 1);
+    EXPECT_GT(wide, 2 * narrow);
+    EXPECT_GT(narrow, 0);
+    EXPECT_NEAR(platform_->TextWidth("BoxMaster09999", 0.42f), 0.42f * platform_->TextWidth("BoxMaster09999", 1),
+                1e-4f);
+    EXPECT_EQ(platform_->TextWidth("", 1), 0);
 }
 
 TEST_F(SdlInput, QuitClosesAndFullScreenToggles) {

@@ -268,6 +268,10 @@ void SdlPlatform::SetTextInput(bool on) {
         SDL_StopTextInput();
 }
 
+float SdlPlatform::TextWidth(std::string_view line, float lineHeight) {
+    return text_->Width(line, lineHeight).value_or(EstimatedTextWidth(line, lineHeight));
+}
+
 void SdlPlatform::AfterFrame(Mixer& mixer, float seconds) {
     if (!audio_->IsOpen()) mixer.Advance(seconds);
 }

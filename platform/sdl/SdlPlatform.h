@@ -53,6 +53,7 @@ public:
     void SetFullScreen(bool on) override;
     bool IsFullScreen() const override;
     void SetTextInput(bool on) override;
+    float TextWidth(std::string_view line, float lineHeight) override;
     void AfterFrame(Mixer& mixer, float seconds) override;
 
     // The renderer SDL picked ("opengl", "software", ...).
