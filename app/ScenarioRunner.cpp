@@ -64,6 +64,12 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
             return error = "key is back or F", false;
         return Frames(1);
     });
+    Add("focus", [this](const auto& w, std::string& error) {
+        if (!Arity(w, 1, 1, error)) return false;
+        if (w[1] != "lost" && w[1] != "back") return error = "focus is lost or back", false;
+        platform_.SetInBackground(w[1] == "lost");
+        return Frames(1);
+    });
     AddPieceCommands(*this);
     AddBoxCommands(*this);
     AddEndingCommands(*this);

@@ -1,5 +1,8 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Math.h"
+#include "engine/core/Unicode.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 
@@ -9,8 +12,8 @@ class Mixer;
 
 // How world units land on the screen this frame.
 struct View {
-    Vec2 screen;          // pixels
-    Vec3 centre;          // world point at the screen's centre
+    Vec2 screen;  // pixels
+    Vec3 centre;  // world point at the screen's centre
     float pixelsPerUnit;
     Color background;
 };
@@ -28,6 +31,13 @@ public:
     virtual void SetFullScreen(bool on) = 0;
     virtual bool IsFullScreen() const = 0;
     virtual void SetTextInput(bool /*on*/) {}
+    // How wide one line of text is drawn at a line height, in the units of that height. A platform
+    // that lays out no text answers with an estimate, a fixed advance per character.
+    virtual float TextWidth(std::string_view line, float lineHeight) { return EstimatedTextWidth(line, lineHeight); }
+    static float EstimatedTextWidth(std::string_view line, float lineHeight) {
+        return static_cast<float>(unicode::CountCharacters(line)) * kEstimatedAdvance * lineHeight;
+    }
+    static constexpr float kEstimatedAdvance = 0.6f;  // of the line height; the game font's run 0.27 (i) to 0.88 (M)
     // Called once per frame after drawing; a platform without a sound device moves voices on here.
     virtual void AfterFrame(Mixer& /*mixer*/, float /*seconds*/) {}
 };

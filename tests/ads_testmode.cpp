@@ -64,6 +64,23 @@ TEST_F(TestModeAds, ClosingAfterTheCountdownReportsFinishedOnce) {
     EXPECT_FALSE(result.has_value());
 }
 
+TEST_F(TestModeAds, OnceTheRewardIsEarnedSkipGoesAndATapWhereItWasKeepsTheAd) {
+    ads.Initialize("game", true);
+    Show();
+    const eng::Vec3 skipAt = Ad()->FindChild("Skip")->Position();
+    Frames(static_cast<int>(TestAdScript::kSeconds * 60) + 2);
+    EXPECT_FALSE(Ad()->FindChild("Skip")->ActiveInHierarchy());
+    platform.PointerToWorld(skipAt);
+    platform.Press();
+    Frames(1);
+    platform.Release();
+    Frames(2);
+    EXPECT_FALSE(result.has_value());
+    ASSERT_NE(Ad(), nullptr);
+    TapButton("Close");
+    EXPECT_EQ(result, eng::ShowResult::Finished);
+}
+
 TEST_F(TestModeAds, AnAdTakenAwayUnansweredReportsFailed) {
     ads.Initialize("game", true);
     Show();

@@ -124,4 +124,17 @@ TEST_F(Scenario, BadLinesStopWithTheirNumber) {
     }
 }
 
+TEST_F(Scenario, LosingFocusPausesAndComingBackLeavesThePauseMenuOpen) {
+    const std::string out = Play(
+        "settle 900\n"
+        "focus lost\n"
+        "frames 30\n"
+        "focus back\n"
+        "dump\n");
+    EXPECT_TRUE(Has(out, "\"GamePaused\":true")) << out;
+    EXPECT_TRUE(Has(out, "\"pause\":{\"menu\":true")) << out;
+    Play("focus away\n", false);
+    EXPECT_TRUE(Has(error, "line 1: focus is lost or back")) << error;
+}
+
 }  // namespace

@@ -41,8 +41,9 @@ protected:
     }
 };
 
-const std::regex kOfferedName("(Renegade|WildCard|Sharon|BoxMaster|Gladice|Logan|Surfer|Valiant|RedHorse|Bridget)"
-                              "(\\d{5})");
+const std::regex kOfferedName(
+    "(Renegade|WildCard|Sharon|BoxMaster|Gladice|Logan|Surfer|Valiant|RedHorse|Bridget)"
+    "(\\d{5})");
 
 TEST_F(NameEntry, OffersAStemAndAFiveDigitNumber) {
     ASSERT_NE(Sort(), nullptr);
@@ -65,7 +66,8 @@ TEST_F(NameEntry, TakesANameOfSixCharactersOrMoreWithASixDigitTag) {
     const struct {
         std::string typed;
         bool taken;
-    } cases[] = {{"Abcde", false}, {"Abcdef", true}, {"Zoë12", false}, {"Zoë123", true}, {"", false}};
+    } cases[] = {{"Abcde", false}, {"Abcdef", true}, {"Zoë12", false},
+                 {"Zoë123", true}, {"", false},      {"      ", false}};
     for (const auto& c : cases) {
         Client()->LBNameString.clear();
         Client()->HasNameBeenSet = false;
@@ -96,6 +98,69 @@ TEST_F(NameEntry, TypingRefusesTheTagSeparatorAndControlCharacters) {
     platform.Type("a|b\nc\td\r\x7f|e");
     Frames(1);
     EXPECT_EQ(Field()->Text, "Nameabcde");
+}
+
+TEST(NameRules, ANameIsSixAcceptedCharactersNotAllBlank) {
+    const struct {
+        const char* name;
+        bool acceptable;
+    } cases[] = {
+        {"Abcdef", true},
+        {"Zoë123", true},
+        {"Ab cd ef", true},
+        {"a     ", true},
+        {"Abcde", false},
+        {"      ", false},
+        {"\u00A0\u00A0\u00A0\u3000\u2003 ", false},       // spaces of other widths
+        {"\u200B\u200B\u200B\u200B\u200B\u200B", false},  // zero-width spaces
+        {"Abc|def", false},
+        {"Abc\tdef", false},
+        {"Abc\u0085def", false},        // a C1 control
+        {"Abc\u2028def", false},        // line separator
+        {"Abc\u2029def", false},        // paragraph separator
+        {"Abcdef\u202E", false},        // right-to-left override
+        {"\u202AAbcdef\u202C", false},  // embedding and its end
+        {"\u2066Abcdef\u2069", false},  // isolate and its end
+        {"Abc\u200Fdef", false},        // right-to-left mark
+        {"Abcdef\xFF", false},          // not UTF-8
+    };
+    for (const auto& c : cases) EXPECT_EQ(NameSortMaster::IsAcceptableName(c.name), c.acceptable) << c.name;
+}
+
+TEST_F(NameEntry, TypingKeepsOnlyCharactersANameMayHold) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"ab cd", "ab cd"},           {"a\u202Eb\u202Dc", "abc"},
+        {"\u202A\u202Bd\u202C", "d"}, {"e\u2066\u2067\u2068f\u2069", "ef"},
+        {"g\u2028h\u2029", "gh"},     {"\u061Ci\u200E\u200Fj", "ij"},
+        {"k|\u0085l", "kl"},
+    };
+    for (const auto& c : cases) {
+        Field()->Text.clear();
+        platform.Type(c.typed);
+        Frames(1);
+        EXPECT_EQ(Field()->Text, c.kept) << c.typed;
+    }
+}
+
+TEST_F(NameEntry, TheFieldHasFocusFromTheStartAndKeepsItWhenOkRefusesAShortName) {
+    ASSERT_TRUE(Field()->Focused);
+    Field()->Text = "Abc";
+    TapAt("ConfirmButton");
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "NameSortScene");
+    EXPECT_TRUE(Field()->Focused);
+    EXPECT_TRUE(World().Find("NameFocusRing")->ActiveSelf());
+    platform.Type("def");
+    Frames(1);
+    EXPECT_EQ(Field()->Text, "Abcdef");
+    TapAt("NamePanel");  // the panel around the field
+    platform.Type("g");
+    platform.PressKey(eng::Key::Enter);
+    Frames(2);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
+    EXPECT_TRUE(std::regex_match(Client()->LBNameString, std::regex("Abcdefg\\|\\d{6}"))) << Client()->LBNameString;
 }
 
 TEST_F(NameEntry, TheOkButtonConfirmsAndThePlayButtonStartsAClassicGame) {

@@ -175,8 +175,68 @@ TEST_F(PauseTest, AnEndingGameCannotBePaused) {
     World().FindComponent<GameOverScript>()->StartGameOver();
     BackKey();
     Tap(kPauseButtonAt);
+    platform.SetInBackground(true);
+    Frames(2);
     EXPECT_FALSE(Skill()->GamePaused);
     EXPECT_EQ(Menu(), nullptr);
+}
+
+class GoingToTheBackground : public PauseTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    GoingToTheBackground() : PauseTest(GetParam()) {}
+};
+
+TEST_P(GoingToTheBackground, PausesAndTheBeltHoldsAndComingBackDoesNotResume) {
+    auto* belt = World().FindComponent<ConveyorBeltScript>();
+    ASSERT_NE(belt, nullptr);
+    platform.SetInBackground(true);
+    Frames(1);
+    EXPECT_TRUE(Skill()->GamePaused);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(ButtonShown());
+
+    const auto boxes = belt->_ConveyorBoxScripts.size();
+    const float clock = Skill()->GameTimer;
+    Seconds(35);
+    EXPECT_EQ(belt->_ConveyorBoxScripts.size(), boxes);
+    EXPECT_FLOAT_EQ(Skill()->GameTimer, clock);
+    EXPECT_FALSE(World().FindComponent<GameOverScript>()->GameOverOccuring);
+
+    platform.SetInBackground(false);
+    Seconds(1);
+    EXPECT_TRUE(Skill()->GamePaused);
+    EXPECT_NE(Menu(), nullptr);
+    BackKey();
+    Seconds(0.5f);
+    EXPECT_FALSE(Skill()->GamePaused);
+    EXPECT_EQ(Menu(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pause, GoingToTheBackground, ::testing::Values("Classic", "Marathon", "ClassicAIMode"));
+
+TEST_F(PauseTest, GoingAwayPausesOnceForEachTimeAway) {
+    platform.SetInBackground(true);
+    Seconds(0.5f);
+    BackKey();  // resumed from a window still in the background: it stays resumed
+    Seconds(1);
+    EXPECT_FALSE(Skill()->GamePaused);
+
+    platform.SetInBackground(false);
+    Frames(1);
+    platform.SetInBackground(true);
+    Frames(1);
+    EXPECT_TRUE(Skill()->GamePaused);
+    EXPECT_NE(Menu(), nullptr);
+}
+
+TEST_F(PauseTest, GoingAwayWhileThePauseMenuClosesOpensItAgain) {
+    PauseAndWait();
+    BackKey();
+    platform.SetInBackground(true);
+    Seconds(0.5f);
+    EXPECT_TRUE(Skill()->GamePaused);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(ButtonShown());
 }
 
 class PracticePause : public PauseTest {

@@ -3,15 +3,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/Mixer.h"
 #include "platform/sdl/SdlPlatform.h"
+
+#ifndef CRATELUNE_TEST_ASSETS
+#define CRATELUNE_TEST_ASSETS ""
+#endif
 
 namespace eng {
 namespace {
@@ -118,7 +123,6 @@ struct KeyCase {
 // Names the case in test listings instead of dumping its bytes.
 [[maybe_unused]] void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-
 class SdlKeys : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SdlKeys, MapToGameKeys) {
@@ -134,19 +138,20 @@ TEST_P(SdlKeys, MapToGameKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sdl, SdlKeys,
-    ::testing::Values(KeyCase{"Escape", false, [] { PushKey(SDLK_ESCAPE); }, {Key::Back}},
-                      KeyCase{"AndroidBack", false, [] { PushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK); }, {Key::Back}},
-                      KeyCase{"F", false, [] { PushKey(SDLK_f); }, {Key::F}},
-                      KeyCase{"FWhileTyping", true, [] { PushKey(SDLK_f); }, {}},
-                      KeyCase{"RepeatedEscape", false, [] { PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1); }, {}},
-                      KeyCase{"HeldBackspace", true, [] { PushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 1); },
-                              {Key::Backspace}},
-                      KeyCase{"BothEnters", false,
-                              [] {
-                                  PushKey(SDLK_RETURN);
-                                  PushKey(SDLK_KP_ENTER);
-                              },
-                              {Key::Enter}}),
+    ::testing::Values(
+        KeyCase{"Escape", false, [] { PushKey(SDLK_ESCAPE); }, {Key::Back}},
+        KeyCase{"AndroidBack", false, [] { PushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK); }, {Key::Back}},
+        KeyCase{"F", false, [] { PushKey(SDLK_f); }, {Key::F}},
+        KeyCase{"FWhileTyping", true, [] { PushKey(SDLK_f); }, {}},
+        KeyCase{"RepeatedEscape", false, [] { PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1); }, {}},
+        KeyCase{"HeldBackspace", true, [] { PushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 1); }, {Key::Backspace}},
+        KeyCase{"BothEnters",
+                false,
+                [] {
+                    PushKey(SDLK_RETURN);
+                    PushKey(SDLK_KP_ENTER);
+                },
+                {Key::Enter}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlInput, TypedTextArrivesOnlyWhileTextInputIsOn) {
@@ -160,6 +165,60 @@ TEST_F(SdlInput, TypedTextArrivesOnlyWhileTextInputIsOn) {
     platform_->SetTextInput(false);
     SDL_PushEvent(&e);
     EXPECT_EQ(Pump().typedText, "");
+}
+
+void PushWindow(SDL_WindowEventID event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(event);
+    SDL_PushEvent(&e);
+}
+
+void PushApp(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+// Each way of going away holds until its own way back, and only then is the game in front again.
+TEST_F(SdlInput, FocusLossHidingAndTheAppBackgroundEachHoldUntilUndone) {
+    const struct {
+        const char* name;
+        std::function<void()> away, back;
+    } cases[] = {
+        {"focus", [] { PushWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, [] { PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); }},
+        {"hidden", [] { PushWindow(SDL_WINDOWEVENT_HIDDEN); }, [] { PushWindow(SDL_WINDOWEVENT_SHOWN); }},
+        {"minimised", [] { PushWindow(SDL_WINDOWEVENT_MINIMIZED); }, [] { PushWindow(SDL_WINDOWEVENT_RESTORED); }},
+        {"app", [] { PushApp(SDL_APP_WILLENTERBACKGROUND); }, [] { PushApp(SDL_APP_DIDENTERFOREGROUND); }},
+    };
+    EXPECT_FALSE(Pump().inBackground);
+    for (const auto& c : cases) {
+        c.away();
+        EXPECT_TRUE(Pump().inBackground) << c.name;
+        EXPECT_TRUE(Pump().inBackground) << c.name << " is held, not one frame's news";
+        c.back();
+        EXPECT_FALSE(Pump().inBackground) << c.name;
+    }
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(Pump().inBackground) << "restored but still without focus";
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(Pump().inBackground);
+}
+
+TEST_F(SdlInput, TextIsMeasuredWithTheFontAndEstimatedWithoutOne) {
+    EXPECT_FLOAT_EQ(platform_->TextWidth("WWWW", 1), platform_->TextWidth("iiii", 1)) << "no font yet: an estimate";
+    AssetStore assets(CRATELUNE_TEST_ASSETS);
+    Mixer mixer;
+    auto attached = platform_->Attach(assets, mixer);
+    const float wide = platform_->TextWidth("WWWW", 1);
+    const float narrow = platform_->TextWidth("iiii", 1);
+    EXPECT_GT(wide, 2 * narrow);
+    EXPECT_GT(narrow, 0);
+    EXPECT_NEAR(platform_->TextWidth("BoxMaster09999", 0.42f), 0.42f * platform_->TextWidth("BoxMaster09999", 1),
+                1e-4f);
+    EXPECT_EQ(platform_->TextWidth("", 1), 0);
 }
 
 TEST_F(SdlInput, QuitClosesAndFullScreenToggles) {

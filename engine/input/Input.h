@@ -15,7 +15,10 @@ struct InputFrame {
     bool pointerPressed = false;
     bool pointerReleased = false;
     std::array<bool, static_cast<int>(Key::Count)> keysDown{};  // went down since the last frame
-    std::string typedText;     // UTF-8
+    std::string typedText;                                      // UTF-8
+    // The window has lost focus, is hidden or minimised, or the app went to the background (a
+    // hidden browser tab too). Held, like pointerHeld, until the platform sees it come back.
+    bool inBackground = false;
 };
 
 // The input state of this frame, as the game reads it.
@@ -28,6 +31,7 @@ public:
     static bool PointerReleased() { return frame_.pointerReleased; }
     static bool KeyDown(Key key) { return frame_.keysDown[static_cast<int>(key)]; }
     static const std::string& TypedText() { return frame_.typedText; }
+    static bool InBackground() { return frame_.inBackground; }
 
     // A text field with focus asks for text input (the phone's keyboard).
     static void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }

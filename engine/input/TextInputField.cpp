@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/Unicode.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextLabel.h"
@@ -12,70 +13,9 @@
 namespace eng {
 
 namespace {
-constexpr char32_t kInvalid = 0xFFFFFFFF;
 constexpr float kCaretHalfPeriod = 0.5f;
 constexpr float kPlaceholderAlpha = 0.45f;
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Reads one character at s[i] and moves i past it. A malformed sequence gives kInvalid and is
-// skipped only up to the byte where it went wrong, so the character after it survives.
-char32_t DecodeNext(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t cp = 0, smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1, cp = lead & 0x1Fu, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2, cp = lead & 0x0Fu, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3, cp = lead & 0x07u, smallest = 0x10000;
-    } else {
-        return kInvalid;
-    }
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || !IsContinuation(static_cast<unsigned char>(s[i]))) return kInvalid;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3Fu);
-    }
-    // Overlong forms, UTF-16 surrogates and values past Unicode are not characters.
-    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kInvalid;
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::size_t CountCharacters(const std::string& s) {
-    std::size_t n = 0;
-    for (const char byte : s) n += !IsContinuation(static_cast<unsigned char>(byte));
-    return n;
-}
-
-// Removes the last character with all its bytes (at most four, whatever the text holds).
-void PopCharacter(std::string& s) {
-    std::size_t start = s.size() - 1;
-    while (start > 0 && s.size() - start < 4 && IsContinuation(static_cast<unsigned char>(s[start]))) --start;
-    s.erase(start);
-}
-
-// C0, DEL and C1 controls: nothing a name can show.
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+constexpr char kCaretGlyph = '|';
 }  // namespace
 
 void TextInputField::Focus() {
@@ -99,6 +39,9 @@ void TextInputField::Start() {
         }
     if (!label_) label_ = GetWorld().CreateObject("Label", GetObject())->AddComponent<TextLabel>();
     labelColour_ = label_->Colour;
+    TextLabel* caret = GetWorld().CreateObject("Caret", label_->GetObject())->AddComponent<TextLabel>();
+    caret->Text.assign(1, kCaretGlyph);
+    caret_ = caret;
     ShowText();
 }
 
@@ -120,20 +63,28 @@ void TextInputField::Update() {
 
 void TextInputField::OnDestroy() { Blur(); }
 
+bool TextInputField::Fits(const std::string& text) const {
+    const TextLabel* label = label_.get();
+    return MaxWidth <= 0 || !label || label->WidthOf(text) <= MaxWidth;
+}
+
 void TextInputField::TakeTyping() {
     bool changed = false;
-    std::size_t length = CountCharacters(Text);
+    std::size_t length = unicode::CountCharacters(Text);
     const std::string_view typed = Input::TypedText();
     for (std::size_t i = 0; i < typed.size();) {
-        const char32_t c = DecodeNext(typed, i);
-        if (c == kInvalid || IsControl(c) || length >= MaxLength) continue;
+        const char32_t c = unicode::DecodeNext(typed, i);
+        if (c == unicode::kInvalid || unicode::IsControl(c) || length >= MaxLength) continue;
         if (Accepts && !Accepts(c)) continue;
-        AppendUtf8(Text, c);
+        std::string longer = Text;
+        unicode::AppendUtf8(longer, c);
+        if (!Fits(longer)) continue;  // a narrower character later in the chunk may still fit
+        Text = std::move(longer);
         ++length;
         changed = true;
     }
     if (Input::KeyDown(Key::Backspace) && !Text.empty()) {
-        PopCharacter(Text);
+        unicode::PopCharacter(Text);
         changed = true;
     }
     if (changed) {
@@ -145,14 +96,32 @@ void TextInputField::TakeTyping() {
 }
 
 void TextInputField::ShowText() {
+    if (Object* cue = FocusCue.get()) cue->SetActive(Focused);
     TextLabel* label = label_.get();
     if (!label) return;
     const Color text = TextColour.value_or(labelColour_);
     const bool empty = Text.empty();
     label->Text = empty ? Placeholder : Text;
-    if (Focused && caretClock_ < kCaretHalfPeriod) label->Text += '|';
-    label->Colour = empty ? PlaceholderColour.value_or(Color{text.r, text.g, text.b, text.a * kPlaceholderAlpha})
-                          : text;
+    label->Colour =
+        empty ? PlaceholderColour.value_or(Color{text.r, text.g, text.b, text.a * kPlaceholderAlpha}) : text;
+    ShowCaret();
+}
+
+// Just after the typed text: where the label starts drawing, moved on by the text's width.
+void TextInputField::ShowCaret() {
+    TextLabel* caret = caret_.get();
+    const TextLabel* label = label_.get();
+    if (!caret || !label) return;
+    const bool lit = Focused && caretClock_ < kCaretHalfPeriod;
+    caret->GetObject()->SetActive(lit);
+    if (!lit) return;
+    const float shown = label->WidthOf(label->Text);
+    const float start = label->Align == TextAlign::Left ? 0 : label->Align == TextAlign::Centre ? -shown / 2 : -shown;
+    caret->Size = label->Size;
+    caret->SortingOrder = label->SortingOrder;
+    caret->Colour = TextColour.value_or(labelColour_);
+    caret->Align = TextAlign::Left;
+    caret->GetObject()->LocalPosition = {start + label->WidthOf(Text), 0, 0};
 }
 
 }  // namespace eng

@@ -77,7 +77,7 @@ TestAdScript* TestAdScript::Create(const std::string& gameId, bool testMode,
     script->bar_->Tint = kStripe;
 
     eng::Ref<TestAdScript> self(script);
-    Button(ad, "Skip", {-1.2f, -2.4f, 0}, eng::Color::Hex(0xC9C9D6), [self] {
+    script->skip_ = Button(ad, "Skip", {-1.2f, -2.4f, 0}, eng::Color::Hex(0xC9C9D6), [self] {
         if (self) self->Answer(eng::ShowResult::Skipped);
     });
     script->close_ = Button(ad, "Close", {1.2f, -2.4f, 0}, eng::Color::Hex(0x7BE08A), [self] {
@@ -99,7 +99,10 @@ void TestAdScript::Update() {
     if (Remaining > 0) {
         countdown_->Text = "Reward in " + std::to_string(static_cast<int>(std::ceil(Remaining)));
     } else if (!close_->ActiveSelf()) {
+        // Once earned, the reward cannot be thrown away: Close, in the middle, is the only way out.
         countdown_->Text = "Reward earned!";
+        skip_->SetActive(false);
+        close_->LocalPosition.x = 0;
         close_->SetActive(true);
     }
 }

@@ -11,8 +11,9 @@ class SpriteRenderer;
 class TextLabel;
 }  // namespace eng
 
-// The test advertisement on screen. It reports once: Skipped from its skip button, Finished from
-// its close button after the countdown, Failed if it goes away unanswered.
+// The test advertisement on screen. It reports once: Skipped from its skip button during the
+// countdown, Finished from its close button, which takes the skip button's place once the countdown
+// is over, Failed if it goes away unanswered.
 class TestAdScript : public eng::Component {
 public:
     static constexpr float kSeconds = 5;
@@ -33,6 +34,7 @@ private:
     eng::TextLabel* countdown_ = nullptr;
     eng::TextLabel* title_ = nullptr;
     eng::SpriteRenderer* bar_ = nullptr;
+    eng::Object* skip_ = nullptr;
     eng::Object* close_ = nullptr;
     float pulse_ = 0;
 };

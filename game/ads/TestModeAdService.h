@@ -4,7 +4,7 @@
 #include "engine/services/AdService.h"
 
 // The built-in advertising service: no network, just a clearly labelled test advertisement laid
-// over the current scene, which counts down and can be skipped or, once done, closed.
+// over the current scene, which counts down and can be skipped until done, then only closed.
 class TestModeAdService : public eng::AdService {
 public:
     void Initialize(const std::string& gameId, bool testMode) override;

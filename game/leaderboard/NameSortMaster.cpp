@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Unicode.h"
 #include "engine/core/World.h"
 #include "engine/input/TextInputField.h"
 #include "engine/render/TextLabel.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> kStems = {"Renegade", "WildCard", "Sharon",   "BoxMaster", "Gladice",
+constexpr std::array<const char*, 10> kStems = {"Renegade", "WildCard", "Sharon",  "BoxMaster", "Gladice",
                                                 "Logan",    "Surfer",   "Valiant", "RedHorse",  "Bridget"};
 
 std::string ZeroPadded(int value, int digits) {
@@ -23,10 +24,14 @@ std::string ZeroPadded(int value, int digits) {
     return text;
 }
 
-std::size_t CountCharacters(const std::string& utf8) {
-    std::size_t n = 0;
-    for (const char byte : utf8) n += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return n;
+bool IsBidiControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Spaces of every width and the characters that show nothing at all.
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200D) || c == 0x202F || c == 0x205F ||
+           c == 0x2060 || c == 0x3000 || c == 0xFEFF;
 }
 
 template <class T>
@@ -44,6 +49,7 @@ void NameSortMaster::Start() {
     if (!NameInputField) return;
     NameInputField->Accepts = AcceptsNameCharacter;
     NameInputField->Text = CreateRandomName();
+    NameInputField->Focus();  // the scene is there to type a name
 }
 
 void NameSortMaster::OnDestroy() {
@@ -55,8 +61,23 @@ std::string NameSortMaster::CreateRandomName() {
     return stem + ZeroPadded(eng::Random::Range(1, 10000), 5);
 }
 
+bool NameSortMaster::AcceptsNameCharacter(char32_t c) {
+    return c != U'|' && !eng::unicode::IsControl(c) && !IsBidiControl(c);
+}
+
+bool NameSortMaster::IsAcceptableName(const std::string& name) {
+    std::size_t count = 0;
+    bool blank = true;
+    for (std::size_t i = 0; i < name.size(); ++count) {
+        const char32_t c = eng::unicode::DecodeNext(name, i);
+        if (c == eng::unicode::kInvalid || !AcceptsNameCharacter(c)) return false;
+        blank = blank && IsBlank(c);
+    }
+    return count >= kShortestName && !blank;
+}
+
 void NameSortMaster::SetNameAndChangeScene() {
-    if (!NameInputField || CountCharacters(NameInputField->Text) < kShortestName) return;
+    if (!NameInputField || !IsAcceptableName(NameInputField->Text)) return;
     LeaderboardNumberThree* client = LeaderboardNumberThree::Instance;
     if (!client) return;
     client->LBNameString = NameInputField->Text + "|" + ZeroPadded(eng::Random::Range(1, 1000000), 6);

@@ -28,10 +28,13 @@ public:
 
     // A stem of ten and a five-digit number, such as "Valiant04567".
     std::string CreateRandomName();
-    // Stores the typed name (6 characters or more; else nothing happens), saves, opens the menu.
+    // Stores the typed name (an acceptable one; else nothing happens and typing goes on), saves,
+    // opens the menu.
     void SetNameAndChangeScene();
 
-    // "|" separates the tag on the leaderboard, so a name may not hold one; the field itself
-    // already refuses line breaks and other control characters.
-    static bool AcceptsNameCharacter(char32_t c) { return c != U'|'; }
+    // Refuses "|", which separates the tag on the leaderboard, control characters and line breaks,
+    // and the bidirectional controls that would reorder the rest of a leaderboard line.
+    static bool AcceptsNameCharacter(char32_t c);
+    // Valid UTF-8 of accepted characters, 6 or more, not all of them blank.
+    static bool IsAcceptableName(const std::string& name);
 };

@@ -19,21 +19,28 @@ void BasicPauseButtonScript::SetUpInGeneral() {
     LoadPictures("Sprites/Buttons/PauseButtonSprites");
 }
 
+// A game that goes to the background pauses as the back key would, as soon as it can be paused
+// (the window may go while the opener or the menu's fade-out runs), and once: the player resumes.
 void BasicPauseButtonScript::Update() {
-    if (eng::Input::KeyDown(eng::Key::Back)) Pause();
+    if (!eng::Input::InBackground()) pausedWhileAway_ = false;
+    if (eng::Input::KeyDown(eng::Key::Back))
+        Pause();
+    else if (eng::Input::InBackground() && !pausedWhileAway_)
+        pausedWhileAway_ = Pause();
 }
 
 // A game already held (the continue offer holds it too) is left alone, and so is a game that is
 // ending: leaving it from the menu would count it a second time.
-void BasicPauseButtonScript::Pause() {
-    if (!_SkillScalerScript || _SkillScalerScript->GamePaused) return;
+bool BasicPauseButtonScript::Pause() {
+    if (!_SkillScalerScript || _SkillScalerScript->GamePaused) return false;
     if (const auto* gameOver = GetWorld().FindComponent<GameOverScript>(); gameOver && gameOver->GameOverOccuring)
-        return;
+        return false;
     _SkillScalerScript->GamePaused = true;
     auto* menu = eng::Templates::Create(PauseMenuGO)->GetComponent<PauseMenuScript>();
     menu->SetUp(this);
     menu->Summon();
     SetShown(false);
+    return true;
 }
 
 void BasicPauseButtonScript::MakeVisible() {

@@ -7,7 +7,8 @@
 class PauseMenuScript;
 class SkillScalerScript;
 
-// The pause button of a Classic or Marathon game; the back key pauses too.
+// The pause button of a Classic or Marathon game; the back key pauses too, and so does the game
+// going to the background (focus lost, window hidden or minimised).
 class BasicPauseButtonScript : public BasicButtonScript {
 public:
     static constexpr const char* kPauseMenuTemplate = "Prefabs/CratelunePrefabs/PauseMenuGO";
@@ -25,6 +26,9 @@ protected:
     void Activate() override { Pause(); }
 
 private:
-    void Pause();
+    // True when the game was running and is now paused.
+    bool Pause();
     void SetShown(bool shown);
+
+    bool pausedWhileAway_ = false;
 };

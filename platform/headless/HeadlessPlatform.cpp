@@ -19,7 +19,7 @@ void HeadlessPlatform::Release() {
 
 bool HeadlessPlatform::PumpEvents(InputFrame& frame) {
     frame = next_;
-    // Position and the held button carry over; presses, keys and text are one frame's news.
+    // Position, the held button and being in the background carry over; presses, keys and text are one frame's news.
     next_.pointerPressed = next_.pointerReleased = false;
     next_.keysDown = {};
     next_.typedText.clear();

@@ -18,6 +18,8 @@ public:
     void Release();
     void PressKey(Key key) { next_.keysDown[static_cast<int>(key)] = true; }
     void Type(const std::string& text) { next_.typedText += text; }
+    // Focus lost or window hidden (true) until it comes back (false).
+    void SetInBackground(bool away) { next_.inBackground = away; }
     void RequestClose() { closed_ = true; }
 
     bool PumpEvents(InputFrame& frame) override;

@@ -133,6 +133,28 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& key, InputFrame& frame) con
     }
 }
 
+void SdlPlatform::HandleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            hidden_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
 bool SdlPlatform::PumpEvents(InputFrame& frame) {
     frame = {};
     bool open = true;
@@ -179,6 +201,17 @@ bool SdlPlatform::PumpEvents(InputFrame& frame) {
             case SDL_TEXTINPUT:
                 if (textInput_) frame.typedText += e.text.text;
                 break;
+            case SDL_WINDOWEVENT:
+                HandleWindow(e.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                appInBackground_ = true;
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                appInBackground_ = false;
+                break;
             case SDL_RENDER_DEVICE_RESET:  // every texture is gone
                 draw_->Clear();
                 text_->ClearLines();
@@ -189,6 +222,7 @@ bool SdlPlatform::PumpEvents(InputFrame& frame) {
     }
     frame.pointerScreen = pointer_;
     frame.pointerHeld = mouseDown_ || fingerDown_;
+    frame.inBackground = unfocused_ || hidden_ || appInBackground_;
     return open;
 }
 
@@ -232,6 +266,10 @@ void SdlPlatform::SetTextInput(bool on) {
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+float SdlPlatform::TextWidth(std::string_view line, float lineHeight) {
+    return text_->Width(line, lineHeight).value_or(EstimatedTextWidth(line, lineHeight));
 }
 
 void SdlPlatform::AfterFrame(Mixer& mixer, float seconds) {

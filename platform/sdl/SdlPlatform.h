@@ -53,6 +53,7 @@ public:
     void SetFullScreen(bool on) override;
     bool IsFullScreen() const override;
     void SetTextInput(bool on) override;
+    float TextWidth(std::string_view line, float lineHeight) override;
     void AfterFrame(Mixer& mixer, float seconds) override;
 
     // The renderer SDL picked ("opengl", "software", ...).
@@ -77,6 +78,7 @@ private:
     // Window points to renderer output pixels (they differ on a high-density display).
     Vec2 WindowToPixels(float x, float y) const;
     void HandleKey(const SDL_KeyboardEvent& key, InputFrame& frame) const;
+    void HandleWindow(const SDL_WindowEvent& window);
     void PointerDown(Vec2 at, InputFrame& frame);
     void PointerUp(Vec2 at, InputFrame& frame);
 
@@ -96,6 +98,10 @@ private:
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    // What makes the game go to the background; any one is enough.
+    bool unfocused_ = false;
+    bool hidden_ = false;  // or minimised
+    bool appInBackground_ = false;
 };
 
 }  // namespace eng

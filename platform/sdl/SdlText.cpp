@@ -81,16 +81,29 @@ TTF_Font* SdlText::Open(int points) {
 
 TTF_Font* SdlText::FontFor(int linePixels) {
     if (heightPerPoint_ <= 0) {
-        TTF_Font* probe = Open(kMeasurePoints);
+        TTF_Font* probe = FontAt(kMeasurePoints);
         if (!probe) return nullptr;
         heightPerPoint_ = static_cast<float>(std::max(TTF_FontHeight(probe), 1)) / kMeasurePoints;
     }
-    const int points = std::max(1, static_cast<int>(std::lround(linePixels / heightPerPoint_)));
+    return FontAt(std::max(1, static_cast<int>(std::lround(linePixels / heightPerPoint_))));
+}
+
+TTF_Font* SdlText::FontAt(int points) {
     if (const auto it = fonts_.find(points); it != fonts_.end()) {
         it->second.lastUsed = now_;
         return it->second.font;
     }
     return Open(points);
+}
+
+// Measured at one large size: the width for the line height scales with it, and a line drawn at
+// any size keeps the same proportions (its texture is stretched to the line height).
+std::optional<float> SdlText::Width(std::string_view line, float lineHeight) {
+    if (line.empty()) return 0.0f;
+    TTF_Font* font = FontAt(kMeasurePoints);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0 || h <= 0) return std::nullopt;
+    return static_cast<float>(w) * lineHeight / static_cast<float>(h);
 }
 
 const SdlText::Line& SdlText::LineFor(const std::string& text, int linePixels) {

@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/Platform.h"
@@ -27,6 +29,8 @@ public:
     void Draw(const TextRun& run, Color colour, const View& view, SdlDraw& draw);
     // Drops every rendered line (a lost render device).
     void ClearLines();
+    // How wide one line is drawn at a line height, in its units; nothing without a font.
+    std::optional<float> Width(std::string_view line, float lineHeight);
 
 private:
     struct Font {
@@ -39,6 +43,7 @@ private:
         Uint64 lastUsed;
     };
     TTF_Font* FontFor(int linePixels);
+    TTF_Font* FontAt(int points);
     TTF_Font* Open(int points);
     const Line& LineFor(const std::string& text, int linePixels);
     void CloseFonts();
@@ -46,8 +51,8 @@ private:
     SDL_Renderer* renderer_;
     std::string fontPath_;
     bool fontReported_ = false;
-    float heightPerPoint_ = 0;  // line height of the font per point, measured once
-    std::unordered_map<int, Font> fonts_;  // by point size
+    float heightPerPoint_ = 0;                     // line height of the font per point, measured once
+    std::unordered_map<int, Font> fonts_;          // by point size
     std::unordered_map<std::string, Line> lines_;  // by line pixels and text
     Uint64 now_ = 0;
 };
