@@ -167,6 +167,8 @@ TEST_F(SdlInput, TypedTextArrivesOnlyWhileTextInputIsOn) {
     EXPECT_EQ(Pump().typedText, "");
 }
 
+constexpr Uint32 kLastingFocusLossMs = 350;
+
 void PushWindow(SDL_WindowEventID event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -181,6 +183,7 @@ void PushApp(Uint32 type) {
 }
 
 // Each way of going away holds until its own way back, and only then is the game in front again.
+// A loss of focus counts once it has lasted a moment.
 TEST_F(SdlInput, FocusLossHidingAndTheAppBackgroundEachHoldUntilUndone) {
     const struct {
         const char* name;
@@ -194,6 +197,8 @@ TEST_F(SdlInput, FocusLossHidingAndTheAppBackgroundEachHoldUntilUndone) {
     EXPECT_FALSE(Pump().inBackground);
     for (const auto& c : cases) {
         c.away();
+        Pump();
+        SDL_Delay(kLastingFocusLossMs);
         EXPECT_TRUE(Pump().inBackground) << c.name;
         EXPECT_TRUE(Pump().inBackground) << c.name << " is held, not one frame's news";
         c.back();
@@ -202,8 +207,22 @@ TEST_F(SdlInput, FocusLossHidingAndTheAppBackgroundEachHoldUntilUndone) {
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindow(SDL_WINDOWEVENT_RESTORED);
+    Pump();
+    SDL_Delay(kLastingFocusLossMs);
     EXPECT_TRUE(Pump().inBackground) << "restored but still without focus";
     PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(Pump().inBackground);
+}
+
+// Switching to full screen makes some window managers take focus away for a frame or two.
+TEST_F(SdlInput, AMomentWithoutFocusIsNotGoingAway) {
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Pump().inBackground);
+    SDL_Delay(50);
+    EXPECT_FALSE(Pump().inBackground);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(Pump().inBackground);
+    SDL_Delay(kLastingFocusLossMs);
     EXPECT_FALSE(Pump().inBackground);
 }
 

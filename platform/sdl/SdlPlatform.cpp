@@ -136,6 +136,7 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& key, InputFrame& frame) con
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!unfocused_) unfocusedAtMs_ = SDL_GetTicks64();
             unfocused_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -222,7 +223,11 @@ bool SdlPlatform::PumpEvents(InputFrame& frame) {
     }
     frame.pointerScreen = pointer_;
     frame.pointerHeld = mouseDown_ || fingerDown_;
-    frame.inBackground = unfocused_ || hidden_ || appInBackground_;
+    // Window managers drop focus for a moment while switching to full screen: only a loss of focus
+    // that lasts counts as going away.
+    constexpr Uint64 kFocusLossMs = 300;
+    const bool lostFocus = unfocused_ && SDL_GetTicks64() - unfocusedAtMs_ >= kFocusLossMs;
+    frame.inBackground = lostFocus || hidden_ || appInBackground_;
     return open;
 }
 

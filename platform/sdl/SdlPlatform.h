@@ -100,6 +100,7 @@ private:
     SDL_FingerID finger_ = 0;
     // What makes the game go to the background; any one is enough.
     bool unfocused_ = false;
+    Uint64 unfocusedAtMs_ = 0;
     bool hidden_ = false;  // or minimised
     bool appInBackground_ = false;
 };
