@@ -30,21 +30,6 @@ std::uint64_t SplitMix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-int TierIndex(int multiplier) {
-    switch (multiplier) {
-        case 1:
-            return 0;
-        case 2:
-            return 1;
-        case 3:
-            return 2;
-        case 5:
-            return 3;
-        default:
-            return -1;
-    }
-}
-
 // Reads the game's state after every frame until the game's scene is gone: a watched game hands
 // over to the menu once game over has smashed its last boxes.
 class GameWatcher {
@@ -78,8 +63,7 @@ private:
             for (const auto& counted : smashed_) seen = seen || counted.get() == box.get();
             if (seen) continue;
             smashed_.push_back(box);
-            if (const int tier = TierIndex(box->GetBoxMultiplier()); tier >= 0)
-                ++game.boxesByTier[static_cast<std::size_t>(tier)];
+            ++game.boxesByTier[box->Tier().Index()];
         }
     }
 
@@ -95,10 +79,7 @@ private:
 
 std::string GameLine(long index, std::uint64_t seed, const SimulatedGame& game) {
     Json tiers;
-    tiers.Number("wooden", game.boxesByTier[0]);
-    tiers.Number("steel", game.boxesByTier[1]);
-    tiers.Number("red", game.boxesByTier[2]);
-    tiers.Number("diamond", game.boxesByTier[3]);
+    for (const BoxTier& tier : kBoxTiers) tiers.Number(tier.name, game.boxesByTier[tier.Index()]);
     Json out;
     out.Number("game", static_cast<double>(index));
     out.String("seed", std::to_string(seed));

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/Options.h"
+#include "game/common/BoxTiers.h"
 
 // One watch game played to its end, as the headless simulation reports it.
 struct SimulatedGame {
     std::int32_t score = 0;
     std::int32_t shapesPlayed = 0;
-    std::array<int, 4> boxesByTier{};  // smashed wooden, steel, red, diamond
+    std::array<int, kBoxTiers.size()> boxesByTier{};  // smashed, in tier order
     int highestStage = 1;
     long frames = 0;
     double simulatedSeconds = 0;

@@ -105,19 +105,6 @@ std::string Belt(const ConveyorBeltScript* belt) {
     return j.Close();
 }
 
-const char* TierName(int multiplier) {
-    switch (multiplier) {
-        case 2:
-            return "steel";
-        case 3:
-            return "red";
-        case 5:
-            return "diamond";
-        default:
-            return "wooden";
-    }
-}
-
 std::string Boxes(const BoxCheckerScript* checker) {
     std::string out = "[";
     for (const auto& entry : checker->BigBoxList) {
@@ -132,7 +119,7 @@ std::string Boxes(const BoxCheckerScript* checker) {
         j.Number("value", value.GetBoxScore())
             .Number("basePoints", value.BasePoints)
             .Raw("multipliers", List(value.OtherMultipliers));
-        j.String("tier", TierName(box->GetBoxMultiplier()));
+        j.String("tier", box->Tier().name);
         out += j.Close();
     }
     return out + "]";

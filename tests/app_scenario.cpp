@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/ScenarioRunner.h"
 #include "engine/core/World.h"
@@ -92,6 +93,24 @@ TEST_F(Scenario, TheContinueOfferIsAnsweredAndShownInTheDump) {
     EXPECT_TRUE(Has(resumed, "\"gameOver\":{\"occurring\":false,\"continueAvailable\":false,\"offer\":null"))
         << resumed;
     EXPECT_TRUE(Has(resumed, "\"GamePaused\":false")) << resumed;
+}
+
+// A square of ones whose last corner a dropped tile fills becomes one box of that side.
+TEST_F(Scenario, TheDumpNamesTheTierOfEachBox) {
+    const std::pair<int, const char*> cases[] = {{3, "wooden"}, {4, "steel"}, {5, "red"}, {6, "diamond"}};
+    for (const auto& [side, tier] : cases) {
+        std::string script = "scene MainGame\nsettle 900\n";
+        for (int x = 0; x < side; ++x)
+            for (int y = 0; y < side; ++y)
+                if (x < side - 1 || y < side - 1)
+                    script += "tile " + std::to_string(x) + " " + std::to_string(y) + " 1\n";
+        const std::string corner = std::to_string(side - 1);
+        script += "slot 2 0 1\nsettle\ndrag 2 " + corner + " " + corner + "\nsettle\ndump\n";
+        const std::string out = Play(script);
+        const std::string name = std::to_string(side) + "X" + std::to_string(side) + "Standard";
+        EXPECT_TRUE(Has(out, "\"name\":\"" + name + "\"")) << out;
+        EXPECT_TRUE(Has(out, "\"tier\":\"" + std::string(tier) + "\"}]")) << out;
+    }
 }
 
 TEST_F(Scenario, AnswersNeedSomethingToAnswer) {

@@ -17,6 +17,7 @@
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/boxes/ScoreScript.h"
 #include "game/boxes/ScoreTextScript.h"
+#include "game/common/BoxTiers.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "support/BoxFixture.h"
 #include "support/EngineFixture.h"
@@ -86,6 +87,18 @@ TEST(BoxTiers, FollowTheArea) {
         EXPECT_FLOAT_EQ(BigBoxBoolClass::GetShakeAmount(t.W, t.H), t.shake) << t.W << "X" << t.H;
         EXPECT_EQ(BigBoxBoolClass::GetSmashSlot(t.W, t.H), t.slot) << t.W << "X" << t.H;
     }
+}
+
+// Also the areas no box reaches: just under diamond, past the board and under the smallest box.
+TEST(BoxTiers, LookUpByAreaAndByMultiplier) {
+    using enum BoxTierId;
+    const std::pair<int, BoxTierId> byArea[] = {{9, Wooden}, {15, Wooden},  {16, Steel},  {24, Steel}, {25, Red},
+                                                {35, Red},   {36, Diamond}, {37, Wooden}, {0, Wooden}};
+    for (const auto& [area, tier] : byArea) EXPECT_EQ(TierOfArea(area).id, tier) << area;
+    const std::pair<int, const BoxTier*> byMultiplier[] = {{1, &TierOf(Wooden)}, {2, &TierOf(Steel)},
+                                                           {3, &TierOf(Red)},    {5, &TierOf(Diamond)},
+                                                           {4, nullptr},         {0, nullptr}};
+    for (const auto& [multiplier, tier] : byMultiplier) EXPECT_EQ(TierOfMultiplier(multiplier), tier) << multiplier;
 }
 
 TEST(FloatingScore, GrowsWithTheScore) {

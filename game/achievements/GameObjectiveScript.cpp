@@ -7,6 +7,7 @@
 #include "game/achievements/ObjectiveCompleteScript.h"
 #include "game/achievements/ObjectiveWatchers.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/BoxTiers.h"
 #include "game/common/Modes.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
@@ -21,12 +22,21 @@ void GameObjectiveScript::Awake() {
 
 void GameObjectiveScript::AddBox(const std::string&, int BoxMultiplier) {
     if (_SkillScalerScript && _SkillScalerScript->AIModeOn) return;
-    switch (BoxMultiplier) {
-        case 1: AddWoodenBox(); break;
-        case 2: AddSteelBox(); break;
-        case 3: AddRedBox(); break;
-        case 5: AddDiamondBox(); break;
-        default: break;
+    const BoxTier* tier = TierOfMultiplier(BoxMultiplier);
+    if (!tier) return;
+    switch (tier->id) {
+        case BoxTierId::Wooden:
+            AddWoodenBox();
+            break;
+        case BoxTierId::Steel:
+            AddSteelBox();
+            break;
+        case BoxTierId::Red:
+            AddRedBox();
+            break;
+        case BoxTierId::Diamond:
+            AddDiamondBox();
+            break;
     }
 }
 

@@ -39,8 +39,8 @@ public:
     void AddShape() { ++ShapesPlayed; }
     int GetShapesPlayed() const { return ShapesPlayed; }
 
-    // A smashed box, counted by its tier multiplier (1 wooden, 2 steel, 3 red, 5 diamond); boxes the
-    // computer smashes do not count.
+    // A smashed box, counted under the tier with that multiplier (none for a multiplier no tier has);
+    // boxes the computer smashes do not count.
     void AddBox(const std::string& BigBoxName, int BoxMultiplier);
     void AddWoodenBox() { Count(WoodenBoxesCollected); }
     void AddSteelBox() { Count(SteelBoxesCollected); }

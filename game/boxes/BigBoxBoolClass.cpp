@@ -2,23 +2,11 @@
 
 #include "engine/assets/AssetStore.h"
 
-namespace {
-
-enum Tier { Wooden, Steel, Red, Diamond };
-
-// Past 36 (never on a 6 × 6 board) a box counts as wooden.
-Tier TierOfArea(int area) {
-    if (area < 16 || area > 36) return Wooden;
-    if (area < 25) return Steel;
-    if (area < 36) return Red;
-    return Diamond;
-}
-
-}  // namespace
+static_assert(kLargestBoxArea == Grid::Size * Grid::Size);
 
 void BigBoxBoolClass::SetUp() {
-    for (std::size_t slot = 0; slot < BoxSmashPE.size(); ++slot)
-        BoxSmashPE[slot] = std::string(kSmashEffectFolder) + "/" + kSmashEffectNames[slot];
+    for (const BoxTier& tier : kBoxTiers)
+        BoxSmashPE[tier.Index()] = std::string(kSmashEffectFolder) + "/" + tier.smashEffect;
 }
 
 ShapeGrid BigBoxBoolClass::GetBoolRange(int W, int H) {
@@ -49,17 +37,11 @@ const eng::SpriteSet& BigBoxBoolClass::GetShineSprites(int W, int H) {
     return eng::AssetStore::Get().GetSpriteSet(SpriteFolder(W, H) + "BoxShine");
 }
 
-int BigBoxBoolClass::GetBoxMultiplier(int W, int H) {
-    constexpr int kMultipliers[] = {1, 2, 3, 5};
-    return kMultipliers[TierOfArea(W * H)];
-}
+int BigBoxBoolClass::GetBoxMultiplier(int W, int H) { return TierOfArea(W * H).multiplier; }
 
-float BigBoxBoolClass::GetShakeAmount(int W, int H) {
-    constexpr float kShakes[] = {0.1f, 0.125f, 0.15f, 0.2f};
-    return kShakes[TierOfArea(W * H)];
-}
+float BigBoxBoolClass::GetShakeAmount(int W, int H) { return TierOfArea(W * H).shake; }
 
-int BigBoxBoolClass::GetSmashSlot(int W, int H) { return TierOfArea(W * H); }
+int BigBoxBoolClass::GetSmashSlot(int W, int H) { return static_cast<int>(TierOfArea(W * H).Index()); }
 
 const std::string& BigBoxBoolClass::GetSmashParticleEffect(int W, int H) const {
     return BoxSmashPE[static_cast<std::size_t>(GetSmashSlot(W, H))];

@@ -6,6 +6,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "game/board/ShapeGrid.h"
+#include "game/common/BoxTiers.h"
 #include "game/common/GridGeometry.h"
 
 // What a box of W × H cells looks like and is worth: the cells it covers, its touch area, where
@@ -13,12 +14,9 @@
 class BigBoxBoolClass {
 public:
     static constexpr const char* kSmashEffectFolder = "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects";
-    // Slot 0 wooden, 1 steel, 2 red, 3 diamond.
-    static constexpr std::array<const char*, 4> kSmashEffectNames{"0WoodenSmashPE", "1SteelSmashPE", "2RedSmashPE",
-                                                                  "3DiamondSmashPE"};
 
     // Smash-effect templates, one per tier slot.
-    std::array<std::string, 4> BoxSmashPE;
+    std::array<std::string, kBoxTiers.size()> BoxSmashPE;
 
     void SetUp();
 

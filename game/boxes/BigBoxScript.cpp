@@ -203,7 +203,8 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
 
 eng::Routine BigBoxScript::ModeEffectsRoutine() {
     SkillScalerScript* skill = Scripts._SkillScalerScript;
-    const int multiplier = GetBoxMultiplier(), area = Width * Height;
+    const BoxTier& tier = Tier();
+    const int area = Width * Height;
     const int classicLevel = Scripts._ClassicInGameLevelingScript ? Scripts._ClassicInGameLevelingScript->ClassicLevel : 1;
     const bool marathon = skill->Mode == Modes::Marathon;
     // Big boxes clear belt boxes and put a star shape on the belt.
@@ -211,8 +212,8 @@ eng::Routine BigBoxScript::ModeEffectsRoutine() {
         int toClear = 0, shapeType = 0, strength = 0;
     } reward;
     if (skill->Mode == Modes::Classic) {
-        if (multiplier == 5) reward = {4, 2, classicLevel};
-        if (multiplier == 3) reward = {2, 1, classicLevel};
+        if (tier.id == BoxTierId::Diamond) reward = {4, 2, classicLevel};
+        if (tier.id == BoxTierId::Red) reward = {2, 1, classicLevel};
     } else if (marathon) {
         if (area == 36) reward = {4, 3, 5};
         if (area == 30) reward = {3, 3, 3};
@@ -226,7 +227,7 @@ eng::Routine BigBoxScript::ModeEffectsRoutine() {
     }
     if (marathon) {
         // Every Marathon smash makes the tile values richer, the more the bigger the box.
-        const int upgrades = multiplier * (Width - 2) * (Height - 2);
+        const int upgrades = tier.multiplier * (Width - 2) * (Height - 2);
         skill->NOVUFromBoxes += upgrades;
         skill->UpgradeValueChances(upgrades);
     }

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ShapeGrid.h"
 #include "game/boxes/BigBoxTextClass.h"
+#include "game/common/BoxTiers.h"
 
 class SelectabilityGuruScript;
 class BoxCheckerScript;
@@ -104,6 +105,7 @@ public:
     eng::SpriteRenderer* GetBigBoxSR() const { return BigBoxSR; }
     void SetBigBoxSR(eng::SpriteRenderer* renderer) { BigBoxSR = renderer; }
     int GetBoxMultiplier() const;
+    const BoxTier& Tier() const { return TierOfArea(Width * Height); }
 
     // The player's tap.
     void OnPointerDown() override;

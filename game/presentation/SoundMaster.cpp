@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/common/BoxTiers.h"
 #include "game/presentation/QuickSoundScript.h"
 #include "game/setup/Master.h"
 
@@ -40,13 +41,8 @@ const eng::AudioClip* SoundMaster::At(const std::vector<const eng::AudioClip*>& 
 }
 
 int SoundMaster::TierClip(int BoxMultiplier) {
-    switch (BoxMultiplier) {
-        case 5: return 0;
-        case 3: return 1;
-        case 2: return 2;
-        case 1: return 3;
-        default: return -1;
-    }
+    const BoxTier* tier = TierOfMultiplier(BoxMultiplier);
+    return tier ? tier->soundClip : -1;
 }
 
 void SoundMaster::MakeSound(const eng::AudioClip* audioClip, float Pitch, float Volume) {

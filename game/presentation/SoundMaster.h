@@ -34,7 +34,7 @@ public:
     // Indices outside a set play nothing.
     void MakeUnsortedSound(int ToSortInt, float Pitch, float Volume);
     void MakeBoxCreationSound(int BoxBuilds, float Pitch, float Volume);
-    // By tier: 5 diamond, 3 red, 2 steel, 1 wooden; any other multiplier plays nothing.
+    // The clip of the tier with that multiplier; a multiplier no tier has plays nothing.
     void MakeBoxTapSound(int BoxMultiplier, float Pitch, float Volume);
     void MakeBoxSmashSound(int BoxMultiplier, float Pitch, float Volume);
     // SoundType 0 pick-up, 1 drop, 2 rotate; bigger shapes add softly delayed copies.

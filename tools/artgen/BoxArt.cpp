@@ -51,7 +51,7 @@ void DrawBox(AssetWriter& out, int w, int h)
 {
     const BoxLayout box{w, h};
     const std::string folder = "Sprites/BoxSprites/MainBigBoxes/" + std::to_string(w) + "X" + std::to_string(h) + "Box/";
-    const Canvas face = DrawBoxFace(box, TierOfArea(w * h));
+    const Canvas face = DrawBoxFace(box, TierOfArea(w * h).id);
     out.Sprite(folder + "BoxAnim/00", face, box.Meta(kPixelsPerUnit));
     const Picture whole(face);
     const std::vector<Shard> shards = CutIntoShards(box, uint32_t(w * 7 + h * 131));

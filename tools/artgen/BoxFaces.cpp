@@ -317,15 +317,15 @@ void DrawDiamond(Canvas& c, const BoxLayout& box)
 
 } // namespace
 
-Canvas DrawBoxFace(const BoxLayout& box, BoxTier tier)
+Canvas DrawBoxFace(const BoxLayout& box, BoxTierId tier)
 {
     Canvas c(box.PixelWidth(), box.PixelHeight());
     DrawGroundShadow(c, box);
     switch (tier) {
-    case BoxTier::Wooden: DrawWooden(c, box); break;
-    case BoxTier::Steel: DrawSteel(c, box); break;
-    case BoxTier::Red: DrawRed(c, box); break;
-    case BoxTier::Diamond: DrawDiamond(c, box); break;
+    case BoxTierId::Wooden: DrawWooden(c, box); break;
+    case BoxTierId::Steel: DrawSteel(c, box); break;
+    case BoxTierId::Red: DrawRed(c, box); break;
+    case BoxTierId::Diamond: DrawDiamond(c, box); break;
     }
     return c;
 }

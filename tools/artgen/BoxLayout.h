@@ -7,10 +7,6 @@
 // Where the parts of a W x H box sit on its picture. The box object stands on the centre of its
 // bottom-left space, so that is the pivot; the picture reaches `kBoxBleed` past the spaces so
 // the smash frames have room to fly apart.
-enum class BoxTier { Wooden, Steel, Red, Diamond };
-
-BoxTier TierOfArea(int area);
-
 constexpr float kBoxBleed = 40.0f;   // pixels past the covered spaces, each side
 constexpr float kBoxInset = 5.0f;    // body edge inside the covered spaces
 constexpr float kBoxCorner = 20.0f;

@@ -3,6 +3,8 @@
 
 #include "Math.h"
 
+#include "game/common/BoxTiers.h"
+
 #include <cmath>
 #include <string>
 
@@ -113,24 +115,24 @@ Samples BoxCreation(int step)
     return Finish(s, 0.1f);
 }
 
-// Taps: 0 diamond, 1 red, 2 steel, 3 wooden.
-Samples BoxTap(int tier)
+// Taps, one voice per tier.
+Samples BoxTap(BoxTierId tier)
 {
     Samples s = MakeSilence(0.6f);
     switch (tier) {
-    case 0:
+    case BoxTierId::Diamond:
         AddRing(s, 0.0f, Midi(96), {1.0f, 2.76f, 5.4f, 8.9f}, 0.9f, 0.3f);
         AddKnock(s, 0.0f, 1800.0f, 0.4f, 21u);
         break;
-    case 1:
+    case BoxTierId::Red:
         AddKnock(s, 0.0f, 420.0f, 1.0f, 22u);
         AddChime(s, 0.0f, Midi(79), 0.35f, 0.2f);
         break;
-    case 2:
+    case BoxTierId::Steel:
         AddKnock(s, 0.0f, 600.0f, 0.8f, 23u);
         AddRing(s, 0.0f, Midi(72), {1.0f, 2.41f, 3.87f, 5.2f}, 0.6f, 0.35f);
         break;
-    default:
+    case BoxTierId::Wooden:
         AddKnock(s, 0.0f, 300.0f, 1.0f, 24u);
         AddKnock(s, 0.012f, 520.0f, 0.4f, 25u);
         break;
@@ -138,27 +140,28 @@ Samples BoxTap(int tier)
     return Finish(s, 0.15f);
 }
 
-// Smashes: a burst whose body and sparkle grow with the tier.
-Samples BoxSmash(int tier)
+// Smashes: a burst whose body and sparkle grow with the tier; `seed` varies its noise.
+Samples BoxSmash(BoxTierId tier, uint32_t seed)
 {
     Samples s = MakeSilence(1.0f);
     AddThump(s, 0.0f, 140.0f, 45.0f, 1.0f, 0.18f);
-    const float centres[4] = {5200.0f, 2400.0f, 3000.0f, 1200.0f};
-    AddNoiseBurst(s, 0.0f, BandPass(centres[tier], 0.7f), 0.9f, {0.002f, 0.09f}, 31u + uint32_t(tier));
+    const float centres[] = {1200.0f, 3000.0f, 2400.0f, 5200.0f}; // wooden to diamond
+    const float centre = centres[size_t(tier)];
+    AddNoiseBurst(s, 0.0f, BandPass(centre, 0.7f), 0.9f, {0.002f, 0.09f}, 31u + seed);
     // Debris: a few short knocks scattered after the hit.
-    Noise scatter(41u + uint32_t(tier));
+    Noise scatter(41u + seed);
     for (int i = 0; i < 7; ++i) {
         const float t = 0.03f + 0.05f * float(i) + 0.02f * scatter.Next();
-        AddKnock(s, t, centres[tier] * (0.25f + 0.08f * scatter.Next()), 0.35f * std::exp(-float(i) * 0.3f), 50u + uint32_t(i));
+        AddKnock(s, t, centre * (0.25f + 0.08f * scatter.Next()), 0.35f * std::exp(-float(i) * 0.3f), 50u + uint32_t(i));
     }
-    if (tier == 0) {
+    if (tier == BoxTierId::Diamond) {
         const float sparkle[] = {91, 96, 100, 103, 108};
         for (int i = 0; i < 5; ++i)
             AddRing(s, 0.04f + 0.05f * float(i), Midi(sparkle[i]), {1.0f, 2.76f}, 0.35f, 0.35f);
-    } else if (tier == 1) {
+    } else if (tier == BoxTierId::Red) {
         for (float n : {67.0f, 71.0f, 74.0f})
             AddChime(s, 0.02f, Midi(n), 0.25f, 0.4f);
-    } else if (tier == 2) {
+    } else if (tier == BoxTierId::Steel) {
         AddRing(s, 0.0f, Midi(60), {1.0f, 2.41f, 3.87f, 5.2f, 6.8f}, 0.55f, 0.5f);
     }
     return Finish(s, 0.3f);
@@ -248,9 +251,11 @@ void DrawInGameSounds(AssetWriter& out)
 
     for (int i = 0; i < 12; ++i)
         out.Sound("Sounds/SFX/InGame/BoxCreation/" + Two(i), BoxCreation(i));
-    for (int tier = 0; tier < 4; ++tier) {
-        out.Sound("Sounds/SFX/InGame/BoxHit/" + Two(tier), BoxTap(tier));
-        out.Sound("Sounds/SFX/InGame/BoxSmash/" + Two(tier), BoxSmash(tier));
+    // Each smash keeps the noise of its clip number.
+    for (const BoxTier& tier : kBoxTiers) {
+        const std::string clip = Two(tier.soundClip);
+        out.Sound("Sounds/SFX/InGame/BoxHit/" + clip, BoxTap(tier.id));
+        out.Sound("Sounds/SFX/InGame/BoxSmash/" + clip, BoxSmash(tier.id, uint32_t(tier.soundClip)));
     }
 
     const Samples general[15] = {
