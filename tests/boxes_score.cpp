@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct ValueCase {
     int W, H;
     std::int32_t value;
 };
+[[maybe_unused]] void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -226,6 +228,7 @@ struct Refusal {
     const char* name;
     void (*set)(TapRefused&);
 };
+[[maybe_unused]] void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class TapRefused : public Smashing, public ::testing::WithParamInterface<Refusal> {
 public:

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "game/persistence/SaveFile.h"
@@ -17,6 +18,7 @@ struct FolderCase {
     std::map<std::string, std::string> Environment;
     fs::path Expected;
 };
+[[maybe_unused]] void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.Name; }
 
 class SaveFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
