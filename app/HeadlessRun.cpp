@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,19 +17,35 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
-int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, const std::string& path) {
-    std::ifstream file;
-    if (path != "-") {
+// A script is standard input ("-") or a regular file: a device or a folder is no script.
+bool OpenScript(const std::string& path, std::ifstream& file) {
+    if (path == "-") return true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    const char* why = type == fs::file_type::not_found ? "there is no such file"
+                      : type != fs::file_type::regular ? "it is not a regular file (- reads standard input)"
+                                                       : nullptr;
+    if (!why) {
         file.open(path);
-        if (!file) {
-            std::fprintf(stderr, "cratelune: cannot read the script \"%s\"\n", path.c_str());
-            return 2;
-        }
+        if (file) return true;
+        why = "it cannot be opened";
     }
+    std::fprintf(stderr, "cratelune: cannot read the script \"%s\": %s\n", path.c_str(), why);
+    return false;
+}
+
+int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, std::istream& script) {
     engine.RunFrame();  // the first scene loads at the end of the first frame
     ScenarioRunner runner(engine, platform, std::cout);
     std::string error;
-    if (runner.Run(path == "-" ? std::cin : file, error)) return 0;
+    bool ok = runner.Run(script, error);
+    // Standard input reads through C stdio, which keeps its read errors to itself.
+    if (ok && &script == &std::cin && std::ferror(stdin)) {
+        ok = false;
+        error = "standard input could not be read";
+    }
+    if (ok) return 0;
     std::cout.flush();
     std::fprintf(stderr, "cratelune: script %s\n", error.c_str());
     return 1;
@@ -38,10 +55,12 @@ int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, const std::
 int RunHeadless(const Options& options, const std::string& assets) {
     if (options.simulate > 0) return RunSimulation(options, assets);
     const auto start = std::chrono::steady_clock::now();
+    std::ifstream script;
+    if (!options.script.empty() && !OpenScript(options.script, script)) return 2;
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, assets);
     if (!StartGame(engine, options)) return 2;
-    if (!options.script.empty()) return PlayScript(engine, platform, options.script);
+    if (!options.script.empty()) return PlayScript(engine, platform, options.script == "-" ? std::cin : script);
     for (long i = 0; i < options.frames && !engine.QuitRequested(); ++i) engine.RunFrame();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

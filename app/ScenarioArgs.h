@@ -6,12 +6,23 @@
 
 class ScenarioRunner;
 
+// What the commands take, bounded to what makes sense in a game.
+inline constexpr long kMostFrames = 216000;        // an hour of play at 60 frames a second
+inline constexpr int kLargestValueReference = 65;  // Marathon's x5, the highest any mode deals
+inline constexpr int kFarthestPoint = 100;         // world units; the view is 5.6 × 10 of them
+
 // Argument helpers of the scenario commands.
 template <class T>
 bool Number(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
+}
+
+// A number from `least` to `most`; written so that a NaN is out of range too.
+template <class T>
+bool NumberIn(const std::string& text, T least, T most, T& value) {
+    return Number(text, value) && value >= least && value <= most;
 }
 
 inline bool Arity(const std::vector<std::string>& w, std::size_t least, std::size_t most, std::string& error) {

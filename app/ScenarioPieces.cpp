@@ -12,6 +12,7 @@
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -22,31 +23,58 @@ T* Find() {
     return eng::World::Current().FindComponent<T>();
 }
 
+struct Cell {
+    int x = 0, y = 0;
+};
+
 bool Slot(const std::string& text, int& slot, std::string& error) {
-    if (Number(text, slot) && slot >= 0 && slot < NextShapeCreatorScript::kSlotCount) return true;
+    if (NumberIn(text, 0, NextShapeCreatorScript::kSlotCount - 1, slot)) return true;
     error = "a slot is 0, 1 or 2";
     return false;
 }
 
-EmptySpaceScript* Space(const std::string& xs, const std::string& ys, std::string& error) {
-    int x = -1, y = -1;
+bool ValueReference(const std::string& text, int& reference, std::string& error) {
+    if (NumberIn(text, 1, kLargestValueReference, reference)) return true;
+    error = "a value reference is a whole number from 1 to " + std::to_string(kLargestValueReference);
+    return false;
+}
+
+bool Coordinates(const std::string& xs, const std::string& ys, Cell& at, std::string& error) {
+    if (NumberIn(xs, 0, Grid::Size - 1, at.x) && NumberIn(ys, 0, Grid::Size - 1, at.y)) return true;
+    error = "a space is X Y, each 0 to " + std::to_string(Grid::Size - 1);
+    return false;
+}
+
+// The grid's space, when the grid stands: it is built after the first frames and goes with the game.
+EmptySpaceScript* Space(Cell at, std::string& error) {
     auto* sgs = Find<SelectabilityGuruScript>();
-    if (!Number(xs, x) || !Number(ys, y) || x < 0 || x > 5 || y < 0 || y > 5) {
-        error = "a space is X Y, each 0 to 5";
-        return nullptr;
-    }
-    EmptySpaceScript* space = sgs ? sgs->EmptySpaceSczs[x][y].get() : nullptr;
-    if (!space) error = "the grid is not built yet";
+    EmptySpaceScript* space = sgs ? sgs->EmptySpaceSczs[at.x][at.y].get() : nullptr;
+    if (!space) error = "there is no grid now";
     return space;
 }
 
-SpecificShapeRotaterScript* Area(int slot, bool clockwise, std::string& error) {
+bool AllAlive(const std::vector<eng::Ref<SpecificShapeRotaterScript>>& areas) {
+    if (areas.size() != static_cast<std::size_t>(NextShapeCreatorScript::kSlotCount)) return false;
+    for (const auto& area : areas)
+        if (!area) return false;
+    return true;
+}
+
+// The slot maker with every touch area in place: they come with the first shapes and go with the game.
+NextShapeCreatorScript* Slots(std::string& error) {
     auto* creator = Find<NextShapeCreatorScript>();
+    const bool ready = creator && creator->_BlockShapeScript &&
+                       AllAlive(creator->ClockwiseSpecificShapeRotaterScripts) &&
+                       (!creator->AntiClockwiseSpecificShapeRotaterScripts ||
+                        AllAlive(*creator->AntiClockwiseSpecificShapeRotaterScripts));
+    if (!ready) error = "there are no slots now";
+    return ready ? creator : nullptr;
+}
+
+SpecificShapeRotaterScript* Area(int slot, bool clockwise, std::string& error) {
+    NextShapeCreatorScript* creator = Slots(error);
+    if (!creator) return nullptr;
     const auto i = static_cast<std::size_t>(slot);
-    if (!creator || creator->ClockwiseSpecificShapeRotaterScripts.size() <= i) {
-        error = "the slots are not made yet";
-        return nullptr;
-    }
     if (clockwise) return creator->ClockwiseSpecificShapeRotaterScripts[i].get();
     if (!creator->AntiClockwiseSpecificShapeRotaterScripts) {
         error = "this layout has no anticlockwise areas";
@@ -61,10 +89,11 @@ void AddPieceCommands(ScenarioRunner& runner) {
     // Press on the slot's clockwise area, glide over the grid to the space, let go.
     runner.Add("drag", [&runner](const auto& w, std::string& error) {
         int slot = 0;
-        if (!Arity(w, 3, 3, error) || !Slot(w[1], slot, error)) return false;
+        Cell at;
+        if (!Arity(w, 3, 3, error) || !Slot(w[1], slot, error) || !Coordinates(w[2], w[3], at, error)) return false;
         SpecificShapeRotaterScript* area = Area(slot, true, error);
-        EmptySpaceScript* space = Space(w[2], w[3], error);
-        if (!area || !space) return false;
+        EmptySpaceScript* space = area ? Space(at, error) : nullptr;
+        if (!space) return false;
         auto& platform = runner.Platform();
         const eng::Vec3 from = area->GetObject()->Position(), to = space->GetObject()->Position();
         platform.PointerToWorld(from);
@@ -93,11 +122,11 @@ void AddPieceCommands(ScenarioRunner& runner) {
     // A loose tile lying on a free space, as a landed tile would.
     runner.Add("tile", [](const auto& w, std::string& error) {
         int reference = 0;
-        if (!Arity(w, 3, 3, error)) return false;
-        EmptySpaceScript* space = Space(w[1], w[2], error);
+        Cell at;
+        if (!Arity(w, 3, 3, error) || !Coordinates(w[1], w[2], at, error) || !ValueReference(w[3], reference, error))
+            return false;
+        EmptySpaceScript* space = Space(at, error);
         if (!space) return false;
-        if (!Number(w[3], reference) || reference < 1)
-            return error = "a value reference is a whole number, 1 or more", false;
         if (space->Occupied) return error = "that space is not free", false;
         auto* creator = Find<NextShapeCreatorScript>();
         eng::Object* o = eng::Templates::Create(SingleBoxScript::kTemplate, space->GetObject()->Position(), nullptr);
@@ -115,23 +144,20 @@ void AddPieceCommands(ScenarioRunner& runner) {
     runner.Add("slot", [&runner](const auto& w, std::string& error) {
         int slot = 0, reference = 0, value = 1;
         if (!Arity(w, 2, 3, error) || !Slot(w[1], slot, error)) return false;
-        if (!Number(w[2], reference) || reference < 0)
+        if (!NumberIn(w[2], 0, ShapeCatalogue::FamilyCount * 10 - 1, reference))
             return error = "a shape reference is family × 10 + member", false;
-        if (w.size() == 4 && (!Number(w[3], value) || value < 1))
-            return error = "a value reference is 1 or more", false;
-        auto* creator = Find<NextShapeCreatorScript>();
-        auto* shapes = Find<BlockShapeScript>();
-        if (!creator || !shapes) return error = "no game is running", false;
         const int family = reference / 10, member = reference % 10;
-        if (family >= ShapeCatalogue::FamilyCount || member >= ShapeCatalogue::MemberCount(family))
-            return error = "no catalogue shape " + w[2], false;
+        if (member >= ShapeCatalogue::MemberCount(family)) return error = "no catalogue shape " + w[2], false;
+        if (w.size() == 4 && !ValueReference(w[3], value, error)) return false;
+        NextShapeCreatorScript* creator = Slots(error);
+        if (!creator) return false;
         auto record = std::make_shared<ShapeValueIntClass>();
         record->SetShapeReference(reference);
         ShapeGrid grid = ShapeCatalogue::Grid(family, member);
         for (int x = 0; x < grid.Width(); ++x)
             for (int y = 0; y < grid.Height(); ++y)
                 if (grid.At(x, y)) grid.At(x, y) = value;
-        record->SetConveyorBoxSprite(shapes->GetBoxSprite(grid));
+        record->SetConveyorBoxSprite(creator->_BlockShapeScript->GetBoxSprite(grid));
         record->SetIntValues(std::move(grid));
         auto& current = creator->_PlayableShapeScripts[static_cast<std::size_t>(slot)];
         if (current) eng::Destroy(current->GetObject());

@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
-#include <charconv>
+#include <array>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -20,37 +21,77 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/ScriptedAdService.h"
 
+namespace {
+
+// A word of the script as a message quotes it: bytes that are not printable ASCII as \xNN.
+std::string Quoted(const std::string& word) {
+    std::string out = "\"";
+    for (const unsigned char c : word) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out + "\"";
+}
+
+enum class LineRead { Line, End, TooLong, Broken };
+
+// One line without its end, at most kLongestLine bytes of it.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    std::array<char, ScenarioRunner::kLongestLine + 1> buffer;
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (in.bad()) return LineRead::Broken;
+    if (in.fail()) return in.gcount() == 0 && in.eof() ? LineRead::End : LineRead::TooLong;
+    // The count takes in the line end when there was one; a last line may have none.
+    const auto stored = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
+    line.assign(buffer.data(), stored);
+    return LineRead::Line;
+}
+
+}  // namespace
+
 ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platform, std::ostream& out)
     : engine_(engine), platform_(platform), out_(out), ads_(std::make_shared<eng::ScriptedAdService>()) {
     eng::Ads::Use(ads_);
     Add("mode", [](const auto& w, std::string& error) {
         if (!Arity(w, 1, 1, error)) return false;
-        if (!Modes::IsKnown(w[1])) return error = "unknown mode \"" + w[1] + "\"", false;
+        if (!Modes::IsKnown(w[1])) return error = "unknown mode " + Quoted(w[1]), false;
+        if (!Master::Instance) return error = "there is no Master to take the mode", false;
         Master::Instance->ModeSetForGame = w[1];
         return true;
     });
     Add("scene", [this](const auto& w, std::string& error) {
         if (!Arity(w, 1, 1, error)) return false;
-        if (!eng::SceneManager::Has(w[1])) return error = "unknown scene \"" + w[1] + "\"", false;
+        if (!eng::SceneManager::Has(w[1])) return error = "unknown scene " + Quoted(w[1]), false;
         eng::SceneManager::LoadScene(w[1]);
         return Frames(1);
     });
     Add("frames", [this](const auto& w, std::string& error) {
         long n = 0;
         if (!Arity(w, 1, 1, error)) return false;
-        if (!Number(w[1], n) || n < 0) return error = "frames needs a whole number, 0 or more", false;
+        if (!NumberIn(w[1], 0L, kMostFrames, n))
+            return error = "frames needs a whole number from 0 to " + std::to_string(kMostFrames), false;
         return Frames(n);
     });
     Add("settle", [this](const auto& w, std::string& error) {
         long n = 3600;
         if (!Arity(w, 0, 1, error)) return false;
-        if (w.size() == 2 && (!Number(w[1], n) || n < 0)) return error = "settle needs a whole number of frames", false;
+        if (w.size() == 2 && !NumberIn(w[1], 0L, kMostFrames, n))
+            return error = "settle needs a whole number of frames from 0 to " + std::to_string(kMostFrames), false;
         return Settle(n);
     });
     Add("tap", [this](const auto& w, std::string& error) {
+        constexpr auto far = static_cast<float>(kFarthestPoint);
         float x = 0, y = 0;
         if (!Arity(w, 2, 2, error)) return false;
-        if (!Number(w[1], x) || !Number(w[2], y)) return error = "tap needs a world point X Y", false;
+        if (!NumberIn(w[1], -far, far, x) || !NumberIn(w[2], -far, far, y))
+            return error = "tap needs a world point X Y, each from -" + std::to_string(kFarthestPoint) + " to " +
+                           std::to_string(kFarthestPoint),
+                   false;
         Tap(x, y);
         return true;
     });
@@ -118,9 +159,10 @@ void ScenarioRunner::Tap(float x, float y) {
 }
 
 bool ScenarioRunner::Execute(const std::vector<std::string>& words, std::string& error) {
+    if (words.empty()) return error = "no command", false;
     const auto it = commands_.find(words[0]);
     if (it == commands_.end()) {
-        error = "unknown command \"" + words[0] + "\"";
+        error = "unknown command " + Quoted(words[0]);
         return false;
     }
     return it->second(words, error);
@@ -128,16 +170,24 @@ bool ScenarioRunner::Execute(const std::vector<std::string>& words, std::string&
 
 bool ScenarioRunner::Run(std::istream& script, std::string& error) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty() || words[0][0] == '#') continue;
+    for (int number = 1;; ++number) {
+        const LineRead read = ReadLine(script, line);
+        if (read == LineRead::End) return true;
         std::string why;
-        if (!Execute(words, why)) {
-            error = "line " + std::to_string(number) + ": " + why;
-            return false;
+        if (read == LineRead::Broken)
+            why = "the script could not be read";
+        else if (read == LineRead::TooLong)
+            why = "longer than " + std::to_string(kLongestLine) + " bytes";
+        else if (number > kMostLines)
+            why = "a script holds at most " + std::to_string(kMostLines) + " lines";
+        if (why.empty()) {
+            std::istringstream in(line);
+            std::vector<std::string> words;
+            for (std::string w; in >> w;) words.push_back(w);
+            if (words.empty() || words[0][0] == '#') continue;
+            if (Execute(words, why)) continue;
         }
+        error = "line " + std::to_string(number) + ": " + why;
+        return false;
     }
-    return true;
 }

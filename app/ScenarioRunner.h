@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -16,11 +17,16 @@ class ScriptedAdService;
 // the game from outside. Blank lines and lines starting with '#' are skipped. See docs/scenario.md.
 class ScenarioRunner {
 public:
+    // A script comes from outside: its lines and their number are bounded.
+    static constexpr std::size_t kLongestLine = 4096;  // bytes, without the line end
+    static constexpr int kMostLines = 1000000;
+
     // Advertisements are scripted while the runner lives: ready, and on until answered.
     ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platform, std::ostream& out);
     ~ScenarioRunner();
 
-    // Runs the whole script; false (with `error` naming the line) at the first bad line.
+    // Runs the whole script; false (with `error` naming the line) at the first bad line, a line too
+    // long, one line too many or a read error.
     bool Run(std::istream& script, std::string& error);
     // One command, already split into words; false with a message when it is malformed.
     bool Execute(const std::vector<std::string>& words, std::string& error);

@@ -18,6 +18,7 @@
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/GridGeometry.h"
 #include "game/gameover/CrateluneGameOverScript.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
 #include "game/gameover/GameOverHintScript.h"
@@ -34,19 +35,23 @@
 
 namespace {
 
-// spaces[x][y], as the grid is indexed.
-std::string Spaces(const SelectabilityGuruScript* sgs) {
+// spaces[x][y], as the grid is indexed; null for a space not built yet or gone with the game.
+std::string Spaces(const SelectabilityGuruScript& sgs) {
     std::string out = "[";
-    for (int x = 0; x < 6; ++x) {
+    for (int x = 0; x < Grid::Size; ++x) {
         if (x) out += ',';
         out += '[';
-        for (int y = 0; y < 6; ++y) {
-            const EmptySpaceScript* s = sgs ? sgs->EmptySpaceSczs[x][y].get() : nullptr;
-            const SingleBoxScript* tile = s ? s->GetSBSOccupying() : nullptr;
-            Json j;
-            j.Bool("occupied", s && s->Occupied).Bool("boxed", s && s->Boxed).Bool("anchor", s && s->HoldsBigBox);
-            j.Number("value", tile ? tile->ValueReference : 0);
+        for (int y = 0; y < Grid::Size; ++y) {
             if (y) out += ',';
+            const EmptySpaceScript* s = sgs.EmptySpaceSczs[x][y].get();
+            if (!s) {
+                out += "null";
+                continue;
+            }
+            const SingleBoxScript* tile = s->GetSBSOccupying();
+            Json j;
+            j.Bool("occupied", s->Occupied).Bool("boxed", s->Boxed).Bool("anchor", s->HoldsBigBox);
+            j.Number("value", tile ? tile->ValueReference : 0);
             out += j.Close();
         }
         out += "]";
@@ -183,7 +188,7 @@ std::string DumpState() {
         j.Number("shapesPlayed", counters->GetShapesPlayed());
     if (const auto* score = world.FindComponent<ScoreScript>()) j.Number("score", score->ActualScore);
     if (const auto* checker = world.FindComponent<BoxCheckerScript>()) j.Raw("boxes", Boxes(checker));
-    j.Raw("spaces", Spaces(world.FindComponent<SelectabilityGuruScript>()));
+    if (const auto* sgs = world.FindComponent<SelectabilityGuruScript>()) j.Raw("spaces", Spaces(*sgs));
     if (const auto* creator = world.FindComponent<NextShapeCreatorScript>()) j.Raw("slots", Slots(creator));
     if (const auto* belt = world.FindComponent<ConveyorBeltScript>()) j.Raw("belt", Belt(belt));
     if (skill || world.FindComponent<CrateluneGameOverScript>()) {

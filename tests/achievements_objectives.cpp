@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,7 @@ struct StatsCase {
     float classicTime;
     float marathonTime;
 };
+[[maybe_unused]] void PrintTo(const StatsCase& c, std::ostream* os) { *os << c.mode; }
 
 class GameStatistics : public ObjectivesTest, public ::testing::WithParamInterface<StatsCase> {};
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #ifndef CRATELUNE_BINARY
 #define CRATELUNE_BINARY "cratelune"
@@ -38,11 +38,32 @@ TEST(HeadlessRun, PrintsOneLineOfJsonAboutTheRun) {
 }
 
 TEST(HeadlessRun, BadArgumentsExplainAndFail) {
-    for (const char* args : {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere",
-                             "--headless --bogus"}) {
+    for (const char* args :
+         {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere", "--headless --bogus"}) {
         const Outcome r = Cratelune(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("cratelune: "), std::string::npos) << r.out;
+    }
+}
+
+// A device or a folder is no script; standard input may be anything, and then its line length
+// and its read errors stop the script.
+TEST(HeadlessRun, ScriptsAreRegularFilesOrStandardInput) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--script /dev/zero", 2, "cratelune: cannot read the script \"/dev/zero\": it is not a regular file"},
+        {"--script /", 2, "cratelune: cannot read the script \"/\": it is not a regular file"},
+        {"--script - < /dev/zero", 1, "cratelune: script line 1: longer than 4096 bytes"},
+        {"--script - < /", 1, "cratelune: script standard input could not be read"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Cratelune(std::string("--headless ") + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << " gave " << r.out;
     }
 }
 

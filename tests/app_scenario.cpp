@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 
@@ -136,6 +138,14 @@ TEST_F(Scenario, BadLinesStopWithTheirNumber) {
         {"settle 900\nslot 0 79\n", "line 2: no catalogue shape 79"},
         {"settle 900\ntile 0 0 1\ntile 0 0 2\n", "line 3: that space is not free"},
         {"key space\n", "line 1: key is back or F"},
+        {"slot 0 0 2147483647\n", "line 1: a value reference is a whole number from 1 to 65"},
+        {"tile 0 0 66\n", "line 1: a value reference is a whole number from 1 to 65"},
+        {"slot 0 -1\n", "line 1: a shape reference is family × 10 + member"},
+        {"frames 216001\n", "line 1: frames needs a whole number from 0 to 216000"},
+        {"settle 216001\n", "line 1: settle needs a whole number of frames from 0 to 216000"},
+        {"tap nan 0\n", "line 1: tap needs a world point X Y, each from -100 to 100"},
+        {"tap 0 1e30\n", "line 1: tap needs a world point X Y, each from -100 to 100"},
+        {"fly\x1b[2J\n", "line 1: unknown command \"fly\\x1B[2J\""},
     };
     for (const Case& c : cases) {
         Play(c.script, false);
@@ -154,6 +164,69 @@ TEST_F(Scenario, LosingFocusPausesAndComingBackLeavesThePauseMenuOpen) {
     EXPECT_TRUE(Has(out, "\"pause\":{\"menu\":true")) << out;
     Play("focus away\n", false);
     EXPECT_TRUE(Has(error, "line 1: focus is lost or back")) << error;
+}
+
+// Before the first shapes come and once the board has gone with the game, a command that acts on
+// the board, its slots or its offer says that it is not there.
+TEST_F(Scenario, CommandsRefuseWhatIsNotThere) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"slot 1 21 10\n", "line 1: there are no slots now"}, {"drag 0 1 1\n", "line 1: there are no slots now"},
+        {"turn 0 cw\n", "line 1: there are no slots now"},    {"turn 0 ccw\n", "line 1: there are no slots now"},
+        {"tile 1 1 1\n", "line 1: there is no grid now"},     {"tapbox\n", "line 1: no box stands on the board"},
+        {"continue no\n", "line 1: no continue is on offer"}, {"ad failed\n", "line 1: no advertisement is showing"},
+    };
+    const auto refuseAll = [&](const char* when) {
+        for (const Case& c : cases) {
+            Play(c.line, false);
+            EXPECT_EQ(error, c.message) << when << ": " << c.line;
+        }
+    };
+    refuseAll("before the first frames");
+    Play("settle 900\n");
+    World().FindComponent<GameOverScript>()->StartGameOver();  // too few shapes for a continue
+    Play("frames 600\n");
+    refuseAll("after game over");
+}
+
+TEST_F(Scenario, TheDumpShowsNoGridWhereNoneStands) {
+    EXPECT_TRUE(Has(Play("settle 900\ndump\n"), "\"spaces\":[[{\"occupied\":false"));
+    EXPECT_FALSE(Has(Play("scene NameSortScene\ndump\n"), "\"spaces\""));
+}
+
+// Breaks after the lines it was given, as a failing disk or a folder read as a file does.
+class BrokenScript : public std::streambuf {
+public:
+    explicit BrokenScript(std::string lines) : lines_(std::move(lines)) {
+        setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+    std::string lines_;
+};
+
+TEST_F(Scenario, ScriptsAreBoundedAndReadErrorsFail) {
+    const std::string longest(ScenarioRunner::kLongestLine, '#');
+    Play("dump\n" + longest + "\n" + longest);  // a last line may lack its end
+    Play("dump\n" + longest + "#\ndump\n", false);
+    EXPECT_EQ(error, "line 2: longer than 4096 bytes");
+    Play(std::string(ScenarioRunner::kMostLines, '\n'));
+    Play(std::string(ScenarioRunner::kMostLines, '\n') + "#\n", false);
+    EXPECT_EQ(error, "line 1000001: a script holds at most 1000000 lines");
+
+    BrokenScript broken("dump\nframes 1\n");
+    std::istream in(&broken);
+    std::ostringstream out;
+    ScenarioRunner runner(engine, platform, out);
+    EXPECT_FALSE(runner.Run(in, error));
+    EXPECT_EQ(error, "line 3: the script could not be read");
+    EXPECT_TRUE(Has(out.str(), "\"scene\":\"MainGame\"")) << out.str();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
@@ -215,6 +216,7 @@ TEST_F(BeltTest, WarningFlashesOnceTwiceOrThriceASecond) {
 struct ClearCase {
     int boxes, toClear, left;
 };
+[[maybe_unused]] void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.boxes << " boxes, clear " << c.toClear; }
 
 class Clearing : public BeltTest, public ::testing::WithParamInterface<ClearCase> {};
 
@@ -246,6 +248,7 @@ struct RefillCase {
     int upgrades;
     int emptyConveyorCount;
 };
+[[maybe_unused]] void PrintTo(const RefillCase& c, std::ostream* os) { *os << c.mode; }
 
 class EmptiedBelt : public BeltTest, public ::testing::WithParamInterface<RefillCase> {
 protected:

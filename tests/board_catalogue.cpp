@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +123,7 @@ struct LimitCase {
     int allowed;
     ShapeGrid after;
 };
+[[maybe_unused]] void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class MultiplierLimit : public ::testing::TestWithParam<LimitCase> {};
 
@@ -309,6 +311,7 @@ struct LookCase {
     ShapeGrid grid;
     BlockShapeScript::BoxLook look;
 };
+[[maybe_unused]] void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxLook : public ::testing::TestWithParam<LookCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,6 +69,7 @@ struct FallCase {
     std::vector<Cell> tiles;  // each column bottom-up
     std::set<Cell> after;
 };
+[[maybe_unused]] void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
 
 class Fall : public Drop, public ::testing::WithParamInterface<FallCase> {};
 
@@ -202,6 +204,7 @@ struct JamCase {
     int skulls;  // one for the jam, one more for the final check that finds it still jammed
     bool gameOver;
 };
+[[maybe_unused]] void PrintTo(const JamCase& c, std::ostream* os) { *os << c.mode; }
 
 class Jam : public Drop, public ::testing::WithParamInterface<JamCase> {
 protected:

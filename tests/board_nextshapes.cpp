@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -170,6 +171,7 @@ struct LayoutCase {
     bool single;
     std::vector<float> clockwiseX, antiClockwiseX;
 };
+[[maybe_unused]] void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class RotaterLayout : public NextShapes, public ::testing::WithParamInterface<LayoutCase> {
 protected:

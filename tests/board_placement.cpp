@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ struct HighlightCase {
     bool valid;
     std::set<Cell> lit;
 };
+[[maybe_unused]] void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.name; }
 
 class Highlight : public PieceFixture, public ::testing::WithParamInterface<HighlightCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Templates.h"
@@ -95,6 +96,9 @@ struct TurnCase {
     bool clockwise;
     const char* turned;
 };
+[[maybe_unused]] void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.picture << (c.clockwise ? " clockwise" : " anticlockwise");
+}
 
 class Turns : public PieceFixture, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/assets/AssetStore.h"
@@ -42,6 +43,9 @@ struct ValueCase {
     Color tint;
     bool multiplierEffect;
 };
+[[maybe_unused]] void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << (*c.mode ? c.mode : "no mode") << " reference " << c.reference;
+}
 
 class TileValues : public PieceFixture, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -141,6 +145,9 @@ TEST_F(Tiles, SetSpecificValue) {
 struct UpgradeCase {
     int from, upgrades, to;
 };
+[[maybe_unused]] void PrintTo(const UpgradeCase& c, std::ostream* os) {
+    *os << c.from << " upgraded " << c.upgrades << " times";
+}
 
 class Upgrades : public Tiles, public ::testing::WithParamInterface<UpgradeCase> {};
 

@@ -49,6 +49,7 @@ struct CellCase {
     int v0, v1, v2;
     int merged;
 };
+[[maybe_unused]] void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
 class TripleCell : public ::testing::TestWithParam<CellCase> {};
 

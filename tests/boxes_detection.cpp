@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,7 @@ struct ScanCase {
     std::vector<Rect> filled;
     Vec2Int anchor;
 };
+[[maybe_unused]] void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
 
 class Scanning : public Detection, public ::testing::WithParamInterface<ScanCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,7 @@ struct StepCase {
     Cell newAnchor;
     int newW, newH;
 };
+[[maybe_unused]] void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class GrowthStep : public Evolution, public ::testing::WithParamInterface<StepCase> {};
 
@@ -141,6 +143,7 @@ struct QuicknessCase {
     std::vector<Cell> tiles;
     bool quick;
 };
+[[maybe_unused]] void PrintTo(const QuicknessCase& c, std::ostream* os) { *os << c.name; }
 
 class Quickness : public Evolution, public ::testing::WithParamInterface<QuicknessCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct ValueCase {
     int W, H;
     std::int32_t value;
 };
+[[maybe_unused]] void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -239,6 +241,7 @@ struct Refusal {
     const char* name;
     void (*set)(TapRefused&);
 };
+[[maybe_unused]] void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class TapRefused : public Smashing, public ::testing::WithParamInterface<Refusal> {
 public:

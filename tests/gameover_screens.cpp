@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "engine/services/HttpClient.h"
 #include "game/achievements/AchievementMasterScript.h"
 #include "game/boxes/ScoreScript.h"
-#include "game/menus/CrateluneBusyScript.h"
 #include "game/gameover/EndOfGameHintClass.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
 #include "game/gameover/GameOverCrateluneButton.h"
@@ -20,6 +20,7 @@
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
+#include "game/menus/CrateluneBusyScript.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
@@ -93,6 +94,7 @@ struct HiscoreCase {
     bool uploads;
     bool raised;  // saved and flashing
 };
+[[maybe_unused]] void PrintTo(const HiscoreCase& c, std::ostream* os) { *os << c.name; }
 
 class Hiscores : public EndedGame, public ::testing::WithParamInterface<HiscoreCase> {
 protected:
@@ -213,6 +215,7 @@ struct HandOffCase {
     const char* nextMode;
     bool saves;
 };
+[[maybe_unused]] void PrintTo(const HandOffCase& c, std::ostream* os) { *os << c.mode; }
 
 class HandOff : public EndedGame, public ::testing::WithParamInterface<HandOffCase> {
 protected:
@@ -244,6 +247,7 @@ struct WrapCase {
     std::string text;
     std::string wrapped;
 };
+[[maybe_unused]] void PrintTo(const WrapCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class HintWrap : public ::testing::TestWithParam<WrapCase> {};
 

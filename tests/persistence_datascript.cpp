@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,24 +106,36 @@ TEST_F(SaveRecordTest, OwnedValuesSurviveARestart) {
     EXPECT_EQ(CrateluneMasterScript::Instance->CurrentMenuMode, "Marathon");
 }
 
-class MasterToggleTest : public SaveRecordTest, public ::testing::WithParamInterface<bool Master::*> {};
+struct Toggle {
+    const char* name;
+    bool Master::*member;
+};
+[[maybe_unused]] void PrintTo(const Toggle& t, std::ostream* os) { *os << t.name; }
+
+constexpr Toggle kToggles[] = {{"MusicToggle", &Master::MusicToggle},
+                               {"SFXToggle", &Master::SFXToggle},
+                               {"SingleBoxRotationSquare", &Master::SingleBoxRotationSquare},
+                               {"GlobduleMode", &Master::GlobduleMode},
+                               {"BlobduleMode", &Master::BlobduleMode},
+                               {"SpaceTickCrossMode", &Master::SpaceTickCrossMode}};
+
+class MasterToggleTest : public SaveRecordTest, public ::testing::WithParamInterface<Toggle> {};
 
 // One toggle at a time, so that two swapped toggles cannot hide each other.
 TEST_P(MasterToggleTest, FlippedToggleAloneSurvivesARestart) {
     MakeAppWide();
     Frames(1);
     const Master fresh;
-    Master::Instance->*GetParam() = !(fresh.*GetParam());
+    bool Master::*const flipped = GetParam().member;
+    Master::Instance->*flipped = !(fresh.*flipped);
     ASSERT_TRUE(DataScript::Instance->SaveGame());
     Restart();
-    for (bool Master::*toggle : {&Master::MusicToggle, &Master::SFXToggle, &Master::SingleBoxRotationSquare,
-                                 &Master::GlobduleMode, &Master::BlobduleMode, &Master::SpaceTickCrossMode})
-        EXPECT_EQ(Master::Instance->*toggle, toggle == GetParam() ? !(fresh.*toggle) : fresh.*toggle);
+    for (const Toggle& t : kToggles)
+        EXPECT_EQ(Master::Instance->*t.member, t.member == flipped ? !(fresh.*t.member) : fresh.*t.member) << t.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveRecordTest, MasterToggleTest,
-                         ::testing::Values(&Master::MusicToggle, &Master::SFXToggle, &Master::SingleBoxRotationSquare,
-                                           &Master::GlobduleMode, &Master::BlobduleMode, &Master::SpaceTickCrossMode));
+INSTANTIATE_TEST_SUITE_P(SaveRecordTest, MasterToggleTest, ::testing::ValuesIn(kToggles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveRecordTest, MembersWithoutAnOwnerHereAreCarriedOverBySaves) {
     DorvelData stored;
@@ -250,6 +263,12 @@ private:
     std::size_t written_ = 0;
 };
 
+[[maybe_unused]] void PrintTo(FailingCalls::Step step, std::ostream* os) {
+    constexpr const char* kNames[] = {"None",         "WriteAtOnce", "WriteHalfThenDiskFull",
+                                      "WriteNothing", "Fsync",       "Rename"};
+    *os << kNames[static_cast<int>(step)];
+}
+
 class InterruptedSaveTest : public SaveRecordTest, public ::testing::WithParamInterface<FailingCalls::Step> {};
 
 TEST_P(InterruptedSaveTest, ReportsFailureAndLeavesThePreviousSaveReadable) {
@@ -275,7 +294,8 @@ TEST_P(InterruptedSaveTest, ReportsFailureAndLeavesThePreviousSaveReadable) {
 INSTANTIATE_TEST_SUITE_P(SaveRecordTest, InterruptedSaveTest,
                          ::testing::Values(FailingCalls::Step::WriteAtOnce, FailingCalls::Step::WriteHalfThenDiskFull,
                                            FailingCalls::Step::WriteNothing, FailingCalls::Step::Fsync,
-                                           FailingCalls::Step::Rename));
+                                           FailingCalls::Step::Rename),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // Whatever sits at the save's name: a link is read through when it leads to a regular file, and
 // anything else is no save; either way the next save puts a regular file of its own there.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct FolderCase {
     std::map<std::string, std::string> Environment;
     fs::path Expected;
 };
+[[maybe_unused]] void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.Name; }
 
 class SaveFolderTest : public ::testing::TestWithParam<FolderCase> {};
 

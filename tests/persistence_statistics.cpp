@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/persistence/GlobalScript.h"
@@ -11,6 +12,7 @@ struct TimedGame {
     float Classic;
     float Marathon;
 };
+[[maybe_unused]] void PrintTo(const TimedGame& c, std::ostream* os) { *os << (*c.Mode ? c.Mode : "no mode"); }
 
 class PlayTimeTest : public ::testing::TestWithParam<TimedGame> {};
 

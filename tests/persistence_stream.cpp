@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -162,6 +163,7 @@ struct NameLength {
     std::size_t Length;
     Bytes Prefix;
 };
+[[maybe_unused]] void PrintTo(const NameLength& c, std::ostream* os) { *os << "name of " << c.Length; }
 
 class SaveStreamNameLength : public ::testing::TestWithParam<NameLength> {};
 

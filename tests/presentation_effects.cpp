@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/assets/AssetStore.h"
@@ -108,6 +109,7 @@ struct ModeBackground {
     const char* mode;
     const char* frames;
 };
+[[maybe_unused]] void PrintTo(const ModeBackground& c, std::ostream* os) { *os << c.mode; }
 
 class GameBackground : public GameFixture, public ::testing::WithParamInterface<ModeBackground> {
 protected:
@@ -141,6 +143,7 @@ struct StageBackground {
     const char* frames;
     float timePerFrame;
 };
+[[maybe_unused]] void PrintTo(const StageBackground& c, std::ostream* os) { *os << "stage " << c.stage; }
 
 class Stages : public GameFixture, public ::testing::WithParamInterface<StageBackground> {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,9 @@ struct OfferCase {
     int shapesPlayed;
     bool offered;
 };
+[[maybe_unused]] void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.mode << " after " << c.shapesPlayed << " shapes";
+}
 
 class ContinueOffer : public WithGameOver<ModeGame>, public ::testing::WithParamInterface<OfferCase> {
 protected:
@@ -148,6 +152,7 @@ struct EndCase {
     bool resumes;
     const char* logLine;
 };
+[[maybe_unused]] void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ContinueAnswer : public ContinueTest, public ::testing::WithParamInterface<EndCase> {};
 

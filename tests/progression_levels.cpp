@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct ResetCase {
     bool practice;
     std::size_t valueBuckets;
 };
+[[maybe_unused]] void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.requested; }
 
 class ResetLevelPerMode : public Difficulty, public ::testing::WithParamInterface<ResetCase> {};
 
@@ -262,6 +264,7 @@ struct LevelUpCase {
     const char* mode;
     float reduction;
 };
+[[maybe_unused]] void PrintTo(const LevelUpCase& c, std::ostream* os) { *os << c.mode; }
 
 class EveryTenthBeltBox : public Difficulty, public ::testing::WithParamInterface<LevelUpCase> {};
 
@@ -312,6 +315,7 @@ struct InGameLevelCase {
     const char* mode;
     int level2, level3, level4;
 };
+[[maybe_unused]] void PrintTo(const InGameLevelCase& c, std::ostream* os) { *os << c.mode; }
 
 class InGameLevels : public Difficulty, public ::testing::WithParamInterface<InGameLevelCase> {
 protected:

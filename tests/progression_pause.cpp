@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -139,6 +140,7 @@ struct LeaveCase {
     const char* mode;
     bool countsAndSaves;
 };
+[[maybe_unused]] void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.mode; }
 
 class LeavingThroughThePauseMenu : public PauseTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
