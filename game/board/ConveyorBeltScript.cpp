@@ -146,8 +146,8 @@ eng::Routine ConveyorBeltScript::SlideBoxesRoutine() {
         ConveyorBoxScript* box = _ConveyorBoxScripts[i].get();
         if (!box) continue;
         eng::Object* trans = box->GetTrans();
-        Mover::Instance->MoveToPointLocal(trans, {static_cast<float>(i) * kBoxSpacing, trans->LocalPosition.y, 0},
-                                          kSlideSeconds);
+        Mover::Instance().MoveToPointLocal(trans, {static_cast<float>(i) * kBoxSpacing, trans->LocalPosition.y, 0},
+                                           kSlideSeconds);
     }
     const eng::Sprite* firstFrame = ConveyorBeltSprites.empty() ? nullptr : ConveyorBeltSprites.front();
     const int run =

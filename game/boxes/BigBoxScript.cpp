@@ -42,7 +42,7 @@ eng::Routine PlayOnce(eng::SpriteRenderer* sr, const eng::SpriteSet* sprites, fl
 }
 
 void Fade(eng::SpriteRenderer* sr, eng::Color to, float time) {
-    if (Mover::Instance && sr) Mover::Instance->FadeSRToColour(sr, to, time);
+    if (sr) Mover::Instance().FadeSRToColour(sr, to, time);
 }
 
 constexpr eng::Color kClear{1, 1, 1, 0};

@@ -73,12 +73,8 @@ eng::Routine CrateluneButtonScript::SummonRoutine(float ScaleFloat) {
     Busy = true;
     Summoning = true;
     ButtonTrans->LocalScale = {0, 0, 0};
-    if (Mover* mover = Mover::Instance) {
-        co_await WhileTweenRuns(
-            mover->BoinkToSize(ButtonTrans, {ScaleFloat, ScaleFloat, ScaleFloat}, kSummonSeconds, 1.25f, 0.75f));
-    } else {
-        ButtonTrans->LocalScale = {ScaleFloat, ScaleFloat, ScaleFloat};
-    }
+    co_await WhileTweenRuns(
+        Mover::Instance().BoinkToSize(ButtonTrans, {ScaleFloat, ScaleFloat, ScaleFloat}, kSummonSeconds, 1.25f, 0.75f));
     Busy = false;
     Summoning = false;
 }

@@ -43,8 +43,8 @@ eng::Routine LetsBoxOpenerScript::OpenerRoutine() {
         co_await eng::WaitWhile(
             [word] { return Flickbook::Instance && Flickbook::Instance->ChumBools[static_cast<std::size_t>(word)]; });
         if (i + 1 < kWordCount) {
-            const int bounce = Mover::Instance->BoinkToSize(LetsBoxTrans, {1, 1, 1}, kBounceSeconds,
-                                                            kBounceAmplification, kFirstBounce);
+            const int bounce = Mover::Instance().BoinkToSize(LetsBoxTrans, {1, 1, 1}, kBounceSeconds,
+                                                             kBounceAmplification, kFirstBounce);
             co_await WhileTweenRuns(bounce);
         }
     }

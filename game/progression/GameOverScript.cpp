@@ -145,20 +145,18 @@ void GameOverScript::DropSingleThingAndBounce(eng::Object* DroppyTrans) {
 }
 
 eng::Routine GameOverScript::DropSingleThingAndBounceRoutine(eng::Ref<eng::Object> DroppyTrans) {
-    Mover* mover = Mover::Instance;
-    if (!mover || !DroppyTrans) co_return;
+    if (!DroppyTrans) co_return;
     const eng::Vec3 at = DroppyTrans->Position();
-    const int fall = mover->MoveToPointAccelerate(DroppyTrans.get(), {at.x, BottomY, at.z}, kFallSpeed,
-                                                  kFallAcceleration, kFallTopSpeed);
+    const int fall = Mover::Instance().MoveToPointAccelerate(DroppyTrans.get(), {at.x, BottomY, at.z}, kFallSpeed,
+                                                             kFallAcceleration, kFallTopSpeed);
     co_await WhileTweenRuns(fall);
-    mover = Mover::Instance;
-    if (!DroppyTrans || !mover) co_return;
+    if (!DroppyTrans) co_return;
+    Mover& mover = Mover::Instance();
     const eng::Vec3 landed = DroppyTrans->Position();
     const float a = eng::Random::Range(-1.0f, 1.0f);
     const float b = eng::Random::Range(-2.0f, -0.5f);
-    const int hop =
-        mover->MoveToPointBounceY(DroppyTrans.get(), {landed.x + a, landed.y + b, landed.z}, kHopSeconds, 1);
-    mover->BoinkToSize(DroppyTrans.get(), {0, 0, 0}, kHopSeconds, 1.25f, 0.5f);
+    const int hop = mover.MoveToPointBounceY(DroppyTrans.get(), {landed.x + a, landed.y + b, landed.z}, kHopSeconds, 1);
+    mover.BoinkToSize(DroppyTrans.get(), {0, 0, 0}, kHopSeconds, 1.25f, 0.5f);
     co_await WhileTweenRuns(hop);
     if (DroppyTrans) eng::Destroy(DroppyTrans.get());
 }
