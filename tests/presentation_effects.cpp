@@ -153,7 +153,7 @@ TEST_P(Stages, EachStageHasItsFramesAndSpeed) {
     EXPECT_EQ(background->BackgroundSpriteSet, eng::AssetStore::Get().GetSpriteSet(GetParam().frames));
     EXPECT_FLOAT_EQ(background->TimePerFrame, GetParam().timePerFrame);
     EXPECT_EQ(background->GetFirstSprite(), background->BackgroundSpriteSet.front());
-    EXPECT_TRUE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(background->ChumInt)]);
+    EXPECT_TRUE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(background->ChumInt)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +179,7 @@ TEST_F(Backdrop, ALevelChangeStopsTheOldLoopAndPlaysTheNewStage) {
     for (int f = 0; f < 20 * kFramesPerSecond && !skill->GameInMotion; ++f) Frames(1);
     const int oldLoop = background->ChumInt;
     Get<ClassicInGameLevelingScript>()->LevelUp(3);
-    EXPECT_FALSE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(oldLoop)]);
+    EXPECT_FALSE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(oldLoop)]);
     Frames(2);
     EXPECT_EQ(background->BackgroundSpriteSet,
               eng::AssetStore::Get().GetSpriteSet(BackgroundAnimatorScript::kStandard));
@@ -193,7 +193,7 @@ TEST_F(Backdrop, AMissingFrameSetKeepsTheCurrentBackdropPlaying) {
     background->ChooseBackground(4);
     EXPECT_EQ(background->BackgroundSpriteSet, before);
     EXPECT_FLOAT_EQ(background->TimePerFrame, BackgroundAnimatorScript::kCalmTimePerFrame);
-    EXPECT_TRUE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(background->ChumInt)]);
+    EXPECT_TRUE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(background->ChumInt)]);
 }
 
 TEST_F(Backdrop, AFizzyCirclePlaysOutAndBackThenGoes) {

@@ -54,10 +54,9 @@ eng::Routine ObjectiveCompleteScript::SummonOCBoxRoutine(std::string Achievement
         TickBoxSR->Picture = TickBoxSprites[0];
         co_await WhileTweenRuns(Mover::Instance().FadeSRToColour(TickBoxSR, eng::Color::White(), 0.25f));
 
-        if (Flickbook* flickbook = Flickbook::Instance) {
-            const int tick = flickbook->PlayForwardOnce(TickBoxSR, TickBoxSprites, nullptr, kTickFrameTime, false);
-            co_await eng::WaitWhile([flickbook, tick] { return flickbook->ChumBools[static_cast<std::size_t>(tick)]; });
-        }
+        const int tick =
+            Flickbook::Instance().PlayForwardOnce(TickBoxSR, TickBoxSprites, nullptr, kTickFrameTime, false);
+        co_await eng::WaitWhile([tick] { return Flickbook::Instance().Playing(tick); });
         co_await WhileTweenRuns(
             Mover::Instance().MoveToPointLocalBounceY(TickBoxTrans, {0, 0, 0}, 0.25f, kBounceHeight));
     }

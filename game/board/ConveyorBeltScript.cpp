@@ -151,9 +151,8 @@ eng::Routine ConveyorBeltScript::SlideBoxesRoutine() {
     }
     const eng::Sprite* firstFrame = ConveyorBeltSprites.empty() ? nullptr : ConveyorBeltSprites.front();
     const int run =
-        Flickbook::Instance->PlayForwardOnce(ConveyorBeltSR, ConveyorBeltSprites, firstFrame, kSlideSeconds, true);
-    co_await eng::WaitWhile(
-        [run] { return Flickbook::Instance && Flickbook::Instance->ChumBools[static_cast<std::size_t>(run)]; });
+        Flickbook::Instance().PlayForwardOnce(ConveyorBeltSR, ConveyorBeltSprites, firstFrame, kSlideSeconds, true);
+    co_await eng::WaitWhile([run] { return Flickbook::Instance().Playing(run); });
 }
 
 void ConveyorBeltScript::CreateSpecialBox(int ShapeType, int ClassicLevel) {

@@ -29,16 +29,17 @@ enum class Frames { Forward, Backwards, PingPong };
 // Plays a flip-book once and waits for its end. Without its frames (art not made yet) the box
 // still takes the same time, so the game plays the same.
 eng::Routine PlayOnce(eng::SpriteRenderer* sr, const eng::SpriteSet* sprites, float totalTime, Frames how) {
-    Flickbook* book = Flickbook::Instance;
     const bool pingPong = how == Frames::PingPong;
-    if (!book || !sr || !sprites || sprites->size() < (pingPong ? 2u : 1u)) {
+    if (!sr || !sprites || sprites->size() < (pingPong ? 2u : 1u)) {
         co_await eng::WaitSeconds(pingPong ? 2 * totalTime : totalTime);
         co_return;
     }
-    const int chum = how == Frames::Forward     ? book->PlayForwardOnce(sr, *sprites, nullptr, totalTime, true)
-                     : how == Frames::Backwards ? book->PlayBackwardsOnce(sr, *sprites, sprites->front(), totalTime, true)
-                                                : book->PlayPingPongOnce(sr, *sprites, nullptr, totalTime, true);
-    co_await eng::WaitWhile([book, chum] { return book->ChumBools[static_cast<std::size_t>(chum)]; });
+    Flickbook& book = Flickbook::Instance();
+    const int chum = how == Frames::Forward ? book.PlayForwardOnce(sr, *sprites, nullptr, totalTime, true)
+                     : how == Frames::Backwards
+                         ? book.PlayBackwardsOnce(sr, *sprites, sprites->front(), totalTime, true)
+                         : book.PlayPingPongOnce(sr, *sprites, nullptr, totalTime, true);
+    co_await eng::WaitWhile([chum] { return Flickbook::Instance().Playing(chum); });
 }
 
 void Fade(eng::SpriteRenderer* sr, eng::Color to, float time) {
