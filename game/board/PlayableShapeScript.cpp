@@ -37,7 +37,7 @@ bool PlayableShapeScript::InMotion() const {
 }
 
 void PlayableShapeScript::MakeShapeSound(int SoundType) const {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeShapeSound(NumberOfSquares, SoundType);
+    SoundMaster::Instance().MakeShapeSound(NumberOfSquares, SoundType);
 }
 
 void PlayableShapeScript::ForEachTile(void (SingleBoxScript::*action)()) {

@@ -139,7 +139,7 @@ void BigBoxScript::CreateSmashEffect() const {
 }
 
 eng::Routine BigBoxScript::SummoningRoutine(bool QuickenAnimation) {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeBoxCreationSound(BoxCount + 4, 2, 1);
+    SoundMaster::Instance().MakeBoxCreationSound(BoxCount + 4, 2, 1);
     ++BoxCount;
     // Quick when the box is about to grow again at once.
     const float frameTime = QuickenAnimation ? 0.1f : 0.2f;
@@ -170,7 +170,7 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     DestroyingSelf = true;
     _BigBoxTextClass.ClearTextMesh();
     const int multiplier = GetBoxMultiplier();
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeBoxSmashSound(multiplier, 1, 1);
+    SoundMaster::Instance().MakeBoxSmashSound(multiplier, 1, 1);
     Busy = true;
     if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript) objectives->AddBox(BigBoxName, multiplier);
     Shake();
@@ -247,7 +247,7 @@ eng::Routine BigBoxScript::AITapRoutine(float TimeBetweenEachTap) {
 }
 
 eng::Routine BigBoxScript::ShineRoutine() {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeBoxTapSound(GetBoxMultiplier(), 2, 1);
+    SoundMaster::Instance().MakeBoxTapSound(GetBoxMultiplier(), 2, 1);
     Shake();
     CreateSmashEffect();
     co_await PlayOnce(BigBoxShineSR, BigBoxShineSprites, kShineTime, Frames::PingPong);

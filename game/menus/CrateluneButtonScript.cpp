@@ -10,9 +10,7 @@
 
 namespace {
 
-void Click(int sound) {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeUnsortedSound(sound, 1, CrateluneButtonScript::kClickVolume);
-}
+void Click(int sound) { SoundMaster::Instance().MakeUnsortedSound(sound, 1, CrateluneButtonScript::kClickVolume); }
 
 }  // namespace
 
