@@ -19,6 +19,7 @@
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/MusicMaster.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -45,6 +46,7 @@ protected:
             eng::Object* services = NewObject("Services");
             services->AddComponent<Mover>();
             services->AddComponent<Flickbook>();
+            services->AddComponent<MusicMaster>();
             eng::Object* c = NewObject("Controller");
             skill = c->AddComponent<SkillScalerScript>();
             shapes = c->AddComponent<BlockShapeScript>();

@@ -10,6 +10,7 @@
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/MusicMaster.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/Scenes.h"
@@ -26,6 +27,7 @@ protected:
         eng::Object* services = NewObject("Services");
         services->AddComponent<Mover>();
         services->AddComponent<Flickbook>();
+        services->AddComponent<MusicMaster>();
         eng::World::Build build(World());
         eng::Object* controller = NewObject("GameController");
         scaler = controller->AddComponent<SkillScalerScript>();

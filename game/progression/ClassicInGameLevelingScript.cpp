@@ -55,7 +55,7 @@ void ClassicInGameLevelingScript::LevelUp(int BGInt) { StartRoutine(LevelUpRouti
 eng::Routine ClassicInGameLevelingScript::LevelUpRoutine(int level) {
     co_await eng::WaitWhile([this] { return Busy; });
     Busy = true;
-    if (MusicMaster::Instance) MusicMaster::Instance->GetClassicMusic(level);
+    MusicMaster::Instance().GetClassicMusic(level);
     if (_SkillScalerScript->Mode == Modes::Classic)
         _SkillScalerScript->ClassicLevelSet(level);
     else if (_SkillScalerScript->Mode == Modes::Marathon)

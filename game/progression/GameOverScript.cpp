@@ -42,7 +42,7 @@ void GameOverScript::SetScripts(ConveyorBeltScript* conveyorBeltScript, BaseUISc
 void GameOverScript::StartGameOver() {
     if (GameOverOccuring) return;
     GameOverOccuring = true;
-    if (MusicMaster::Instance) MusicMaster::Instance->MakeMusicQuieter();
+    MusicMaster::Instance().MakeMusicQuieter();
     SkillScalerScript& skill = *_SkillScalerScript;
     const int shapesPlayed = _GameObjectiveScript ? _GameObjectiveScript->GetShapesPlayed() : 0;
     if (!skill.ContinueAvailable || skill.AIModeOn || shapesPlayed <= kShapesBeforeContinue) {
