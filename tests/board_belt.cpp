@@ -17,6 +17,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/presentation/CameraShakeScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/MusicMaster.h"
@@ -59,6 +60,7 @@ protected:
             c->AddComponent<ValidPlacementScript>();
             c->AddComponent<GameTowerScript>();
             gameOver = c->AddComponent<GameOverScript>();
+            c->AddComponent<CameraShakeScript>();
             belt = eng::Templates::Create(UIKeeperScript::kBeltTemplate)->GetComponent<ConveyorBeltScript>();
         }
         skill->ResetLevel();

@@ -84,24 +84,24 @@ TEST_F(CameraShake, LeavesTheGamesRandomSequenceAlone) {
 
 TEST_F(CameraShake, TheSceneReachesItsLatestShakeUntilThatGoes) {
     NewObject("Other")->AddComponent<CameraShakeScript>();
-    const CameraShakeScript* latest = CameraShakeScript::Instance;
+    const CameraShakeScript* latest = CameraShakeScript::Find();
     ASSERT_NE(latest, shake);
     eng::Destroy(latest->GetObject());
     Frames(1);
-    EXPECT_EQ(CameraShakeScript::Instance, nullptr);
+    EXPECT_EQ(CameraShakeScript::Find(), nullptr);
 }
 
 class GameShake : public GameFixture {};
 
 TEST_F(GameShake, ALandingTileShakesTheCameraALittle) {
     BuildGrid();
-    ASSERT_NE(CameraShakeScript::Instance, nullptr);
-    EXPECT_EQ(CameraShakeScript::Instance, Get<CameraShakeScript>());
+    ASSERT_NE(CameraShakeScript::Find(), nullptr);
+    EXPECT_EQ(CameraShakeScript::Find(), Get<CameraShakeScript>());
     auto* sgs = Get<SelectabilityGuruScript>();
     sgs->CreateTileLandPE(sgs->EmptySpaceSczs[2][3].get());
-    EXPECT_TRUE(CameraShakeScript::Instance->Shaking);
-    EXPECT_LE(CameraShakeScript::Instance->ShakeTotal, 0.025f);
-    EXPECT_GT(CameraShakeScript::Instance->ShakeTotal, 0);
+    EXPECT_TRUE(CameraShakeScript::Instance().Shaking);
+    EXPECT_LE(CameraShakeScript::Instance().ShakeTotal, 0.025f);
+    EXPECT_GT(CameraShakeScript::Instance().ShakeTotal, 0);
 }
 
 struct ModeBackground {

@@ -172,7 +172,7 @@ constexpr float kTileLandShake = 0.025f;
 
 void SelectabilityGuruScript::CreateTileLandPE(EmptySpaceScript* ess) {
     eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
-    if (CameraShakeScript::Instance) CameraShakeScript::Instance->ShakeCamera(kTileLandShake);
+    CameraShakeScript::Instance().ShakeCamera(kTileLandShake);
 }
 
 int SelectabilityGuruScript::MoveAllTilesDown() {
