@@ -17,6 +17,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/menus/CrateluneBusyScript.h"
 #include "game/presentation/CameraShakeScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
@@ -48,6 +49,7 @@ protected:
             services->AddComponent<Mover>();
             services->AddComponent<Flickbook>();
             services->AddComponent<MusicMaster>();
+            services->AddComponent<CrateluneBusyScript>();
             eng::Object* c = NewObject("Controller");
             skill = c->AddComponent<SkillScalerScript>();
             shapes = c->AddComponent<BlockShapeScript>();

@@ -45,8 +45,9 @@ eng::Routine CrateluneButtonScript::PressRoutine() {
     while (eng::Input::PointerHeld() && ButtonDown) co_await eng::NextFrame();
     Click(kReleaseSound);
     if (ButtonSR) ButtonSR->Picture = ButtonUpSprite;
-    if (ButtonDown && !CrateluneBusyScript::Locked()) {
-        CrateluneBusyScript::SetLocked(true);
+    CrateluneBusyScript& lock = CrateluneBusyScript::Instance();
+    if (ButtonDown && !lock.Busy) {
+        lock.Busy = true;
         Activate();
     }
     ButtonDown = false;
