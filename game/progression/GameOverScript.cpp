@@ -89,10 +89,10 @@ eng::Routine GameOverScript::GameOverRoutine(std::vector<eng::Ref<BigBoxScript>>
         if (_GameObjectiveScript) _GameObjectiveScript->AddReleventStatsToGlobal();
         if (DataScript::Instance) DataScript::Instance->SaveGame();
     }
-    CrateluneGameLootScript* loot = CrateluneGameLootScript::Instance;
-    if (loot) loot->DissolvePrizeTickers();
-    screen->StartGameOver(score, loot ? loot->ZCoins : 0, loot ? loot->Meters : 0, loot ? loot->Cards : 0,
-                          _SkillScalerScript);
+    // The screen just made carries the loot.
+    CrateluneGameLootScript& loot = CrateluneGameLootScript::Instance();
+    loot.DissolvePrizeTickers();
+    screen->StartGameOver(score, loot.ZCoins, loot.Meters, loot.Cards, _SkillScalerScript);
 }
 
 eng::Routine GameOverScript::FallBeltBoxes(std::vector<eng::Ref<ConveyorBoxScript>> beltBoxes) {
