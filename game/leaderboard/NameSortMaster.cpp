@@ -38,16 +38,11 @@ T* FindOn(const char* objectName) {
 }  // namespace
 
 void NameSortMaster::Start() {
-    Instance = this;
     InfoText = FindOn<eng::TextLabel>(kInfoTextObject);
     NameInputField = FindOn<eng::TextInputField>(kNameInputObject);
     if (!NameInputField) return;
     NameInputField->Accepts = AcceptsNameCharacter;
     NameInputField->Text = CreateRandomName();
-}
-
-void NameSortMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 std::string NameSortMaster::CreateRandomName() {
