@@ -112,7 +112,7 @@ void BigBoxScript::UpdateScore(const TileRecords& ListOfSingleBoxDataClasses) {
 int BigBoxScript::GetBoxMultiplier() const { return BigBoxBoolClass::GetBoxMultiplier(Width, Height); }
 
 void BigBoxScript::SetCoordVec2(int X, int Y) {
-    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript;
+    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get();
     EmptySpaceScript* old = sgs->EmptySpaceSczs[ESSCoordVec2.x][ESSCoordVec2.y].get();
     if (old && old->BigBoxScriptOccupying == this) old->NullBigBoxOccupying();
     EmptySpaceScript* anchor = sgs->EmptySpaceSczs[X][Y].get();
@@ -153,9 +153,9 @@ eng::Routine BigBoxScript::SummoningRoutine(bool QuickenAnimation) {
 }
 
 bool BigBoxScript::TapAllowed() const {
-    const SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript;
-    const SkillScalerScript* skill = Scripts._SkillScalerScript;
-    const BusyScript* busy = Scripts._BusyScript;
+    const SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get();
+    const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
+    const BusyScript* busy = Scripts._BusyScript.get();
     return !(sgs && sgs->PlayableShapeSelected) && !Busy && !DestroyingSelf && !(skill && skill->AIModeOn) &&
            !(busy && busy->BUSY);
 }
@@ -172,12 +172,14 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     const int multiplier = GetBoxMultiplier();
     SoundMaster::Instance().MakeBoxSmashSound(multiplier, 1, 1);
     Busy = true;
-    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript) objectives->AddBox(BigBoxName, multiplier);
+    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript.get())
+        objectives->AddBox(BigBoxName, multiplier);
     Shake();
     CreateSmashEffect();
 
     const std::int32_t points = _BigBoxTextClass.GetBoxScore();
-    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript) objectives->CheckForHighestBoxScore(points);
+    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript.get())
+        objectives->CheckForHighestBoxScore(points);
     if (ScoreScript* score = Scripts._ScoreScript.get()) score->AddPoints(points);
     if (!ScoreTextGO.empty())
         eng::Templates::Create(ScoreTextGO, CentralisedVec, nullptr)->GetComponent<ScoreTextScript>()->SummonText(
@@ -189,13 +191,13 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     co_await PlayOnce(BigBoxSR, BigBoxAnimSprites, kSmashTime, Frames::Forward);
 
     Busy = false;
-    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript;
-    for (int i = 0; i < BoolRange.Width(); ++i)
-        for (int j = 0; j < BoolRange.Height(); ++j)
-            if (BoolRange.At(i, j)) sgs->EmptySpaceSczs[ESSCoordVec2.x + i][ESSCoordVec2.y + j]->FreeUpSpace();
+    if (SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get())
+        for (int i = 0; i < BoolRange.Width(); ++i)
+            for (int j = 0; j < BoolRange.Height(); ++j)
+                if (BoolRange.At(i, j)) sgs->EmptySpaceSczs[ESSCoordVec2.x + i][ESSCoordVec2.y + j]->FreeUpSpace();
     if (Scripts._BoxCheckerScript) Scripts._BoxCheckerScript->RemoveBigBoxFromList(this);
 
-    SkillScalerScript* skill = Scripts._SkillScalerScript;
+    SkillScalerScript* skill = Scripts._SkillScalerScript.get();
     if (skill && skill->DroppingMode == 2 && skill->GameInMotion && Scripts._BoxDropScript)
         Scripts._BoxDropScript->DropBoxesDown(1, 0);
     if (skill) co_await ModeEffectsRoutine();
@@ -203,7 +205,7 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
 }
 
 eng::Routine BigBoxScript::ModeEffectsRoutine() {
-    SkillScalerScript* skill = Scripts._SkillScalerScript;
+    const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
     const int multiplier = GetBoxMultiplier(), area = Width * Height;
     const int classicLevel = Scripts._ClassicInGameLevelingScript ? Scripts._ClassicInGameLevelingScript->ClassicLevel : 1;
     const bool marathon = skill->Mode == Modes::Marathon;
@@ -225,11 +227,12 @@ eng::Routine BigBoxScript::ModeEffectsRoutine() {
         if (ConveyorBeltScript* belt = Scripts._ConveyorBeltScript.get())
             belt->CreateSpecialBox(reward.shapeType, reward.strength);
     }
-    if (marathon) {
+    // Read again: the belt may have kept this routine waiting for frames.
+    if (SkillScalerScript* scaler = Scripts._SkillScalerScript.get(); scaler && marathon) {
         // Every Marathon smash makes the tile values richer, the more the bigger the box.
         const int upgrades = multiplier * (Width - 2) * (Height - 2);
-        skill->NOVUFromBoxes += upgrades;
-        skill->UpgradeValueChances(upgrades);
+        scaler->NOVUFromBoxes += upgrades;
+        scaler->UpgradeValueChances(upgrades);
     }
 }
 
