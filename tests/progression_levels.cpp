@@ -36,7 +36,7 @@ protected:
     void StartAs(const std::string& mode) {
         Master::Instance->ModeSetForGame = mode;
         scaler->ResetLevel();
-        leveling->SetUp();
+        leveling->SetUp(nullptr);  // no board, so no background to change
     }
     // How many draws of 0..99 a call took from the shared generator.
     template <class F>
