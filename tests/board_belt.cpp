@@ -6,12 +6,15 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BlockShapeScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/ConveyorBoxSpecialPE.h"
+#include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeTriplerScript.h"
+#include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ValidPlacementScript.h"
 #include "game/board/WarningUIScript.h"
 #include "game/boxes/BoxCheckerScript.h"
@@ -35,8 +38,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-// A belt from its template on a controller that carries only what the belt talks to, with the
-// game already in motion and the timer not started.
+// A belt from its template on a controller that carries only what the belt and game over talk
+// to, with the game already in motion and the timer not started.
 class BeltTest : public EngineFixture {
 protected:
     explicit BeltTest(const char* mode = "Classic") {
@@ -61,6 +64,9 @@ protected:
             c->AddComponent<ChancellorOfTheBoxCheckerScript>();
             c->AddComponent<ValidPlacementScript>();
             c->AddComponent<GameTowerScript>();
+            c->AddComponent<SelectabilityGuruScript>();
+            c->AddComponent<NextShapeCreatorScript>();
+            c->AddComponent<GameObjectiveScript>();
             gameOver = c->AddComponent<GameOverScript>();
             c->AddComponent<CameraShakeScript>();
             belt = eng::Templates::Create(UIKeeperScript::kBeltTemplate)->GetComponent<ConveyorBeltScript>();

@@ -113,7 +113,7 @@ eng::Routine GameOverContinueMenuScript::ContinueRoutine() {
     skill->AdjustGameOverBoxTime();
     skill->GamePaused = false;
     gameOver->GameOverOccuring = false;
-    if (gameOver->_NextShapeCreatorScript) gameOver->_NextShapeCreatorScript->SetActivenessOfRotators(true);
+    gameOver->_NextShapeCreatorScript->SetActivenessOfRotators(true);
 }
 
 // The result may come after the menu is gone (the scene changed under the advertisement).

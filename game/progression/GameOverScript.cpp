@@ -44,7 +44,7 @@ void GameOverScript::StartGameOver() {
     GameOverOccuring = true;
     MusicMaster::Instance().MakeMusicQuieter();
     SkillScalerScript& skill = *_SkillScalerScript;
-    const int shapesPlayed = _GameObjectiveScript ? _GameObjectiveScript->GetShapesPlayed() : 0;
+    const int shapesPlayed = _GameObjectiveScript->GetShapesPlayed();
     if (!skill.ContinueAvailable || skill.AIModeOn || shapesPlayed <= kShapesBeforeContinue) {
         ActualGameOver();
         return;
@@ -61,9 +61,8 @@ void GameOverScript::ActualGameOver() {
     std::vector<eng::Ref<ConveyorBoxScript>> beltBoxes;
     if (_ConveyorBeltScript) beltBoxes = _ConveyorBeltScript->_ConveyorBoxScripts;
     std::vector<eng::Ref<PlayableShapeScript>> slots;
-    if (_NextShapeCreatorScript)
-        slots.assign(_NextShapeCreatorScript->_PlayableShapeScripts.begin(),
-                     _NextShapeCreatorScript->_PlayableShapeScripts.end());
+    slots.assign(_NextShapeCreatorScript->_PlayableShapeScripts.begin(),
+                 _NextShapeCreatorScript->_PlayableShapeScripts.end());
     StartRoutine(GameOverRoutine(_BoxCheckerScript->BigBoxList, std::move(beltBoxes), std::move(slots)));
 }
 
@@ -86,7 +85,7 @@ eng::Routine GameOverScript::GameOverRoutine(std::vector<eng::Ref<BigBoxScript>>
     const std::int32_t score = _BoxCheckerScript->_ScoreScript ? _BoxCheckerScript->_ScoreScript->ActualScore : 0;
     // The computer's games are not the player's: they stay out of the statistics and the save.
     if (!_SkillScalerScript->AIModeOn) {
-        if (_GameObjectiveScript) _GameObjectiveScript->AddReleventStatsToGlobal();
+        _GameObjectiveScript->AddReleventStatsToGlobal();
         if (DataScript::Instance) DataScript::Instance->SaveGame();
     }
     // The screen just made carries the loot.
@@ -117,7 +116,6 @@ eng::Routine GameOverScript::SmashBoxes(std::vector<eng::Ref<BigBoxScript>> boxe
 }
 
 eng::Routine GameOverScript::FallLooseTiles() {
-    if (!_SelectabilityGuruScript) co_return;
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 6; ++x) {
             eng::Ref<EmptySpaceScript> space = _SelectabilityGuruScript->EmptySpaceSczs[x][y];
