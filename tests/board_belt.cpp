@@ -7,19 +7,25 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BlockShapeScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/ConveyorBoxSpecialPE.h"
+#include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeTriplerScript.h"
+#include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ValidPlacementScript.h"
 #include "game/board/WarningUIScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/menus/CrateluneBusyScript.h"
+#include "game/presentation/CameraShakeScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/MusicMaster.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -33,8 +39,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-// A belt from its template on a controller that carries only what the belt talks to, with the
-// game already in motion and the timer not started.
+// A belt from its template on a controller that carries only what the belt and game over talk
+// to, with the game already in motion and the timer not started.
 class BeltTest : public EngineFixture {
 protected:
     explicit BeltTest(const char* mode = "Classic") {
@@ -46,6 +52,8 @@ protected:
             eng::Object* services = NewObject("Services");
             services->AddComponent<Mover>();
             services->AddComponent<Flickbook>();
+            services->AddComponent<MusicMaster>();
+            services->AddComponent<CrateluneBusyScript>();
             eng::Object* c = NewObject("Controller");
             skill = c->AddComponent<SkillScalerScript>();
             shapes = c->AddComponent<BlockShapeScript>();
@@ -57,7 +65,11 @@ protected:
             c->AddComponent<ChancellorOfTheBoxCheckerScript>();
             c->AddComponent<ValidPlacementScript>();
             c->AddComponent<GameTowerScript>();
+            c->AddComponent<SelectabilityGuruScript>();
+            c->AddComponent<NextShapeCreatorScript>();
+            c->AddComponent<GameObjectiveScript>();
             gameOver = c->AddComponent<GameOverScript>();
+            c->AddComponent<CameraShakeScript>();
             belt = eng::Templates::Create(UIKeeperScript::kBeltTemplate)->GetComponent<ConveyorBeltScript>();
         }
         skill->ResetLevel();

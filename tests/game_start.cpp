@@ -123,7 +123,7 @@ protected:
 
 TEST_P(StartMusic, TrackForTheMode) {
     Frames(2);
-    const MusicMaster* music = MusicMaster::Instance;
+    const MusicMaster* music = MusicMaster::Find();
     ASSERT_NE(music, nullptr);
     const QuickMusicScript* player = music->_QuickMusicScript.get();
     const char* expected = GetParam().second;

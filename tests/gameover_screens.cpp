@@ -171,9 +171,9 @@ TEST_F(EndedGame, AStarToCollectFliesToTheMenuButtonBeforeTheButtonsAct) {
     const eng::Vec3 menu = ButtonAt(GameOverCrateluneButton::kMenu);
     Seconds(0.5f);
     EXPECT_FALSE(ButtonsReady()) << "the star is still on its way";
-    EXPECT_TRUE(CrateluneBusyScript::Locked());
+    EXPECT_TRUE(CrateluneBusyScript::Instance().Busy);
     ASSERT_TRUE(RunUntil([this] { return ButtonsReady(); }));
-    EXPECT_FALSE(CrateluneBusyScript::Locked());
+    EXPECT_FALSE(CrateluneBusyScript::Instance().Busy);
     const eng::Vec3 star = World().Find("AchievementStarPE")->Position();
     EXPECT_NEAR(star.x, menu.x + 1.25f, 1e-3);
     EXPECT_NEAR(star.y, menu.y + 0.5f, 1e-3);

@@ -28,7 +28,7 @@ protected:
         eng::SceneManager::LoadScene("NameSortScene");
         Frames(2);
     }
-    NameSortMaster* Sort() { return NameSortMaster::Instance; }
+    NameSortMaster* Sort() { return NameSortMaster::Find(); }
     eng::TextInputField* Field() { return Sort()->NameInputField; }
     LeaderboardNumberThree* Client() { return LeaderboardNumberThree::Instance; }
     void TapAt(const char* objectName) {

@@ -85,24 +85,24 @@ TEST_F(CameraShake, LeavesTheGamesRandomSequenceAlone) {
 
 TEST_F(CameraShake, TheSceneReachesItsLatestShakeUntilThatGoes) {
     NewObject("Other")->AddComponent<CameraShakeScript>();
-    const CameraShakeScript* latest = CameraShakeScript::Instance;
+    const CameraShakeScript* latest = CameraShakeScript::Find();
     ASSERT_NE(latest, shake);
     eng::Destroy(latest->GetObject());
     Frames(1);
-    EXPECT_EQ(CameraShakeScript::Instance, nullptr);
+    EXPECT_EQ(CameraShakeScript::Find(), nullptr);
 }
 
 class GameShake : public GameFixture {};
 
 TEST_F(GameShake, ALandingTileShakesTheCameraALittle) {
     BuildGrid();
-    ASSERT_NE(CameraShakeScript::Instance, nullptr);
-    EXPECT_EQ(CameraShakeScript::Instance, Get<CameraShakeScript>());
+    ASSERT_NE(CameraShakeScript::Find(), nullptr);
+    EXPECT_EQ(CameraShakeScript::Find(), Get<CameraShakeScript>());
     auto* sgs = Get<SelectabilityGuruScript>();
     sgs->CreateTileLandPE(sgs->EmptySpaceSczs[2][3].get());
-    EXPECT_TRUE(CameraShakeScript::Instance->Shaking);
-    EXPECT_LE(CameraShakeScript::Instance->ShakeTotal, 0.025f);
-    EXPECT_GT(CameraShakeScript::Instance->ShakeTotal, 0);
+    EXPECT_TRUE(CameraShakeScript::Instance().Shaking);
+    EXPECT_LE(CameraShakeScript::Instance().ShakeTotal, 0.025f);
+    EXPECT_GT(CameraShakeScript::Instance().ShakeTotal, 0);
 }
 
 struct ModeBackground {
@@ -156,7 +156,7 @@ TEST_P(Stages, EachStageHasItsFramesAndSpeed) {
     EXPECT_EQ(background->BackgroundSpriteSet, eng::AssetStore::Get().GetSpriteSet(GetParam().frames));
     EXPECT_FLOAT_EQ(background->TimePerFrame, GetParam().timePerFrame);
     EXPECT_EQ(background->GetFirstSprite(), background->BackgroundSpriteSet.front());
-    EXPECT_TRUE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(background->ChumInt)]);
+    EXPECT_TRUE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(background->ChumInt)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,7 +182,7 @@ TEST_F(Backdrop, ALevelChangeStopsTheOldLoopAndPlaysTheNewStage) {
     for (int f = 0; f < 20 * kFramesPerSecond && !skill->GameInMotion; ++f) Frames(1);
     const int oldLoop = background->ChumInt;
     Get<ClassicInGameLevelingScript>()->LevelUp(3);
-    EXPECT_FALSE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(oldLoop)]);
+    EXPECT_FALSE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(oldLoop)]);
     Frames(2);
     EXPECT_EQ(background->BackgroundSpriteSet,
               eng::AssetStore::Get().GetSpriteSet(BackgroundAnimatorScript::kStandard));
@@ -196,7 +196,7 @@ TEST_F(Backdrop, AMissingFrameSetKeepsTheCurrentBackdropPlaying) {
     background->ChooseBackground(4);
     EXPECT_EQ(background->BackgroundSpriteSet, before);
     EXPECT_FLOAT_EQ(background->TimePerFrame, BackgroundAnimatorScript::kCalmTimePerFrame);
-    EXPECT_TRUE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(background->ChumInt)]);
+    EXPECT_TRUE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(background->ChumInt)]);
 }
 
 TEST_F(Backdrop, AFizzyCirclePlaysOutAndBackThenGoes) {

@@ -168,6 +168,12 @@ TEST_F(FlickbookTest, CancellingAnUnknownHandleChangesNothing) {
     EXPECT_EQ(book->SRPSList.size(), 1u);
 }
 
+TEST_F(FlickbookTest, AHandleOutsideTheRangeNeverReadsAsPlaying) {
+    book->PlayForwardContinuosly(sr, Frames10(3), nullptr, kStep);
+    EXPECT_FALSE(book->Playing(-1));
+    EXPECT_FALSE(book->Playing(Flickbook::kChumCount));
+}
+
 TEST_F(FlickbookTest, HandlesGoRoundRobinAndThe1001stReusesTheFirst) {
     std::vector<int> handles;
     for (int i = 0; i < Flickbook::kChumCount + 1; ++i)
@@ -207,13 +213,13 @@ TEST_F(FlickbookTest, AnimationsOnDifferentRenderersRunSideBySide) {
 }
 
 TEST_F(FlickbookTest, InstanceIsTheAnimatorCreatedLast) {
-    EXPECT_EQ(Flickbook::Instance, book);
+    EXPECT_EQ(Flickbook::Find(), book);
     eng::Object* holder = NewObject("SecondFlickbook");
     Flickbook* second = holder->AddComponent<Flickbook>();
-    EXPECT_EQ(Flickbook::Instance, second);
+    EXPECT_EQ(Flickbook::Find(), second);
     eng::Destroy(holder);
     Frames(1);
-    EXPECT_EQ(Flickbook::Instance, nullptr);
+    EXPECT_EQ(Flickbook::Find(), nullptr);
 }
 
 }  // namespace

@@ -271,16 +271,16 @@ TEST_F(MoverTest, FullPoolAppliesTheTargetAtOnceAndReturnsASlotThatReadsFree) {
 }
 
 TEST_F(MoverTest, TheMoverCreatedLastIsTheInstance) {
-    EXPECT_EQ(Mover::Instance, mover);
+    EXPECT_EQ(Mover::Find(), mover);
     eng::Object* second = NewObject("SecondMover");
     Mover* other = second->AddComponent<Mover>();
-    EXPECT_EQ(Mover::Instance, other);
+    EXPECT_EQ(Mover::Find(), other);
     eng::Destroy(mover->GetObject());
     Frames(1);
-    EXPECT_EQ(Mover::Instance, other);
+    EXPECT_EQ(Mover::Find(), other);
     eng::Destroy(second);
     Frames(1);
-    EXPECT_EQ(Mover::Instance, nullptr);
+    EXPECT_EQ(Mover::Find(), nullptr);
 }
 
 TEST_F(MoverTest, TweensStopWithTheMover) {

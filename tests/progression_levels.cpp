@@ -11,6 +11,7 @@
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/presentation/MusicMaster.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/Scenes.h"
@@ -27,6 +28,7 @@ protected:
         eng::Object* services = NewObject("Services");
         services->AddComponent<Mover>();
         services->AddComponent<Flickbook>();
+        services->AddComponent<MusicMaster>();
         eng::World::Build build(World());
         eng::Object* controller = NewObject("GameController");
         scaler = controller->AddComponent<SkillScalerScript>();
@@ -35,7 +37,7 @@ protected:
     void StartAs(const std::string& mode) {
         Master::Instance->ModeSetForGame = mode;
         scaler->ResetLevel();
-        leveling->SetUp();
+        leveling->SetUp(nullptr);  // no board, so no background to change
     }
     // How many draws of 0..99 a call took from the shared generator.
     template <class F>

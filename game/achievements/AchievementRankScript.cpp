@@ -34,11 +34,7 @@ void AchievementRankScript::SetRankAccordingToStars() {
 
 eng::Routine AchievementRankScript::BoinkRoutine(float scale, float time, float firstBounce) {
     const eng::Vec3 size{scale, scale, scale};
-    if (!Mover::Instance) {
-        StarTrans->LocalScale = size;
-        co_return;
-    }
-    const int slot = Mover::Instance->BoinkToSize(StarTrans, size, time, 1.25f, firstBounce);
+    const int slot = Mover::Instance().BoinkToSize(StarTrans, size, time, 1.25f, firstBounce);
     co_await WhileTweenRuns(slot);
 }
 

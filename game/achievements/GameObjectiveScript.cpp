@@ -21,7 +21,7 @@ void GameObjectiveScript::Awake() {
 }
 
 void GameObjectiveScript::AddBox(const std::string&, int BoxMultiplier) {
-    if (_SkillScalerScript && _SkillScalerScript->AIModeOn) return;
+    if (_SkillScalerScript->AIModeOn) return;
     const BoxTier* tier = TierOfMultiplier(BoxMultiplier);
     if (!tier) return;
     switch (tier->id) {
@@ -55,7 +55,7 @@ void GameObjectiveScript::CheckForHighestBoxScore(int BoxScore) {
 
 void GameObjectiveScript::SetUpObjectives(ScoreScript* scoreScript) {
     _ScoreScript = scoreScript;
-    if (!_SkillScalerScript || _SkillScalerScript->AIModeOn || !Master::Instance) return;
+    if (_SkillScalerScript->AIModeOn || !Master::Instance) return;
     const std::string& mode = Master::Instance->ModeSetForGame;
     if (mode == Modes::Classic) StartClassicAchievementsChecker();
     else if (mode == Modes::Marathon) StartMarathonAchievementsChecker();
@@ -74,7 +74,7 @@ void GameObjectiveScript::AddReleventStatsToGlobal() {
     if (!global) return;
     global->AddBoxes(WoodenBoxesCollected, SteelBoxesCollected, RedBoxesCollected, DiamondBoxesCollected);
     global->AddShapes(ShapesPlayed);
-    global->AddTimePlayed(GameTime(), _SkillScalerScript ? _SkillScalerScript->Mode : std::string());
+    global->AddTimePlayed(GameTime(), _SkillScalerScript->Mode);
     global->AddGamePlayed();
     global->AddScore(GameScore());
 }
@@ -89,13 +89,11 @@ void GameObjectiveScript::CreateOJCompleteGO(const std::string& AchievementStrin
 
 std::int32_t GameObjectiveScript::GameScore() const { return _ScoreScript ? _ScoreScript->ActualScore : 0; }
 
-std::int32_t GameObjectiveScript::StageReached() const {
-    return _ClassicInGameLevelingScript ? _ClassicInGameLevelingScript->ClassicLevel : 1;
-}
+std::int32_t GameObjectiveScript::StageReached() const { return _ClassicInGameLevelingScript->ClassicLevel; }
 
-float GameObjectiveScript::GameTime() const { return _SkillScalerScript ? _SkillScalerScript->GameTimer : 0.0f; }
+float GameObjectiveScript::GameTime() const { return _SkillScalerScript->GameTimer; }
 
-bool GameObjectiveScript::GameInMotion() const { return _SkillScalerScript && _SkillScalerScript->GameInMotion; }
+bool GameObjectiveScript::GameInMotion() const { return _SkillScalerScript->GameInMotion; }
 
 eng::Routine GameObjectiveScript::AchievementRoutine(const ObjectiveWatcher* watcher) {
     // Each pass is one level: once it is awarded, the next level is watched from the same frame.

@@ -39,28 +39,29 @@ void ObjectiveCompleteScript::SummonOCBox(const std::string& AchievementString, 
 }
 
 eng::Routine ObjectiveCompleteScript::SummonOCBoxRoutine(std::string AchievementString, eng::Vec3 TargetVec) {
-    Mover& mover = *Mover::Instance;
     ObjectiveCompleteTrans->SetPosition(kEntryPosition);
     if (AchievementTM) AchievementTM->Text = AchievementString;
 
-    co_await WhileTweenRuns(mover.MoveToPointOverShoot(ObjectiveCompleteTrans, TargetVec, 0.5f, kBounceHeight));
-    co_await WhileTweenRuns(mover.MoveToPointBounceY(ObjectiveCompleteTrans, TargetVec, 0.25f, kBounceHeight));
     co_await WhileTweenRuns(
-        mover.BoinkToSize(ObjectiveCompleteTrans, {1, 1, 1}, 0.25f, kBoinkAmplification, kBoinkFirstBounce));
+        Mover::Instance().MoveToPointOverShoot(ObjectiveCompleteTrans, TargetVec, 0.5f, kBounceHeight));
+    co_await WhileTweenRuns(
+        Mover::Instance().MoveToPointBounceY(ObjectiveCompleteTrans, TargetVec, 0.25f, kBounceHeight));
+    co_await WhileTweenRuns(Mover::Instance().BoinkToSize(ObjectiveCompleteTrans, {1, 1, 1}, 0.25f, kBoinkAmplification,
+                                                          kBoinkFirstBounce));
 
     if (TickBoxSR && !TickBoxSprites.empty()) {
         TickBoxSR->Tint = eng::Color{1, 1, 1, 0};
         TickBoxSR->Picture = TickBoxSprites[0];
-        co_await WhileTweenRuns(mover.FadeSRToColour(TickBoxSR, eng::Color::White(), 0.25f));
+        co_await WhileTweenRuns(Mover::Instance().FadeSRToColour(TickBoxSR, eng::Color::White(), 0.25f));
 
-        if (Flickbook* flickbook = Flickbook::Instance) {
-            const int tick = flickbook->PlayForwardOnce(TickBoxSR, TickBoxSprites, nullptr, kTickFrameTime, false);
-            co_await eng::WaitWhile([flickbook, tick] { return flickbook->ChumBools[static_cast<std::size_t>(tick)]; });
-        }
-        co_await WhileTweenRuns(mover.MoveToPointLocalBounceY(TickBoxTrans, {0, 0, 0}, 0.25f, kBounceHeight));
+        const int tick =
+            Flickbook::Instance().PlayForwardOnce(TickBoxSR, TickBoxSprites, nullptr, kTickFrameTime, false);
+        co_await eng::WaitWhile([tick] { return Flickbook::Instance().Playing(tick); });
+        co_await WhileTweenRuns(
+            Mover::Instance().MoveToPointLocalBounceY(TickBoxTrans, {0, 0, 0}, 0.25f, kBounceHeight));
     }
-    co_await WhileTweenRuns(
-        mover.BoinkToSize(ObjectiveCompleteTrans, {0, 0, 0}, 0.25f, kBoinkAmplification, kBoinkFirstBounce));
+    co_await WhileTweenRuns(Mover::Instance().BoinkToSize(ObjectiveCompleteTrans, {0, 0, 0}, 0.25f, kBoinkAmplification,
+                                                          kBoinkFirstBounce));
 
     if (_GameObjectiveScript) _GameObjectiveScript->MinusOJComplete();
     eng::Destroy(GetObject());

@@ -146,14 +146,13 @@ eng::Routine ConveyorBeltScript::SlideBoxesRoutine() {
         ConveyorBoxScript* box = _ConveyorBoxScripts[i].get();
         if (!box) continue;
         eng::Object* trans = box->GetTrans();
-        Mover::Instance->MoveToPointLocal(trans, {static_cast<float>(i) * kBoxSpacing, trans->LocalPosition.y, 0},
-                                          kSlideSeconds);
+        Mover::Instance().MoveToPointLocal(trans, {static_cast<float>(i) * kBoxSpacing, trans->LocalPosition.y, 0},
+                                           kSlideSeconds);
     }
     const eng::Sprite* firstFrame = ConveyorBeltSprites.empty() ? nullptr : ConveyorBeltSprites.front();
     const int run =
-        Flickbook::Instance->PlayForwardOnce(ConveyorBeltSR, ConveyorBeltSprites, firstFrame, kSlideSeconds, true);
-    co_await eng::WaitWhile(
-        [run] { return Flickbook::Instance && Flickbook::Instance->ChumBools[static_cast<std::size_t>(run)]; });
+        Flickbook::Instance().PlayForwardOnce(ConveyorBeltSR, ConveyorBeltSprites, firstFrame, kSlideSeconds, true);
+    co_await eng::WaitWhile([run] { return Flickbook::Instance().Playing(run); });
 }
 
 void ConveyorBeltScript::CreateSpecialBox(int ShapeType, int ClassicLevel) {

@@ -34,9 +34,9 @@ void ConveyorBoxScript::SummonBox(std::shared_ptr<ShapeValueIntClass> shapeValue
 eng::Routine ConveyorBoxScript::SummonBoxRoutine() {
     Busy = true;
     ConveyorBoxSR->Tint = kClearColour;
-    const int bounce = Mover::Instance->BoinkToSize(ConveyorBoxTrans, kFullSize, kBounceSeconds, kBounceAmplification,
-                                                    kSummonFirstBounce);
-    Mover::Instance->FadeSRToColour(ConveyorBoxSR, eng::Color::White(), kFadeSeconds);
+    const int bounce = Mover::Instance().BoinkToSize(ConveyorBoxTrans, kFullSize, kBounceSeconds, kBounceAmplification,
+                                                     kSummonFirstBounce);
+    Mover::Instance().FadeSRToColour(ConveyorBoxSR, eng::Color::White(), kFadeSeconds);
     co_await WhileTweenRuns(bounce);
     Busy = false;
 }
@@ -54,9 +54,9 @@ eng::Routine ConveyorBoxScript::BreakOpenBoxRoutine() {
     if (PEAttached)
         if (auto* special = ConveyorBoxTrans->GetComponentInChildren<ConveyorBoxSpecialPE>())
             special->BurstThenDestroy();
-    const int bounce = Mover::Instance->BoinkToSize(ConveyorBoxTrans, kFullSize, kBounceSeconds, kBounceAmplification,
-                                                    kBreakFirstBounce);
-    Mover::Instance->FadeSRToColour(ConveyorBoxSR, kClearColour, kFadeSeconds);
+    const int bounce = Mover::Instance().BoinkToSize(ConveyorBoxTrans, kFullSize, kBounceSeconds, kBounceAmplification,
+                                                     kBreakFirstBounce);
+    Mover::Instance().FadeSRToColour(ConveyorBoxSR, kClearColour, kFadeSeconds);
     co_await WhileTweenRuns(bounce);
     Busy = false;
     eng::Destroy(ConveyorBoxTrans);

@@ -30,10 +30,8 @@ eng::Routine CreateEmptySpacesScript::CreateEmptySpacesRoutine(eng::Ref<eng::Obj
             ess->SetScripts(SGS, _BusyScript);
             ess->SetPositionVec(at.x, at.y, at.z);
             // Each space pops in: the grid builds itself before the player's eyes.
-            if (Mover::Instance) {
-                space->LocalScale = {0, 0, 1};
-                Mover::Instance->BoinkToSize(space, {1, 1, 1}, 0.3f, 1.2f, 0.6f);
-            }
+            space->LocalScale = {0, 0, 1};
+            Mover::Instance().BoinkToSize(space, {1, 1, 1}, 0.3f, 1.2f, 0.6f);
         }
         co_await eng::WaitSeconds(kColumnPause);
     }

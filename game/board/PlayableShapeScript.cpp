@@ -37,7 +37,7 @@ bool PlayableShapeScript::InMotion() const {
 }
 
 void PlayableShapeScript::MakeShapeSound(int SoundType) const {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeShapeSound(NumberOfSquares, SoundType);
+    SoundMaster::Instance().MakeShapeSound(NumberOfSquares, SoundType);
 }
 
 void PlayableShapeScript::ForEachTile(void (SingleBoxScript::*action)()) {
@@ -88,7 +88,7 @@ eng::Routine PlayableShapeScript::SummonPlayableShapeRoutine(eng::Vec3 VecToMove
     SetGlobdulesIfOn();
 
     PlayableShapeTrans->LocalScale = {0.125f, 0.125f, 0.125f};
-    Mover& mover = *Mover::Instance;
+    Mover& mover = Mover::Instance();
     const int move = mover.MoveToPoint(PlayableShapeTrans, ReturningVec, kSummonTime);
     mover.BoinkToSize(PlayableShapeTrans, SizeVec, kSummonTime, 1.25f, 0.5f);
     co_await WhileTweenRuns(move);
@@ -112,7 +112,7 @@ eng::Routine PlayableShapeScript::MoveToMouseRoutine(bool ClockWise) {
         PlayableShapeTrans->LocalScale = kHandScale;
         ForEachTile(&SingleBoxScript::InstantFadeSpriteOut);
     } else {
-        Mover& mover = *Mover::Instance;
+        Mover& mover = Mover::Instance();
         const int move = mover.MoveToMousePosition(PlayableShapeTrans, kPickUpTime);
         mover.BoinkToSize(PlayableShapeTrans, kHandScale, kPickUpTime, 1.25f, 0.25f);
         ForEachTile(&SingleBoxScript::FadeSpriteOut);
@@ -153,7 +153,7 @@ eng::Routine PlayableShapeScript::ReturnAndTurnRoutine(bool ClockWise) {
         InstantRotateShape(ClockWise);
         co_return;
     }
-    Mover& mover = *Mover::Instance;
+    Mover& mover = Mover::Instance();
     const int move = mover.MoveToPoint(PlayableShapeTrans, ReturningVec, kPickUpTime);
     mover.BoinkToSize(PlayableShapeTrans, SizeVec, kPickUpTime, 2.5f, 0.25f);
     ForEachTile(&SingleBoxScript::FadeSpriteIn);
@@ -253,7 +253,7 @@ eng::Routine PlayableShapeScript::AIMoveToSpotRoutine(eng::Vec3 target, eng::Ref
     PlayableShapeTrans->LocalScale = kHandScale;
     ForEachTile(&SingleBoxScript::InstantFadeSpriteOut);
 
-    const int move = Mover::Instance->MoveToPointBounceY(PlayableShapeTrans, target, MoveSpeed, 0.5f);
+    const int move = Mover::Instance().MoveToPointBounceY(PlayableShapeTrans, target, MoveSpeed, 0.5f);
     co_await eng::WaitWhile([this, move] { return TweenRunning(move) && InMotion(); });
     if (SelectabilityGuruScript* sgs = SGS.get(); sgs && ess) sgs->AIPlaceShape(ess.get());
 }

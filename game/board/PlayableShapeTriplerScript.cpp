@@ -134,8 +134,8 @@ eng::Routine PlayableShapeTriplerScript::MutateSingleBlockRoutine(std::array<eng
         // Leaving the small slot shape must not make the tile jump to full size.
         if (const eng::Object* shape = trans->Parent()) trans->LocalScale = trans->LocalScale * shape->LocalScale;
         trans->SetParent(nullptr);
-        const int move = Mover::Instance->MoveToPointBounceY(trans, target->SingleBlockTrans->Position(), kMutateFlightTime,
-                                                  i == 0 ? kMutateArc : -kMutateArc);
+        const int move = Mover::Instance().MoveToPointBounceY(trans, target->SingleBlockTrans->Position(),
+                                                              kMutateFlightTime, i == 0 ? kMutateArc : -kMutateArc);
         if (i == 0) flight = move;
     }
     if (flight >= 0) co_await WhileTweenRuns(flight);
@@ -152,6 +152,6 @@ eng::Routine PlayableShapeTriplerScript::MutateSingleBlockRoutine(std::array<eng
         }
     if ((target = tiles[1].get()))
         co_await WhileTweenRuns(
-            Mover::Instance->BoinkToSize(target->SingleBlockTrans, {1, 1, 1}, kMutateBoinkTime, 1.25f, 0.5f));
+            Mover::Instance().BoinkToSize(target->SingleBlockTrans, {1, 1, 1}, kMutateBoinkTime, 1.25f, 0.5f));
     --MutateCount;
 }

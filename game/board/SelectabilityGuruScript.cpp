@@ -54,8 +54,7 @@ bool SelectabilityGuruScript::IsTileHolding3X3Box(int X, int Y) const {
 void SelectabilityGuruScript::RemoveBoxFromEmptySpaceWithoutScoring(int X, int Y) {
     EmptySpaceScript* space = SpaceAt(X, Y);
     if (!space) return;
-    if (BigBoxScript* box = space->BigBoxScriptOccupying.get(); box && _BoxCheckerScript)
-        _BoxCheckerScript->RemoveBigBoxFromList(box);
+    if (BigBoxScript* box = space->BigBoxScriptOccupying.get()) _BoxCheckerScript->RemoveBigBoxFromList(box);
     space->DestroyAndNullBigBoxOccupying();
 }
 
@@ -75,7 +74,7 @@ void SelectabilityGuruScript::ActivatePlayableShape(PlayableShapeScript* pss) {
     PlayableShapeSelected = true;
     IsPlacementValid = false;
     // A box under the dragged shape must not take the pointer from the spaces beneath it.
-    if (_BoxCheckerScript) _BoxCheckerScript->TurnBigBoxCollidersOffTemporarily();
+    _BoxCheckerScript->TurnBigBoxCollidersOffTemporarily();
 }
 
 void SelectabilityGuruScript::CheckSelectability(EmptySpaceScript* ess) {
@@ -130,24 +129,23 @@ eng::Routine SelectabilityGuruScript::PlacingShapeRoutine(eng::Ref<EmptySpaceScr
                 if (shape->OccupiedBools.At(x, y))
                     if (EmptySpaceScript* target = SpaceAt(dx + x, dy + y)) shape->MoveSingleBlockToSpace(x, y, target);
     }
-    if (_GameObjectiveScript) _GameObjectiveScript->AddShape();
-    if (_ClassicInGameLevelingScript) _ClassicInGameLevelingScript->ShapeLevelTick();
+    _GameObjectiveScript->AddShape();
+    _ClassicInGameLevelingScript->ShapeLevelTick();
     DecideWhetherToMakeANewShape();
     PlayableShapeSelected = false;
     CurrentPSS.Reset();
 
     co_await eng::WaitSeconds(kChecksDelay);
-    if (_ChancellorOfTheBoxCheckerScript) _ChancellorOfTheBoxCheckerScript->CheckAllBoxRelatedThings(true);
-    co_await eng::WaitWhile([this] { return _ChancellorOfTheBoxCheckerScript && _ChancellorOfTheBoxCheckerScript->Busy; });
-    if (_ValidPlacementScript) _ValidPlacementScript->CheckIfThereIsAValidPlacement();
+    _ChancellorOfTheBoxCheckerScript->CheckAllBoxRelatedThings(true);
+    co_await eng::WaitWhile([this] { return _ChancellorOfTheBoxCheckerScript->Busy; });
+    _ValidPlacementScript->CheckIfThereIsAValidPlacement();
     ResetSelectabilityTiles();
-    if (_NextShapeCreatorScript) _NextShapeCreatorScript->CheckIfAllSlotsAreEmpty();
+    _NextShapeCreatorScript->CheckIfAllSlotsAreEmpty();
     SetGlobduleTiles();
     if (!fromPivot) Busy = false;
 }
 
 bool SelectabilityGuruScript::CheckSelectability(int X, int Y, int ShapeNumber) const {
-    if (!_NextShapeCreatorScript) return false;
     const PlayableShapeScript* shape =
         _NextShapeCreatorScript->_PlayableShapeScripts[static_cast<std::size_t>(ShapeNumber)].get();
     if (!shape) return false;
@@ -163,7 +161,7 @@ bool SelectabilityGuruScript::CheckSelectability(int X, int Y, int ShapeNumber) 
 
 void SelectabilityGuruScript::DecideWhetherToMakeANewShape() {
     const PlayableShapeScript* shape = CurrentPSS.get();
-    if (shape && _NextShapeCreatorScript) _NextShapeCreatorScript->CreateNextShape(shape->ArrayNumber, true);
+    if (shape) _NextShapeCreatorScript->CreateNextShape(shape->ArrayNumber, true);
 }
 
 namespace {
@@ -172,7 +170,7 @@ constexpr float kTileLandShake = 0.025f;
 
 void SelectabilityGuruScript::CreateTileLandPE(EmptySpaceScript* ess) {
     eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
-    if (CameraShakeScript::Instance) CameraShakeScript::Instance->ShakeCamera(kTileLandShake);
+    CameraShakeScript::Instance().ShakeCamera(kTileLandShake);
 }
 
 int SelectabilityGuruScript::MoveAllTilesDown() {

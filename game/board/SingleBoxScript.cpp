@@ -69,14 +69,14 @@ void SingleBoxScript::SetLocalPosition(float x, float y, float z) {
 
 eng::Routine SingleBoxScript::LocalMoveRoutine(eng::Vec3 target, std::uint32_t move) {
     Busy = true;
-    co_await WhileTweenRuns(Mover::Instance->MoveToPointLocal(SingleBlockTrans, target, kLocalMoveTime));
+    co_await WhileTweenRuns(Mover::Instance().MoveToPointLocal(SingleBlockTrans, target, kLocalMoveTime));
     if (move == moves_) Busy = false;
 }
 
-void SingleBoxScript::FadeSpriteOut() { Mover::Instance->FadeMaterialToColour(TileMaterial, kFadedOut, kFadeTime); }
+void SingleBoxScript::FadeSpriteOut() { Mover::Instance().FadeMaterialToColour(TileMaterial, kFadedOut, kFadeTime); }
 
 void SingleBoxScript::FadeSpriteIn() {
-    Mover::Instance->FadeMaterialToColour(TileMaterial, eng::Color::White(), kFadeTime);
+    Mover::Instance().FadeMaterialToColour(TileMaterial, eng::Color::White(), kFadeTime);
 }
 
 void SingleBoxScript::DetachedAndMoveToEmptySpace(EmptySpaceScript* ess) {
@@ -89,7 +89,7 @@ eng::Routine SingleBoxScript::DetachedAndMoveToEmptySpaceRoutine(eng::Ref<EmptyS
     ess->Occupied = true;
     if (SingleBlockSR) SingleBlockSR->SortingOrder = SortingOrders::LandedTile;
 
-    Mover& mover = *Mover::Instance;
+    Mover& mover = Mover::Instance();
     const int boink = mover.BoinkToSize(SingleBlockTrans, {1, 1, 1}, kLandTime, 2, 0.75f);
     mover.MoveToPoint(SingleBlockTrans, ess->GetObject()->Position(), kLandTime);
     mover.FadeMaterialToColour(TileMaterial, eng::Color::White(), kLandFadeTime);
@@ -111,7 +111,7 @@ eng::Routine SingleBoxScript::DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript>
     ess->Occupied = true;
     ess->SetSBSOccupying(this);
 
-    Mover& mover = *Mover::Instance;
+    Mover& mover = Mover::Instance();
     const int boink = mover.BoinkToSize(SingleBlockTrans, {1, 1, 1}, kLandTime, 1.25f, 0.75f);
     if (Darken) DarkenSingleBox();
     mover.MoveToPointAccelerate(SingleBlockTrans, ess->GetObject()->Position(), 0, 1, 1);
@@ -131,7 +131,7 @@ eng::Routine SingleBoxScript::DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript>
 }
 
 void SingleBoxScript::DarkenSingleBox() {
-    if (SingleBlockSR) Mover::Instance->FadeSRToColour(SingleBlockSR, kDarkened, kDarkenTime);
+    if (SingleBlockSR) Mover::Instance().FadeSRToColour(SingleBlockSR, kDarkened, kDarkenTime);
     if (ValueSR) ValueSR->Picture = eng::AssetStore::Get().GetSprite(SingleBoxDesignerClass::kDarkenedFace);
     _SingleBoxDataClass = SingleBoxDataClass{SingleBoxDataClass::Points, 0};
 }
@@ -145,7 +145,7 @@ eng::Routine SingleBoxScript::UpgradeSingleBoxRoutine(int NumberOfUpgrades) {
         const bool canRise = ValueReference < 9 || (ValueReference >= 10 && ValueReference <= 13);
         if (!canRise) continue;
         ++ValueReference;
-        co_await WhileTweenRuns(Mover::Instance->BoinkToSize(SingleBlockTrans, {1, 1, 1}, kLandTime, 1.25f, 0.5f));
+        co_await WhileTweenRuns(Mover::Instance().BoinkToSize(SingleBlockTrans, {1, 1, 1}, kLandTime, 1.25f, 0.5f));
         DesignBlock(SingleBoxDesignerClass::Standard);
     }
     Upgrading = false;

@@ -29,20 +29,21 @@ enum class Frames { Forward, Backwards, PingPong };
 // Plays a flip-book once and waits for its end. Without its frames (art not made yet) the box
 // still takes the same time, so the game plays the same.
 eng::Routine PlayOnce(eng::SpriteRenderer* sr, const eng::SpriteSet* sprites, float totalTime, Frames how) {
-    Flickbook* book = Flickbook::Instance;
     const bool pingPong = how == Frames::PingPong;
-    if (!book || !sr || !sprites || sprites->size() < (pingPong ? 2u : 1u)) {
+    if (!sr || !sprites || sprites->size() < (pingPong ? 2u : 1u)) {
         co_await eng::WaitSeconds(pingPong ? 2 * totalTime : totalTime);
         co_return;
     }
-    const int chum = how == Frames::Forward     ? book->PlayForwardOnce(sr, *sprites, nullptr, totalTime, true)
-                     : how == Frames::Backwards ? book->PlayBackwardsOnce(sr, *sprites, sprites->front(), totalTime, true)
-                                                : book->PlayPingPongOnce(sr, *sprites, nullptr, totalTime, true);
-    co_await eng::WaitWhile([book, chum] { return book->ChumBools[static_cast<std::size_t>(chum)]; });
+    Flickbook& book = Flickbook::Instance();
+    const int chum = how == Frames::Forward ? book.PlayForwardOnce(sr, *sprites, nullptr, totalTime, true)
+                     : how == Frames::Backwards
+                         ? book.PlayBackwardsOnce(sr, *sprites, sprites->front(), totalTime, true)
+                         : book.PlayPingPongOnce(sr, *sprites, nullptr, totalTime, true);
+    co_await eng::WaitWhile([chum] { return Flickbook::Instance().Playing(chum); });
 }
 
 void Fade(eng::SpriteRenderer* sr, eng::Color to, float time) {
-    if (Mover::Instance && sr) Mover::Instance->FadeSRToColour(sr, to, time);
+    if (sr) Mover::Instance().FadeSRToColour(sr, to, time);
 }
 
 constexpr eng::Color kClear{1, 1, 1, 0};
@@ -111,7 +112,7 @@ void BigBoxScript::UpdateScore(const TileRecords& ListOfSingleBoxDataClasses) {
 int BigBoxScript::GetBoxMultiplier() const { return BigBoxBoolClass::GetBoxMultiplier(Width, Height); }
 
 void BigBoxScript::SetCoordVec2(int X, int Y) {
-    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript;
+    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get();
     EmptySpaceScript* old = sgs->EmptySpaceSczs[ESSCoordVec2.x][ESSCoordVec2.y].get();
     if (old && old->BigBoxScriptOccupying == this) old->NullBigBoxOccupying();
     EmptySpaceScript* anchor = sgs->EmptySpaceSczs[X][Y].get();
@@ -138,7 +139,7 @@ void BigBoxScript::CreateSmashEffect() const {
 }
 
 eng::Routine BigBoxScript::SummoningRoutine(bool QuickenAnimation) {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeBoxCreationSound(BoxCount + 4, 2, 1);
+    SoundMaster::Instance().MakeBoxCreationSound(BoxCount + 4, 2, 1);
     ++BoxCount;
     // Quick when the box is about to grow again at once.
     const float frameTime = QuickenAnimation ? 0.1f : 0.2f;
@@ -152,9 +153,9 @@ eng::Routine BigBoxScript::SummoningRoutine(bool QuickenAnimation) {
 }
 
 bool BigBoxScript::TapAllowed() const {
-    const SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript;
-    const SkillScalerScript* skill = Scripts._SkillScalerScript;
-    const BusyScript* busy = Scripts._BusyScript;
+    const SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get();
+    const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
+    const BusyScript* busy = Scripts._BusyScript.get();
     return !(sgs && sgs->PlayableShapeSelected) && !Busy && !DestroyingSelf && !(skill && skill->AIModeOn) &&
            !(busy && busy->BUSY);
 }
@@ -169,14 +170,16 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     DestroyingSelf = true;
     _BigBoxTextClass.ClearTextMesh();
     const int multiplier = GetBoxMultiplier();
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeBoxSmashSound(multiplier, 1, 1);
+    SoundMaster::Instance().MakeBoxSmashSound(multiplier, 1, 1);
     Busy = true;
-    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript) objectives->AddBox(BigBoxName, multiplier);
+    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript.get())
+        objectives->AddBox(BigBoxName, multiplier);
     Shake();
     CreateSmashEffect();
 
     const std::int32_t points = _BigBoxTextClass.GetBoxScore();
-    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript) objectives->CheckForHighestBoxScore(points);
+    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript.get())
+        objectives->CheckForHighestBoxScore(points);
     if (ScoreScript* score = Scripts._ScoreScript.get()) score->AddPoints(points);
     if (!ScoreTextGO.empty())
         eng::Templates::Create(ScoreTextGO, CentralisedVec, nullptr)->GetComponent<ScoreTextScript>()->SummonText(
@@ -188,13 +191,13 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     co_await PlayOnce(BigBoxSR, BigBoxAnimSprites, kSmashTime, Frames::Forward);
 
     Busy = false;
-    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript;
-    for (int i = 0; i < BoolRange.Width(); ++i)
-        for (int j = 0; j < BoolRange.Height(); ++j)
-            if (BoolRange.At(i, j)) sgs->EmptySpaceSczs[ESSCoordVec2.x + i][ESSCoordVec2.y + j]->FreeUpSpace();
+    if (SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get())
+        for (int i = 0; i < BoolRange.Width(); ++i)
+            for (int j = 0; j < BoolRange.Height(); ++j)
+                if (BoolRange.At(i, j)) sgs->EmptySpaceSczs[ESSCoordVec2.x + i][ESSCoordVec2.y + j]->FreeUpSpace();
     if (Scripts._BoxCheckerScript) Scripts._BoxCheckerScript->RemoveBigBoxFromList(this);
 
-    SkillScalerScript* skill = Scripts._SkillScalerScript;
+    SkillScalerScript* skill = Scripts._SkillScalerScript.get();
     if (skill && skill->DroppingMode == 2 && skill->GameInMotion && Scripts._BoxDropScript)
         Scripts._BoxDropScript->DropBoxesDown(1, 0);
     if (skill) co_await ModeEffectsRoutine();
@@ -202,7 +205,7 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
 }
 
 eng::Routine BigBoxScript::ModeEffectsRoutine() {
-    SkillScalerScript* skill = Scripts._SkillScalerScript;
+    const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
     const BoxTier& tier = Tier();
     const int area = Width * Height;
     const int classicLevel = Scripts._ClassicInGameLevelingScript ? Scripts._ClassicInGameLevelingScript->ClassicLevel : 1;
@@ -225,11 +228,12 @@ eng::Routine BigBoxScript::ModeEffectsRoutine() {
         if (ConveyorBeltScript* belt = Scripts._ConveyorBeltScript.get())
             belt->CreateSpecialBox(reward.shapeType, reward.strength);
     }
-    if (marathon) {
+    // Read again: the belt may have kept this routine waiting for frames.
+    if (SkillScalerScript* scaler = Scripts._SkillScalerScript.get(); scaler && marathon) {
         // Every Marathon smash makes the tile values richer, the more the bigger the box.
         const int upgrades = tier.multiplier * (Width - 2) * (Height - 2);
-        skill->NOVUFromBoxes += upgrades;
-        skill->UpgradeValueChances(upgrades);
+        scaler->NOVUFromBoxes += upgrades;
+        scaler->UpgradeValueChances(upgrades);
     }
 }
 
@@ -247,7 +251,7 @@ eng::Routine BigBoxScript::AITapRoutine(float TimeBetweenEachTap) {
 }
 
 eng::Routine BigBoxScript::ShineRoutine() {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeBoxTapSound(GetBoxMultiplier(), 2, 1);
+    SoundMaster::Instance().MakeBoxTapSound(GetBoxMultiplier(), 2, 1);
     Shake();
     CreateSmashEffect();
     co_await PlayOnce(BigBoxShineSR, BigBoxShineSprites, kShineTime, Frames::PingPong);

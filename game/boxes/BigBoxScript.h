@@ -32,19 +32,20 @@ struct Vec2Int {
     bool operator==(const Vec2Int&) const = default;
 };
 
-// Everything a box works with, handed over by the box checker when the box is formed.
+// Everything a box works with, handed over by the box checker when the box is formed. All of it
+// lives on other objects, so the box keeps weak references.
 struct BigBoxScripts {
-    SelectabilityGuruScript* _SelectabilityGuruScript = nullptr;
-    BoxCheckerScript* _BoxCheckerScript = nullptr;
-    BoxEvolutionScript* _BoxEvolutionScript = nullptr;
+    eng::Ref<SelectabilityGuruScript> _SelectabilityGuruScript;
+    eng::Ref<BoxCheckerScript> _BoxCheckerScript;
+    eng::Ref<BoxEvolutionScript> _BoxEvolutionScript;
     eng::Ref<ScoreScript> _ScoreScript;
     eng::Ref<CameraShakeScript> _CameraShakeScript;
-    BoxDropScript* _BoxDropScript = nullptr;
-    SkillScalerScript* _SkillScalerScript = nullptr;
-    GameObjectiveScript* _GameObjectiveScript = nullptr;
+    eng::Ref<BoxDropScript> _BoxDropScript;
+    eng::Ref<SkillScalerScript> _SkillScalerScript;
+    eng::Ref<GameObjectiveScript> _GameObjectiveScript;
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
-    ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
-    BusyScript* _BusyScript = nullptr;
+    eng::Ref<ClassicInGameLevelingScript> _ClassicInGameLevelingScript;
+    eng::Ref<BusyScript> _BusyScript;
 };
 
 // The board's box: a rectangle of tiles melted into one object that shows its value. It plays

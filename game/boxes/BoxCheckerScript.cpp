@@ -30,8 +30,8 @@ void BoxCheckerScript::Awake() {
 
 void BoxCheckerScript::Start() {
     BBC.SetUp();
-    // The shake lives with the camera, which the scene may make after this controller.
-    _CameraShakeScript = CameraShakeScript::Instance;
+    // Scene services are all awake by the first Start, whatever order the scene made them in.
+    _CameraShakeScript = &CameraShakeScript::Instance();
 }
 
 std::vector<Vec2Int> BoxCheckerScript::AnchorsInOrder(int W, int H) {

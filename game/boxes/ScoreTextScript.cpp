@@ -32,13 +32,12 @@ eng::Routine ScoreTextScript::SummonTextRoutine(std::int32_t Score, eng::Vec3 Sp
         ScoreTextMesh->Text = std::to_string(Score);
         ScoreTextMesh->SortingOrder = SortingOrders::FloatingScore;
     }
-    if (Mover* mover = Mover::Instance) {
-        const int boink = mover->BoinkToSize(self, {size * kBoink, size * kBoink, 1}, kPopTime, kBoink, 0.5f);
-        mover->MoveToPointBounceY(self, SpawnPoint + eng::Vec3{0, kRise, 0}, kPopTime, kRiseHop);
-        if (ScoreTextMesh) mover->FadeTMToColour(ScoreTextMesh, eng::Color::White(), kPopTime);
-        co_await WhileTweenRuns(boink);
-        const int fade = ScoreTextMesh ? mover->FadeTMToColour(ScoreTextMesh, {1, 1, 1, 0}, kPopTime) : boink;
-        co_await WhileTweenRuns(fade);
-    }
+    Mover& mover = Mover::Instance();
+    const int boink = mover.BoinkToSize(self, {size * kBoink, size * kBoink, 1}, kPopTime, kBoink, 0.5f);
+    mover.MoveToPointBounceY(self, SpawnPoint + eng::Vec3{0, kRise, 0}, kPopTime, kRiseHop);
+    if (ScoreTextMesh) mover.FadeTMToColour(ScoreTextMesh, eng::Color::White(), kPopTime);
+    co_await WhileTweenRuns(boink);
+    const int fade = ScoreTextMesh ? Mover::Instance().FadeTMToColour(ScoreTextMesh, {1, 1, 1, 0}, kPopTime) : boink;
+    co_await WhileTweenRuns(fade);
     eng::Destroy(self);
 }

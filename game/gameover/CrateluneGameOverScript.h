@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
 
 class SkillScalerScript;
 
@@ -15,7 +16,7 @@ public:
     static constexpr const char* kHintsGO = "Prefabs/CratelunePrefabs/GameOver/GameOverHintsGO";
     static constexpr float kPanelPause = 0.2f;
 
-    SkillScalerScript* _SkillScalerScript = nullptr;
+    eng::Ref<SkillScalerScript> _SkillScalerScript;  // on the game controller
     std::string GameModeGO = kGameModeGO;
     std::string ScoresGO = kScoresGO;
     std::string HintsGO = kHintsGO;

@@ -36,7 +36,7 @@ GameOverCrateluneButton* GameOverButtonSelectionScript::CreateButton(const char*
 }
 
 eng::Routine GameOverButtonSelectionScript::SummonRoutine(float Y) {
-    CrateluneBusyScript::SetLocked(true);
+    CrateluneBusyScript::Instance().Busy = true;
     Busy = true;
     GameOverTabScript* tab = _GameOverTabScript;
     tab->SetSizeOfTab(GameOverTabScript::kWidth, kStackLength - Y, {-kContentX, 1 - Y, 0}, eng::Color::White());
@@ -49,12 +49,12 @@ eng::Routine GameOverButtonSelectionScript::SummonRoutine(float Y) {
     co_await eng::WaitSeconds(kButtonPause);
 
     const AchievementMasterScript* achievements = AchievementMasterScript::Instance;
-    if (achievements && achievements->AreThereAnyStarsToCollect() && Mover::Instance) {
+    if (achievements && achievements->AreThereAnyStarsToCollect()) {
         eng::Object* star = eng::Templates::Create(AchievementStarPEGO, kStarStart, nullptr);
         const eng::Vec3 target = menu->GetTrans()->Position() + kStarBesideMenu;
-        co_await WhileTweenRuns(Mover::Instance->MoveToPointBounceY(star, target, kStarFlightSeconds, 1));
+        co_await WhileTweenRuns(Mover::Instance().MoveToPointBounceY(star, target, kStarFlightSeconds, 1));
     }
     co_await eng::WaitWhile([menu] { return menu->Busy; });
-    CrateluneBusyScript::SetLocked(false);
+    CrateluneBusyScript::Instance().Busy = false;
     Busy = false;
 }

@@ -14,7 +14,7 @@ void GameOverCrateluneButton::SetUp(const std::string& buttonString) {
 // The scene changes, so the input lock stays set; a button that does nothing lets it go.
 void GameOverCrateluneButton::Activate() {
     if (!Master::Instance || (ButtonString != kPlayAgain && ButtonString != kMenu)) {
-        CrateluneBusyScript::SetLocked(false);
+        CrateluneBusyScript::Instance().Busy = false;
     } else if (ButtonString == kPlayAgain) {
         Master::Instance->ChangeScene("MainGame");
     } else if (ButtonString == kMenu) {

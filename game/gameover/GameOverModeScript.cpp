@@ -31,8 +31,8 @@ eng::Routine GameOverModeScript::SummonRoutine() {
         const eng::SpriteSet& frames = eng::AssetStore::Get().GetSpriteSet(kTitleSprites);
         if (!frames.empty()) {
             ModeSR->Picture = frames.front();
-            if (Flickbook::Instance && frames.size() > 1)
-                Flickbook::Instance->PlayPingPongContinuosly(ModeSR, frames, frames.front(), kShineFrameSeconds);
+            if (frames.size() > 1)
+                Flickbook::Instance().PlayPingPongContinuosly(ModeSR, frames, frames.front(), kShineFrameSeconds);
         }
         co_await WhileTweenRuns(FadeSprite(ModeSR, eng::Color::White(), GameOverTabScript::kPhaseSeconds));
     }

@@ -109,7 +109,8 @@ bool GameOverScoresScript::RaiseHiscores(std::int32_t Score) {
 
 void GameOverScoresScript::Celebrate() {
     eng::Templates::Create(kHiScoreBurst, HiScoreTM->GetObject()->Position(), nullptr);
-    if (SoundMaster* sound = SoundMaster::Instance) sound->MakeSound(sound->IGCollectStarAC, 1.2f, 0.6f);
+    SoundMaster& sound = SoundMaster::Instance();
+    sound.MakeSound(sound.IGCollectStarAC, 1.2f, 0.6f);
 }
 
 eng::Routine GameOverScoresScript::FlashRoutine() {

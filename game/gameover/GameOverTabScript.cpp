@@ -34,10 +34,7 @@ eng::Routine GameOverTabScript::UnfoldRoutine(float Width, float Length, eng::Ve
     TabSR->Size = {1, 1};
     TabSR->Tint = kClearColour;
     const int fade = FadeSprite(TabSR, TabColour, kPhaseSeconds);
-    if (Mover::Instance)
-        Mover::Instance->MoveToPointBounceY(TabTrans, DestinationVec, kPhaseSeconds, kDropArc);
-    else
-        TabTrans->SetPosition(DestinationVec);
+    Mover::Instance().MoveToPointBounceY(TabTrans, DestinationVec, kPhaseSeconds, kDropArc);
     co_await WhileTweenRuns(fade);
 
     const float rate = 1 / kPhaseSeconds;

@@ -43,17 +43,12 @@ T* FindOn(const char* objectName) {
 }  // namespace
 
 void NameSortMaster::Start() {
-    Instance = this;
     InfoText = FindOn<eng::TextLabel>(kInfoTextObject);
     NameInputField = FindOn<eng::TextInputField>(kNameInputObject);
     if (!NameInputField) return;
     NameInputField->Accepts = AcceptsNameCharacter;
     NameInputField->Text = CreateRandomName();
     NameInputField->Focus();  // the scene is there to type a name
-}
-
-void NameSortMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 std::string NameSortMaster::CreateRandomName() {

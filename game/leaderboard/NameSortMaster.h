@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneService.h"
 
 namespace eng {
 class TextInputField;
@@ -11,10 +11,8 @@ class TextLabel;
 
 // Runs the name-entry scene: offers a random leaderboard name, lets the player edit it, and
 // stores it with a random six-digit tag that tells apart players who chose the same name.
-class NameSortMaster : public eng::Component {
+class NameSortMaster : public eng::SceneService<NameSortMaster> {
 public:
-    // The name-entry master of the current scene; cleared when it goes.
-    static inline NameSortMaster* Instance = nullptr;
     static constexpr std::size_t kShortestName = 6;  // in characters
     // Where the scene keeps its label and its field.
     static constexpr const char* kInfoTextObject = "InfoText";
@@ -24,7 +22,6 @@ public:
     eng::TextInputField* NameInputField = nullptr;
 
     void Start() override;
-    void OnDestroy() override;
 
     // A stem of ten and a five-digit number, such as "Valiant04567".
     std::string CreateRandomName();

@@ -10,9 +10,7 @@
 
 namespace {
 
-void Click(int sound) {
-    if (SoundMaster::Instance) SoundMaster::Instance->MakeUnsortedSound(sound, 1, CrateluneButtonScript::kClickVolume);
-}
+void Click(int sound) { SoundMaster::Instance().MakeUnsortedSound(sound, 1, CrateluneButtonScript::kClickVolume); }
 
 }  // namespace
 
@@ -47,8 +45,9 @@ eng::Routine CrateluneButtonScript::PressRoutine() {
     while (eng::Input::PointerHeld() && ButtonDown) co_await eng::NextFrame();
     Click(kReleaseSound);
     if (ButtonSR) ButtonSR->Picture = ButtonUpSprite;
-    if (ButtonDown && !CrateluneBusyScript::Locked()) {
-        CrateluneBusyScript::SetLocked(true);
+    CrateluneBusyScript& lock = CrateluneBusyScript::Instance();
+    if (ButtonDown && !lock.Busy) {
+        lock.Busy = true;
         Activate();
     }
     ButtonDown = false;
@@ -73,12 +72,8 @@ eng::Routine CrateluneButtonScript::SummonRoutine(float ScaleFloat) {
     Busy = true;
     Summoning = true;
     ButtonTrans->LocalScale = {0, 0, 0};
-    if (Mover* mover = Mover::Instance) {
-        co_await WhileTweenRuns(
-            mover->BoinkToSize(ButtonTrans, {ScaleFloat, ScaleFloat, ScaleFloat}, kSummonSeconds, 1.25f, 0.75f));
-    } else {
-        ButtonTrans->LocalScale = {ScaleFloat, ScaleFloat, ScaleFloat};
-    }
+    co_await WhileTweenRuns(
+        Mover::Instance().BoinkToSize(ButtonTrans, {ScaleFloat, ScaleFloat, ScaleFloat}, kSummonSeconds, 1.25f, 0.75f));
     Busy = false;
     Summoning = false;
 }

@@ -39,12 +39,11 @@ eng::Routine LetsBoxOpenerScript::OpenerRoutine() {
     for (int i = 0; i < kWordCount; ++i) {
         eng::Object* burst = eng::Templates::Create(LetsBoxPEs[i], LetsBoxTrans->Position(), nullptr);
         if (auto* scaler = burst->GetComponent<BoxPEScalerScript>()) scaler->SetSizeAndBurst(kBurstOffset, kBurstSize);
-        const int word = Flickbook::Instance->PlayForwardOnce(LetsBoxSR, *words[i], nullptr, kWordSeconds, true);
-        co_await eng::WaitWhile(
-            [word] { return Flickbook::Instance && Flickbook::Instance->ChumBools[static_cast<std::size_t>(word)]; });
+        const int word = Flickbook::Instance().PlayForwardOnce(LetsBoxSR, *words[i], nullptr, kWordSeconds, true);
+        co_await eng::WaitWhile([word] { return Flickbook::Instance().Playing(word); });
         if (i + 1 < kWordCount) {
-            const int bounce = Mover::Instance->BoinkToSize(LetsBoxTrans, {1, 1, 1}, kBounceSeconds,
-                                                            kBounceAmplification, kFirstBounce);
+            const int bounce = Mover::Instance().BoinkToSize(LetsBoxTrans, {1, 1, 1}, kBounceSeconds,
+                                                             kBounceAmplification, kFirstBounce);
             co_await WhileTweenRuns(bounce);
         }
     }

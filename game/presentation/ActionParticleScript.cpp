@@ -5,10 +5,6 @@
 #include "engine/core/World.h"
 #include "game/presentation/Flickbook.h"
 
-namespace {
-bool Playing(int chum) { return Flickbook::Instance && Flickbook::Instance->ChumBools[static_cast<std::size_t>(chum)]; }
-}  // namespace
-
 void ActionParticleScript::Awake() {
     ActionTrans = GetObject();
     ActionSR = GetComponent<eng::SpriteRenderer>();
@@ -22,17 +18,13 @@ void ActionParticleScript::Summon(const eng::SpriteSet& actionSprites, float Sum
 eng::Routine ActionParticleScript::SummonRoutine(float SummoningTime, float IdleTime) {
     Busy = true;
     const eng::Sprite* firstFrame = ActionSprites.empty() ? nullptr : ActionSprites.front();
-    if (Flickbook::Instance) {
-        const int in = Flickbook::Instance->PlayBackwardsOnce(ActionSR, ActionSprites, firstFrame, SummoningTime, true);
-        co_await eng::WaitWhile([in] { return Playing(in); });
-    }
+    const int in = Flickbook::Instance().PlayBackwardsOnce(ActionSR, ActionSprites, firstFrame, SummoningTime, true);
+    co_await eng::WaitWhile([in] { return Flickbook::Instance().Playing(in); });
     // No hold at all reverses in the very frame the frames ran out.
     if (IdleTime > 0) co_await eng::WaitSeconds(IdleTime);
-    if (Flickbook::Instance) {
-        // It leaves on its last frame: the banner at rest would flash up again before it goes.
-        const int out = Flickbook::Instance->PlayForwardOnce(ActionSR, ActionSprites, nullptr, SummoningTime, true);
-        co_await eng::WaitWhile([out] { return Playing(out); });
-    }
+    // It leaves on its last frame: the banner at rest would flash up again before it goes.
+    const int out = Flickbook::Instance().PlayForwardOnce(ActionSR, ActionSprites, nullptr, SummoningTime, true);
+    co_await eng::WaitWhile([out] { return Flickbook::Instance().Playing(out); });
     Busy = false;
     eng::Destroy(ActionTrans);
 }

@@ -36,12 +36,12 @@ void BackgroundAnimatorScript::Play(const eng::SpriteSet& frames, float timePerF
     }
     // Two loops on one renderer would fight over its picture.
     StopCurrentAnimation();
-    if (BackgroundSpriteSet.empty() || !Flickbook::Instance || !BackgroundSR) return;
-    ChumInt = Flickbook::Instance->PlayForwardContinuosly(BackgroundSR, BackgroundSpriteSet, nullptr, TimePerFrame);
+    if (BackgroundSpriteSet.empty() || !BackgroundSR) return;
+    ChumInt = Flickbook::Instance().PlayForwardContinuosly(BackgroundSR, BackgroundSpriteSet, nullptr, TimePerFrame);
 }
 
 void BackgroundAnimatorScript::StopCurrentAnimation() {
-    if (Flickbook::Instance) Flickbook::Instance->CancelChumBool(ChumInt);
+    Flickbook::Instance().CancelChumBool(ChumInt);
     ChumInt = -1;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
-void CameraShakeScript::Awake() {
+void CameraShakeScript::ServiceAwake() {
     if (const eng::Camera* camera = eng::Camera::Main()) CameraTrans = camera->GetObject();
 }
 

@@ -6,8 +6,7 @@ class SpriteRenderer;
 class TextLabel;
 }  // namespace eng
 
-// Colour fades through the tween service. Without one the colour is set at once and the slot
-// given back (0) reads as ended, so a caller waiting on it goes straight on.
+// Colour fades through the scene's tween service; the slot to wait on is returned.
 int FadeSprite(eng::SpriteRenderer* sr, eng::Color colour, float seconds);
 int FadeText(eng::TextLabel* label, eng::Color colour, float seconds);
 

@@ -10,12 +10,9 @@
 void FizzyCircleScript::Awake() { StartRoutine(FizzRoutine()); }
 
 eng::Routine FizzyCircleScript::FizzRoutine() {
-    if (Flickbook* flickbook = Flickbook::Instance) {
-        const int fizz = flickbook->PlayPingPongOnce(GetComponent<eng::SpriteRenderer>(),
-                                                     eng::AssetStore::Get().GetSpriteSet(kFrames), nullptr,
-                                                     kTimePerFrame, false);
-        co_await eng::WaitWhile(
-            [fizz] { return Flickbook::Instance && Flickbook::Instance->ChumBools[static_cast<std::size_t>(fizz)]; });
-    }
+    const int fizz = Flickbook::Instance().PlayPingPongOnce(GetComponent<eng::SpriteRenderer>(),
+                                                            eng::AssetStore::Get().GetSpriteSet(kFrames), nullptr,
+                                                            kTimePerFrame, false);
+    co_await eng::WaitWhile([fizz] { return Flickbook::Instance().Playing(fizz); });
     eng::Destroy(GetObject());
 }

@@ -9,12 +9,6 @@ namespace {
 constexpr float kCounterTolerance = 1e-6f;
 }  // namespace
 
-void Flickbook::Awake() { Instance = this; }
-
-void Flickbook::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 int Flickbook::PlayForwardOnce(eng::SpriteRenderer* SR, const eng::SpriteSet& AnimatingSprites,
                                const eng::Sprite* FinishingSprite, float AnimSpeed, bool IsAnimSpeedTotalTime) {
     return Play(Mode::ForwardOnce, SR, AnimatingSprites, FinishingSprite, AnimSpeed, IsAnimSpeedTotalTime);

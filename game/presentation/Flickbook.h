@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/SceneService.h"
 #include "engine/render/SpriteRenderer.h"
 
 // One playing flip-book.
@@ -33,19 +33,13 @@ struct SpriteRendClass {
 //   after 1000 further plays; poll a handle only while your animation can still be playing.
 // - Frame sets need one frame, ping-pong sets two. An AnimSpeed of 0 or less advances one step per
 //   frame.
-class Flickbook : public eng::Component {
+class Flickbook : public eng::SceneService<Flickbook> {
 public:
     static constexpr int kChumCount = 1000;
-
-    // The animator of the current scene.
-    static inline Flickbook* Instance = nullptr;
 
     std::vector<std::shared_ptr<SpriteRendClass>> SRPSList;  // the animations playing
     std::array<bool, kChumCount> ChumBools{};
     std::int32_t ChumInt = 0;  // the last handle given out
-
-    void Awake() override;
-    void OnDestroy() override;
 
     int PlayForwardOnce(eng::SpriteRenderer* SR, const eng::SpriteSet& AnimatingSprites,
                         const eng::Sprite* FinishingSprite, float AnimSpeed, bool IsAnimSpeedTotalTime);
@@ -60,6 +54,10 @@ public:
 
     // Stops that animation at its next frame. Handles outside 0..999 are ignored.
     void CancelChumBool(int chumInt);
+    // Whether the animation given that handle still plays; false for handles outside 0..999.
+    bool Playing(int chumInt) const {
+        return chumInt >= 0 && chumInt < kChumCount && ChumBools[static_cast<std::size_t>(chumInt)];
+    }
 
 private:
     enum class Mode { ForwardOnce, BackwardsOnce, PingPongOnce, ForwardLoop, PingPongLoop };

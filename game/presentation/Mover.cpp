@@ -122,8 +122,7 @@ constexpr ColourTrack kFadeImage{HasImage, ReadImage, TargetColour, WriteImage, 
 
 }  // namespace
 
-void Mover::Awake() {
-    Instance = this;
+void Mover::ServiceAwake() {
     const auto entries = static_cast<std::size_t>(std::max(NumberOfTransforms, 0)) + 1;
     S2FBool.assign(entries, 0);
     S2FTrans.assign(entries, nullptr);
@@ -137,10 +136,6 @@ void Mover::Awake() {
     S2FAmplification.assign(entries, 0.f);
     S2FDecimalOfFirstBounce.assign(entries, 0.f);
     generation_.assign(entries, 0);
-}
-
-void Mover::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 int Mover::TakeSlot() const {

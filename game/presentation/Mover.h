@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -31,12 +31,9 @@
 // reads false.
 //
 // Every tween is a routine of this component: destroying the Mover stops them all where they are.
-class Mover : public eng::Component {
+class Mover : public eng::SceneService<Mover> {
 public:
     static constexpr int kDefaultNumberOfTransforms = 500;
-
-    // The Mover created last; cleared when it goes.
-    static inline Mover* Instance = nullptr;
 
     int NumberOfTransforms = kDefaultNumberOfTransforms;
 
@@ -56,8 +53,7 @@ public:
     std::vector<float> S2FDecimalOfFirstBounce;   // boink's first-phase share; accelerating move: top speed
     int S2FTicker = 0;                            // tweens running
 
-    void Awake() override;
-    void OnDestroy() override;
+    void ServiceAwake() override;
 
     // World position, linear.
     int MoveToPoint(eng::Object* StartTrans, eng::Vec3 TargVec, float Time2Take);

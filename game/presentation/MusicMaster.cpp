@@ -6,12 +6,6 @@
 #include "game/common/Modes.h"
 #include "game/setup/Master.h"
 
-void MusicMaster::Awake() { Instance = this; }
-
-void MusicMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 bool MusicMaster::MusicOn() { return Master::Instance && Master::Instance->MusicToggle; }
 
 const eng::AudioClip* MusicMaster::Track(const char* name) {

@@ -3,23 +3,17 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/SceneService.h"
 #include "game/presentation/QuickMusicScript.h"
 
 // The scene's background music: one player at a time fades in; a player fading out may overlap
 // the next one fading in. Nothing starts while the player has music switched off.
-class MusicMaster : public eng::Component {
+class MusicMaster : public eng::SceneService<MusicMaster> {
 public:
-    // The music master of the current scene; cleared when it goes.
-    static inline MusicMaster* Instance = nullptr;
-
     std::string MusicGO = "Prefabs/Core/MusicGO";
     eng::Ref<QuickMusicScript> _QuickMusicScript;
     std::vector<const eng::AudioClip*> ClassicACs;  // stage 1 to 4
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void GetMainMenuMusic();
     // The practice track in "Practice"; nothing in any other mode.

@@ -15,8 +15,7 @@ constexpr float kCopyVolume = 0.2f;
 constexpr float kMaxCopyDelay = 0.1f;
 }  // namespace
 
-void SoundMaster::Awake() {
-    Instance = this;
+void SoundMaster::ServiceAwake() {
     _AudioSource = GetComponent<eng::AudioSource>();
     auto& assets = eng::AssetStore::Get();
     IGBoxCreationAC = assets.GetClipSet("Sounds/SFX/InGame/BoxCreation");
@@ -27,10 +26,6 @@ void SoundMaster::Awake() {
     IGRotateShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapeRotate");
     IGCollectStarAC = assets.GetClip(std::string(kShapeSounds) + "StarCollect");
     UnsortedAC = assets.GetClipSet("Sounds/SFX/InGame/ToSort");
-}
-
-void SoundMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 bool SoundMaster::EffectsOn() { return Master::Instance && Master::Instance->SFXToggle; }

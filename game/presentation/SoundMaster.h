@@ -5,15 +5,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/core/SceneService.h"
 
 // The scene's sound effects. Every effect is its own one-shot sound object; all of them stay
 // silent while the player has sound effects switched off (read at every call).
-class SoundMaster : public eng::Component {
+class SoundMaster : public eng::SceneService<SoundMaster> {
 public:
-    // The sound master of the current scene; cleared when it goes.
-    static inline SoundMaster* Instance = nullptr;
-
     enum ShapeSoundType { PickUp = 0, Drop = 1, Rotate = 2 };
 
     std::string QuickSoundGO = "Prefabs/Core/QuickSoundGO";
@@ -27,8 +24,7 @@ public:
     const eng::AudioClip* IGCollectStarAC = nullptr;
     std::vector<const eng::AudioClip*> UnsortedAC;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void ServiceAwake() override;
 
     void MakeSound(const eng::AudioClip* audioClip, float Pitch, float Volume);
     // Indices outside a set play nothing.

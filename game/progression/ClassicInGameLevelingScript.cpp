@@ -1,13 +1,10 @@
 #include "game/progression/ClassicInGameLevelingScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
-
-#include <algorithm>
-
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "game/common/Modes.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/MusicMaster.h"
@@ -26,11 +23,11 @@ int ClassicInGameLevelingScript::ShapesNeededInLevel(bool marathon, int level) {
     return marathon ? kMarathonShapesPerLevel[index] : kClassicShapesPerLevel[index];
 }
 
-void ClassicInGameLevelingScript::SetUp() {
+void ClassicInGameLevelingScript::SetUp(const eng::Object* board) {
     const std::string& mode = _SkillScalerScript->Mode;
     const bool classic = mode == Modes::Classic;
     const bool marathon = mode == Modes::Marathon;
-    _BackgroundAnimatorScript = GetWorld().FindComponent<BackgroundAnimatorScript>();
+    _BackgroundAnimatorScript = board ? board->GetComponentInChildren<BackgroundAnimatorScript>() : nullptr;
     ClassicLevel = 1;
     if (classic || marathon) {
         ShapesNeededForNextLevel = ShapesNeededInLevel(marathon, ClassicLevel);
@@ -55,7 +52,7 @@ void ClassicInGameLevelingScript::LevelUp(int BGInt) { StartRoutine(LevelUpRouti
 eng::Routine ClassicInGameLevelingScript::LevelUpRoutine(int level) {
     co_await eng::WaitWhile([this] { return Busy; });
     Busy = true;
-    if (MusicMaster::Instance) MusicMaster::Instance->GetClassicMusic(level);
+    MusicMaster::Instance().GetClassicMusic(level);
     if (_SkillScalerScript->Mode == Modes::Classic)
         _SkillScalerScript->ClassicLevelSet(level);
     else if (_SkillScalerScript->Mode == Modes::Marathon)

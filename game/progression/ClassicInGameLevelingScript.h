@@ -4,6 +4,9 @@
 
 class SkillScalerScript;
 class BackgroundAnimatorScript;
+namespace eng {
+class Object;
+}
 
 // Counts the shapes the player places and moves the game through its four in-game levels, each
 // with its own tuning and music.
@@ -20,8 +23,9 @@ public:
     bool Busy = false;
 
     void Awake() override;
-    // A new game starts counting at level 1 (only Classic and Marathon count at all).
-    void SetUp();
+    // A new game starts counting at level 1 (only Classic and Marathon count at all). The
+    // background that follows the levels is the one on `board`, if there is a board.
+    void SetUp(const eng::Object* board);
     // One shape has landed.
     void ShapeLevelTick();
     void LevelUp(int BGInt);

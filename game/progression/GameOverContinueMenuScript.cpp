@@ -99,20 +99,21 @@ eng::Routine GameOverContinueMenuScript::UnSummonRoutine(bool ContinueGame) {
 // The continue: belt down to its newest box, the board burnt clear (boxes scored), the opener,
 // a slower belt, and play resumes.
 eng::Routine GameOverContinueMenuScript::ContinueRoutine() {
-    GameOverScript* gameOver = _GameOverScript.get();
-    SkillScalerScript* skill = gameOver->_SkillScalerScript;
+    // The controller's parts are kept weakly across the waits, as the menu keeps the game over.
+    const eng::Ref<GameOverScript> gameOver = _GameOverScript;
+    const eng::Ref<SkillScalerScript> skill = gameOver->_SkillScalerScript;
     if (ConveyorBeltScript* belt = gameOver->_ConveyorBeltScript.get()) belt->ClearConveyorBoxes(kBeltBoxesCleared);
-    if (SelectabilityGuruScript* grid = gameOver->_SelectabilityGuruScript) {
+    if (const eng::Ref<SelectabilityGuruScript> grid = gameOver->_SelectabilityGuruScript) {
         grid->ClearAllSpaces();
-        co_await eng::WaitWhile([grid] { return grid->BurnClearing; });
+        while (grid && grid->BurnClearing) co_await eng::NextFrame();
     }
     co_await eng::WaitSeconds(kAfterClearingPause);
     skill->CreateOpener();
-    co_await eng::WaitWhile([skill] { return skill->LetsBoxOpenerBusy; });
+    while (skill && skill->LetsBoxOpenerBusy) co_await eng::NextFrame();
     skill->AdjustGameOverBoxTime();
     skill->GamePaused = false;
     gameOver->GameOverOccuring = false;
-    if (gameOver->_NextShapeCreatorScript) gameOver->_NextShapeCreatorScript->SetActivenessOfRotators(true);
+    gameOver->_NextShapeCreatorScript->SetActivenessOfRotators(true);
 }
 
 // The result may come after the menu is gone (the scene changed under the advertisement).

@@ -42,9 +42,9 @@ void GameOverScript::SetScripts(ConveyorBeltScript* conveyorBeltScript, BaseUISc
 void GameOverScript::StartGameOver() {
     if (GameOverOccuring) return;
     GameOverOccuring = true;
-    if (MusicMaster::Instance) MusicMaster::Instance->MakeMusicQuieter();
+    MusicMaster::Instance().MakeMusicQuieter();
     SkillScalerScript& skill = *_SkillScalerScript;
-    const int shapesPlayed = _GameObjectiveScript ? _GameObjectiveScript->GetShapesPlayed() : 0;
+    const int shapesPlayed = _GameObjectiveScript->GetShapesPlayed();
     if (!skill.ContinueAvailable || skill.AIModeOn || shapesPlayed <= kShapesBeforeContinue) {
         ActualGameOver();
         return;
@@ -61,9 +61,8 @@ void GameOverScript::ActualGameOver() {
     std::vector<eng::Ref<ConveyorBoxScript>> beltBoxes;
     if (_ConveyorBeltScript) beltBoxes = _ConveyorBeltScript->_ConveyorBoxScripts;
     std::vector<eng::Ref<PlayableShapeScript>> slots;
-    if (_NextShapeCreatorScript)
-        slots.assign(_NextShapeCreatorScript->_PlayableShapeScripts.begin(),
-                     _NextShapeCreatorScript->_PlayableShapeScripts.end());
+    slots.assign(_NextShapeCreatorScript->_PlayableShapeScripts.begin(),
+                 _NextShapeCreatorScript->_PlayableShapeScripts.end());
     StartRoutine(GameOverRoutine(_BoxCheckerScript->BigBoxList, std::move(beltBoxes), std::move(slots)));
 }
 
@@ -86,13 +85,13 @@ eng::Routine GameOverScript::GameOverRoutine(std::vector<eng::Ref<BigBoxScript>>
     const std::int32_t score = _BoxCheckerScript->_ScoreScript ? _BoxCheckerScript->_ScoreScript->ActualScore : 0;
     // The computer's games are not the player's: they stay out of the statistics and the save.
     if (!_SkillScalerScript->AIModeOn) {
-        if (_GameObjectiveScript) _GameObjectiveScript->AddReleventStatsToGlobal();
+        _GameObjectiveScript->AddReleventStatsToGlobal();
         if (DataScript::Instance) DataScript::Instance->SaveGame();
     }
-    CrateluneGameLootScript* loot = CrateluneGameLootScript::Instance;
-    if (loot) loot->DissolvePrizeTickers();
-    screen->StartGameOver(score, loot ? loot->ZCoins : 0, loot ? loot->Meters : 0, loot ? loot->Cards : 0,
-                          _SkillScalerScript);
+    // The screen just made carries the loot.
+    CrateluneGameLootScript& loot = CrateluneGameLootScript::Instance();
+    loot.DissolvePrizeTickers();
+    screen->StartGameOver(score, loot.ZCoins, loot.Meters, loot.Cards, _SkillScalerScript);
 }
 
 eng::Routine GameOverScript::FallBeltBoxes(std::vector<eng::Ref<ConveyorBoxScript>> beltBoxes) {
@@ -117,7 +116,6 @@ eng::Routine GameOverScript::SmashBoxes(std::vector<eng::Ref<BigBoxScript>> boxe
 }
 
 eng::Routine GameOverScript::FallLooseTiles() {
-    if (!_SelectabilityGuruScript) co_return;
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 6; ++x) {
             eng::Ref<EmptySpaceScript> space = _SelectabilityGuruScript->EmptySpaceSczs[x][y];
@@ -145,20 +143,18 @@ void GameOverScript::DropSingleThingAndBounce(eng::Object* DroppyTrans) {
 }
 
 eng::Routine GameOverScript::DropSingleThingAndBounceRoutine(eng::Ref<eng::Object> DroppyTrans) {
-    Mover* mover = Mover::Instance;
-    if (!mover || !DroppyTrans) co_return;
+    if (!DroppyTrans) co_return;
     const eng::Vec3 at = DroppyTrans->Position();
-    const int fall = mover->MoveToPointAccelerate(DroppyTrans.get(), {at.x, BottomY, at.z}, kFallSpeed,
-                                                  kFallAcceleration, kFallTopSpeed);
+    const int fall = Mover::Instance().MoveToPointAccelerate(DroppyTrans.get(), {at.x, BottomY, at.z}, kFallSpeed,
+                                                             kFallAcceleration, kFallTopSpeed);
     co_await WhileTweenRuns(fall);
-    mover = Mover::Instance;
-    if (!DroppyTrans || !mover) co_return;
+    if (!DroppyTrans) co_return;
+    Mover& mover = Mover::Instance();
     const eng::Vec3 landed = DroppyTrans->Position();
     const float a = eng::Random::Range(-1.0f, 1.0f);
     const float b = eng::Random::Range(-2.0f, -0.5f);
-    const int hop =
-        mover->MoveToPointBounceY(DroppyTrans.get(), {landed.x + a, landed.y + b, landed.z}, kHopSeconds, 1);
-    mover->BoinkToSize(DroppyTrans.get(), {0, 0, 0}, kHopSeconds, 1.25f, 0.5f);
+    const int hop = mover.MoveToPointBounceY(DroppyTrans.get(), {landed.x + a, landed.y + b, landed.z}, kHopSeconds, 1);
+    mover.BoinkToSize(DroppyTrans.get(), {0, 0, 0}, kHopSeconds, 1.25f, 0.5f);
     co_await WhileTweenRuns(hop);
     if (DroppyTrans) eng::Destroy(DroppyTrans.get());
 }

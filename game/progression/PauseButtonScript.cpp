@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,7 +32,9 @@ void BasicPauseButtonScript::Update() {
 // ending: leaving it from the menu would count it a second time.
 bool BasicPauseButtonScript::Pause() {
     if (!_SkillScalerScript || _SkillScalerScript->GamePaused) return false;
-    if (const auto* gameOver = GetWorld().FindComponent<GameOverScript>(); gameOver && gameOver->GameOverOccuring)
+    // The game over lives beside the scaler on the game controller.
+    if (const auto* gameOver = _SkillScalerScript->GetComponent<GameOverScript>();
+        gameOver && gameOver->GameOverOccuring)
         return false;
     _SkillScalerScript->GamePaused = true;
     auto* menu = eng::Templates::Create(PauseMenuGO)->GetComponent<PauseMenuScript>();

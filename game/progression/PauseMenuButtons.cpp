@@ -1,8 +1,9 @@
 #include "game/progression/PauseMenuButtons.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Object.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/persistence/DataScript.h"
+#include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
@@ -20,10 +21,11 @@ void BasicPauseBackToMenuScript::SetUpInGeneral() { LoadPictures("Sprites/Button
 // The computer's games are not the player's, so they leave the statistics and the save alone.
 void BasicPauseBackToMenuScript::Activate() {
     if (!_PauseMenuScript || _PauseMenuScript->Busy) return;
-    eng::World& world = GetWorld();
-    auto* skill = world.FindComponent<SkillScalerScript>();
+    // The paused game is the one whose pause button opened this menu.
+    const BasicPauseButtonScript* pause = _PauseMenuScript->_BasicPauseButtonScript.get();
+    SkillScalerScript* skill = pause ? pause->_SkillScalerScript.get() : nullptr;
     if (skill && !skill->AIModeOn) {
-        if (auto* objectives = world.FindComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
+        if (auto* objectives = skill->GetComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
         if (DataScript::Instance) DataScript::Instance->SaveGame();
     }
     if (Master::Instance) Master::Instance->ChangeScene("CrateluneMenuScene");

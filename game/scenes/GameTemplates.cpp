@@ -66,10 +66,8 @@ eng::Object* ClassicScoreGO(eng::Object* parent) {
 // Pops in over the board with a soft chime while the watchdog clears stuck flags.
 struct FixBannerAppearance : eng::Component {
     void Start() override {
-        if (Mover::Instance) {
-            GetObject()->LocalScale = {0.2f, 0.2f, 1};
-            Mover::Instance->BoinkToSize(GetObject(), {1, 1, 1}, 0.3f, 1.15f, 0.6f);
-        }
+        GetObject()->LocalScale = {0.2f, 0.2f, 1};
+        Mover::Instance().BoinkToSize(GetObject(), {1, 1, 1}, 0.3f, 1.15f, 0.6f);
         if (Master::Instance && Master::Instance->SFXToggle) GetComponent<eng::AudioSource>()->Play();
     }
 };

@@ -47,7 +47,8 @@ void BuildNameSortScene() {
     Text("Label", "", {}, kNameHeight, kLightText, field);
     Text("Hint", "6 characters or more", {0, -0.2f, 0}, 0.24f, eng::Color::Hex(0xA99CF0));
 
-    NameSortMaster* master = world.CreateObject("NameSortMaster")->AddComponent<NameSortMaster>();
-    TextButton("ConfirmButton", "OK", {0, -0.95f, 0}, kButtonSize, [master] { master->SetNameAndChangeScene(); });
-    input->OnSubmit = [master](const std::string&) { master->SetNameAndChangeScene(); };
+    world.CreateObject("NameSortMaster")->AddComponent<NameSortMaster>();
+    TextButton("ConfirmButton", "OK", {0, -0.95f, 0}, kButtonSize,
+               [] { NameSortMaster::Instance().SetNameAndChangeScene(); });
+    input->OnSubmit = [](const std::string&) { NameSortMaster::Instance().SetNameAndChangeScene(); };
 }

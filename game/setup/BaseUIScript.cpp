@@ -27,7 +27,7 @@ void BaseUIScript::CreateExplosion() { eng::Templates::Create(kExplosionTemplate
 void BaseUIScript::DropDown() { StartRoutine(DropDownRoutine()); }
 
 eng::Routine BaseUIScript::DropDownRoutine() {
-    const int slot = Mover::Instance->MoveToPointAccelerate(BaseUITrans, {0, -10, 0}, 0, 1, 10);
+    const int slot = Mover::Instance().MoveToPointAccelerate(BaseUITrans, {0, -10, 0}, 0, 1, 10);
     co_await WhileTweenRuns(slot);
     eng::Destroy(GetObject());
 }

@@ -25,15 +25,14 @@ void GameOrganiserScript::StartGame() { StartRoutine(StartGameRoutine()); }
 
 // Read before the level reset, which turns the watch modes into their plain modes.
 void GameOrganiserScript::StartMusic() {
-    MusicMaster* music = MusicMaster::Instance;
-    if (!music) return;
+    MusicMaster& music = MusicMaster::Instance();
     const std::string& mode = Master::Instance ? Master::Instance->ModeSetForGame : std::string();
     if (mode == Modes::Classic || mode == Modes::ClassicAIMode || mode == Modes::Marathon ||
         mode == Modes::MarathonAIMode) {
-        music->SetUpClassicMusic();
-        music->GetClassicMusic(1);
+        music.SetUpClassicMusic();
+        music.GetClassicMusic(1);
     } else {
-        music->GetMainGameMusic();
+        music.GetMainGameMusic();
     }
 }
 

@@ -26,7 +26,7 @@ void UIKeeperScript::Awake() {
 void UIKeeperScript::CreateUI(BaseUIScript* baseUIScript) {
     eng::Object* board = baseUIScript->GetTrans();
     _ScoreScript = eng::Templates::Create(kScoreTemplate, kScorePosition, board)->GetComponent<ScoreScript>();
-    _ClassicInGameLevelingScript->SetUp();
+    _ClassicInGameLevelingScript->SetUp(board);
     _BoxCheckerScript->SetScoreScript(_ScoreScript.get());
 
     _ConveyorBeltScript =
