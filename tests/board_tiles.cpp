@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/setup/Master.h"
 #include "support/PieceFixture.h"
@@ -127,7 +128,7 @@ TEST_F(Tiles, DarkenedTileKeepsItsReferenceButIsWorthNothing) {
     tile->DarkenSingleBox();
     EXPECT_EQ(tile->ValueReference, 7);
     ExpectRecord(tile->_SingleBoxDataClass, Pts(0));
-    EXPECT_EQ(tile->ValueSR->Picture, eng::AssetStore::Get().GetSprite(SingleBoxDesignerClass::kDarkenedFace));
+    EXPECT_EQ(tile->ValueSR->Picture, eng::AssetStore::Get().GetSprite(AssetNames::Sprites::DarkenedValueFace));
     Frames(31);  // the tint fades over 0.5 s
     ExpectColour(tile->SingleBlockSR->Tint, {0.25f, 0.25f, 0.25f});
 }

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/SelectabilityGuruScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/ActionParticleScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/CameraShakeScript.h"
@@ -131,9 +132,9 @@ TEST_P(GameBackground, TheBoardPlaysTheBackdropOfItsMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameBackground,
-                         ::testing::Values(ModeBackground{"Classic", BackgroundAnimatorScript::kBasic},
-                                           ModeBackground{"Marathon", BackgroundAnimatorScript::kBasic},
-                                           ModeBackground{"Practice", BackgroundAnimatorScript::kPractice}),
+                         ::testing::Values(ModeBackground{"Classic", AssetNames::SpriteSets::BackgroundBasic},
+                                           ModeBackground{"Marathon", AssetNames::SpriteSets::BackgroundBasic},
+                                           ModeBackground{"Practice", AssetNames::SpriteSets::BackgroundPractice}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
 struct StageBackground {
@@ -156,14 +157,13 @@ TEST_P(Stages, EachStageHasItsFramesAndSpeed) {
     EXPECT_TRUE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(background->ChumInt)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, Stages,
-    ::testing::Values(StageBackground{1, BackgroundAnimatorScript::kBasic, 0.25f},
-                      StageBackground{2, BackgroundAnimatorScript::kHundredShapes, 0.25f},
-                      StageBackground{3, BackgroundAnimatorScript::kStandard, 0.25f},
-                      StageBackground{4, BackgroundAnimatorScript::kChaos, 0.1f},
-                      StageBackground{7, BackgroundAnimatorScript::kBasic, 0.25f}),
-    [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+INSTANTIATE_TEST_SUITE_P(Levels, Stages,
+                         ::testing::Values(StageBackground{1, AssetNames::SpriteSets::BackgroundBasic, 0.25f},
+                                           StageBackground{2, AssetNames::SpriteSets::BackgroundHundredShapes, 0.25f},
+                                           StageBackground{3, AssetNames::SpriteSets::BackgroundStandard, 0.25f},
+                                           StageBackground{4, AssetNames::SpriteSets::BackgroundChaos, 0.1f},
+                                           StageBackground{7, AssetNames::SpriteSets::BackgroundBasic, 0.25f}),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 class Backdrop : public GameFixture {
 protected:
@@ -182,7 +182,7 @@ TEST_F(Backdrop, ALevelChangeStopsTheOldLoopAndPlaysTheNewStage) {
     EXPECT_FALSE(Flickbook::Instance->ChumBools[static_cast<std::size_t>(oldLoop)]);
     Frames(2);
     EXPECT_EQ(background->BackgroundSpriteSet,
-              eng::AssetStore::Get().GetSpriteSet(BackgroundAnimatorScript::kStandard));
+              eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::BackgroundStandard));
     EXPECT_FALSE(Get<ClassicInGameLevelingScript>()->Busy);
 }
 

@@ -9,6 +9,7 @@
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/ShapeCatalogue.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/progression/SkillScalerScript.h"
 
@@ -33,7 +34,7 @@ ShapeGrid SingleTile(int valueReference) {
 void BlockShapeScript::Awake() {
     _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
     _SkillScalerScript = GetComponent<SkillScalerScript>();
-    ConveyorBoxSprites = eng::AssetStore::Get().GetSpriteSet(kConveyorBoxSprites);
+    ConveyorBoxSprites = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::ConveyorBoxSprites);
 }
 
 std::shared_ptr<ShapeValueIntClass> BlockShapeScript::GetEntireShapeClass(int Bonus) {

@@ -16,7 +16,6 @@ class SkillScalerScript;
 class BlockShapeScript : public eng::Component {
 public:
     static constexpr const char* kPlayableShapeTemplate = "Prefabs/GamePrefabs/PlayableShapeGO";
-    static constexpr const char* kConveyorBoxSprites = "Sprites/UIStuff/ConveyorBoxSprites";
     // Index into ConveyorBoxSprites.
     enum BoxLook { LightBox, MediumBox, HeavyBox, HeaviestBox, SkullBox, SilverStarBox, GoldStarBox };
 

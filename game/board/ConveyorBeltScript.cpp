@@ -9,6 +9,7 @@
 #include "game/board/BlockShapeScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/WarningUIScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/Modes.h"
 #include "game/presentation/Flickbook.h"
@@ -20,7 +21,7 @@
 void ConveyorBeltScript::Awake() {
     ConveyorBeltSR = GetComponent<eng::SpriteRenderer>();
     ConverorBeltTrans = GetObject();
-    ConveyorBeltSprites = eng::AssetStore::Get().GetSpriteSet(kBeltSprites);
+    ConveyorBeltSprites = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::ConveyorBeltSprites);
     _WarningUIScript = GetObject()->GetComponentInChildren<WarningUIScript>();
 }
 

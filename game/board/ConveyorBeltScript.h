@@ -22,7 +22,6 @@ class ShapeValueIntClass;
 // leftmost one, and a box due on a full belt ends the game.
 class ConveyorBeltScript : public eng::Component {
 public:
-    static constexpr const char* kBeltSprites = "Sprites/UIStuff/ConveyorBeltSprites";
     static constexpr const char* kBoxTemplate = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBoxGO";
     static constexpr const char* kBoxSmashTemplate = "Prefabs/GamePrefabs/ParticleEffects/ConveyorBoxSmashPE";
     static constexpr const char* kSkullTemplate = "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPESkull";

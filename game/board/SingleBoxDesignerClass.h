@@ -15,7 +15,6 @@ class SkillScalerScript;
 class SingleBoxDesignerClass {
 public:
     static constexpr const char* kMultiplierPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileMultiplierPE";
-    static constexpr const char* kDarkenedFace = "Sprites/BoxSprites/BoxValueSpritesFilled64/ValueSpritesFilled73";
 
     enum TileType { Standard = 0, Wunny = 1, Breaky = 2, Ghosty = 3, BrickWall = 4 };
 

@@ -12,7 +12,6 @@ class ConveyorBeltScript;
 class ValidPlacementScript : public eng::Component {
 public:
     static constexpr const char* kActionParticleGO = "Prefabs/CratelunePrefabs/ActionParticleGO";
-    static constexpr const char* kNoMoreMovesSprites = "Sprites/ClassicSprites/ActionParticles/NoMoreMoves";
     static constexpr float kBannerSummonTime = 0.25f;
     static constexpr float kBannerIdleTime = 0.5f;
 

@@ -10,9 +10,6 @@ class SkillScalerScript;
 // The three words that open play: LETS, BOX, CLOSE, one after another.
 class LetsBoxOpenerScript : public eng::Component {
 public:
-    static constexpr const char* kLetsSprites = "Sprites/ClassicSprites/LetsBox/LETS";
-    static constexpr const char* kBoxSprites = "Sprites/ClassicSprites/LetsBox/BOX";
-    static constexpr const char* kCloseSprites = "Sprites/ClassicSprites/LetsBox/CLOSE";
     static constexpr int kWordCount = 3;
 
     eng::Ref<SkillScalerScript> _SkillScalerScript;

@@ -32,6 +32,6 @@ public:
 
 private:
     static bool MusicOn();
-    static const eng::AudioClip* Track(const char* name);
+    static const eng::AudioClip* Track(const char* path);
     void StartPlayer(const eng::AudioClip* clip);
 };

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -16,7 +17,7 @@ void BasicPauseButtonScript::SetUpScripts(SkillScalerScript* skillScalerScript) 
 
 void BasicPauseButtonScript::SetUpInGeneral() {
     PauseMenuGO = kPauseMenuTemplate;
-    LoadPictures("Sprites/Buttons/PauseButtonSprites");
+    LoadPictures(AssetNames::SpriteSets::PauseButtonSprites);
 }
 
 void BasicPauseButtonScript::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/achievements/GameObjectiveScript.h"
+#include "game/common/AssetNames.h"
 #include "game/persistence/DataScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -9,13 +10,13 @@
 
 void PauseMenuButton::SetUp(PauseMenuScript* pauseMenuScript) { _PauseMenuScript = pauseMenuScript; }
 
-void BasicPauseResumeButton::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PauseResumeButtonSprites"); }
+void BasicPauseResumeButton::SetUpInGeneral() { LoadPictures(AssetNames::SpriteSets::PauseResumeButtonSprites); }
 
 void BasicPauseResumeButton::Activate() {
     if (_PauseMenuScript) _PauseMenuScript->UnSummon();
 }
 
-void BasicPauseBackToMenuScript::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PauseMenuButtonSprites"); }
+void BasicPauseBackToMenuScript::SetUpInGeneral() { LoadPictures(AssetNames::SpriteSets::PauseMenuButtonSprites); }
 
 // The computer's games are not the player's, so they leave the statistics and the save alone.
 void BasicPauseBackToMenuScript::Activate() {

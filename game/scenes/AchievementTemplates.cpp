@@ -5,6 +5,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/achievements/ObjectiveCompleteScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
 
@@ -20,7 +21,7 @@ eng::Object* AchievementCompleteGO(eng::Object* parent) {
     auto& assets = eng::AssetStore::Get();
     eng::Object* box = world.CreateObject("AchievementCompleteGO", parent);
     auto* panel = box->AddComponent<eng::SpriteRenderer>();
-    panel->Picture = assets.GetSprite("Sprites/ObjectiveSprites/AchievementCompletePanel");
+    panel->Picture = assets.GetSprite(AssetNames::Sprites::AchievementCompletePanel);
     panel->SortingOrder = SortingOrders::ObjectivePanel;
 
     eng::Object* message = world.CreateObject("Text", box);

@@ -13,6 +13,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/boxes/ScoreTextScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
@@ -88,7 +89,7 @@ eng::Templates::Factory SmashPE(const char* name, std::initializer_list<Burst> b
 // Flames lick up off a space as the board is burnt clear.
 eng::Object* BoxBurnPE(eng::Object* parent) {
     eng::Object* effect = New("BoxBurnPE", parent);
-    auto* flames = AddBurst(effect, {"Sprites/Particles/SoftDot", 16, eng::Color::Hex(0xFF8A2A), 0.35f, 1.6f});
+    auto* flames = AddBurst(effect, {AssetNames::Sprites::SoftDot, 16, eng::Color::Hex(0xFF8A2A), 0.35f, 1.6f});
     flames->PlayOnAwake = true;
     flames->DestroyWhenDone = true;
     flames->ShapeScale = {Grid::Step, Grid::Step, 0};
@@ -106,22 +107,26 @@ void RegisterBoxTemplates() {
     eng::Templates::Register(BoxCheckerScript::kScoreTextGO, ScoreTextGO);
     const std::string folder = std::string(BigBoxBoolClass::kSmashEffectFolder) + "/";
     const auto& names = BigBoxBoolClass::kSmashEffectNames;
-    eng::Templates::Register(folder + names[0],
-                             SmashPE(names[0], {{"Sprites/Particles/Chunk", 40, eng::Color::Hex(0xB07A43), 0.3f, 5},
-                                                {"Sprites/Particles/Shard", 20, eng::Color::Hex(0xE2B77A), 0.22f, 6},
-                                                {"Sprites/Particles/SoftDot", 18, eng::Color::Hex(0xF3E6C8, 0.7f), 0.5f, 2}}));
-    eng::Templates::Register(folder + names[1],
-                             SmashPE(names[1], {{"Sprites/Particles/Chunk", 50, eng::Color::Hex(0x9AA7B4), 0.3f, 6},
-                                                {"Sprites/Particles/Spark", 40, eng::Color::Hex(0xFFF0B0), 0.25f, 8},
-                                                {"Sprites/Particles/SoftDot", 20, eng::Color::Hex(0xDDE6EE, 0.7f), 0.5f, 2}}));
-    eng::Templates::Register(folder + names[2],
-                             SmashPE(names[2], {{"Sprites/Particles/Chunk", 60, eng::Color::Hex(0xD8453B), 0.32f, 7},
-                                                {"Sprites/Particles/Spark", 60, eng::Color::Hex(0xFFB347), 0.28f, 9},
-                                                {"Sprites/Particles/Ring", 6, eng::Color::Hex(0xFFE0C0, 0.8f), 0.9f, 1.5f}}));
-    eng::Templates::Register(folder + names[3],
-                             SmashPE(names[3], {{"Sprites/Particles/Shard", 80, eng::Color::Hex(0x8FF3FF), 0.3f, 9},
-                                                {"Sprites/Particles/Star", 40, eng::Color::Hex(0xFFFFFF), 0.35f, 6},
-                                                {"Sprites/Particles/Spark", 70, eng::Color::Hex(0xC8A8FF), 0.28f, 10},
-                                                {"Sprites/Particles/Ring", 8, eng::Color::Hex(0xE8FFFF, 0.8f), 1.1f, 1.8f}}));
+    eng::Templates::Register(
+        folder + names[0],
+        SmashPE(names[0], {{AssetNames::Sprites::Chunk, 40, eng::Color::Hex(0xB07A43), 0.3f, 5},
+                           {AssetNames::Sprites::Shard, 20, eng::Color::Hex(0xE2B77A), 0.22f, 6},
+                           {AssetNames::Sprites::SoftDot, 18, eng::Color::Hex(0xF3E6C8, 0.7f), 0.5f, 2}}));
+    eng::Templates::Register(
+        folder + names[1],
+        SmashPE(names[1], {{AssetNames::Sprites::Chunk, 50, eng::Color::Hex(0x9AA7B4), 0.3f, 6},
+                           {AssetNames::Sprites::Spark, 40, eng::Color::Hex(0xFFF0B0), 0.25f, 8},
+                           {AssetNames::Sprites::SoftDot, 20, eng::Color::Hex(0xDDE6EE, 0.7f), 0.5f, 2}}));
+    eng::Templates::Register(
+        folder + names[2],
+        SmashPE(names[2], {{AssetNames::Sprites::Chunk, 60, eng::Color::Hex(0xD8453B), 0.32f, 7},
+                           {AssetNames::Sprites::Spark, 60, eng::Color::Hex(0xFFB347), 0.28f, 9},
+                           {AssetNames::Sprites::Ring, 6, eng::Color::Hex(0xFFE0C0, 0.8f), 0.9f, 1.5f}}));
+    eng::Templates::Register(
+        folder + names[3],
+        SmashPE(names[3], {{AssetNames::Sprites::Shard, 80, eng::Color::Hex(0x8FF3FF), 0.3f, 9},
+                           {AssetNames::Sprites::Star, 40, eng::Color::Hex(0xFFFFFF), 0.35f, 6},
+                           {AssetNames::Sprites::Spark, 70, eng::Color::Hex(0xC8A8FF), 0.28f, 10},
+                           {AssetNames::Sprites::Ring, 8, eng::Color::Hex(0xE8FFFF, 0.8f), 1.1f, 1.8f}}));
     eng::Templates::Register(SelectabilityGuruScript::kBoxBurnPE, BoxBurnPE);
 }

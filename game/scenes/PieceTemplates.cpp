@@ -9,6 +9,7 @@
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
@@ -62,7 +63,7 @@ eng::ParticleEmitter* AddBurst(eng::Object* o, const char* sprite, int count, en
 // A puff of dust from under the tile's edges as it settles.
 eng::Object* SingleTileLandPE(eng::Object* parent) {
     eng::Object* effect = New("SingleTileLandPE", parent);
-    auto* dust = AddBurst(effect, "Sprites/Particles/SoftDot", 10, eng::Color::Hex(0xF3E6C8, 0.8f));
+    auto* dust = AddBurst(effect, AssetNames::Sprites::SoftDot, 10, eng::Color::Hex(0xF3E6C8, 0.8f));
     dust->ShapeScale = {Grid::Step, Grid::Step, 0};
     dust->StartLifetime = {0.25f, 0.45f};
     dust->StartSpeed = {0.5f, 1.3f};
@@ -76,7 +77,7 @@ eng::Object* SingleTileLandPE(eng::Object* parent) {
 // Golden sparks burst from a tile that became a multiplier.
 eng::Object* SingleTileMultiplierPE(eng::Object* parent) {
     eng::Object* effect = New("SingleTileMultiplierPE", parent);
-    auto* sparks = AddBurst(effect, "Sprites/Particles/Spark", 14, eng::Color::Hex(0xFFE36B));
+    auto* sparks = AddBurst(effect, AssetNames::Sprites::Spark, 14, eng::Color::Hex(0xFFE36B));
     sparks->StartLifetime = {0.4f, 0.7f};
     sparks->StartSpeed = {1.f, 2.5f};
     sparks->StartSize = {0.15f, 0.3f};

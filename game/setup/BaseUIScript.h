@@ -6,8 +6,6 @@
 class BaseUIScript : public eng::Component {
 public:
     static constexpr const char* kExplosionTemplate = "Prefabs/GamePrefabs/ParticleEffects/BaseExplodePE";
-    static constexpr const char* kSingleArt = "Sprites/UIStuff/NewUIStuff/ClassicUISingle";
-    static constexpr const char* kDoubleArt = "Sprites/UIStuff/NewUIStuff/ClassicUIDouble";
 
     eng::Object* BaseUITrans = nullptr;
 
