@@ -12,6 +12,7 @@
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -100,7 +101,8 @@ void AddPieceCommands(ScenarioRunner& runner) {
             return error = "a value reference is a whole number, 1 or more", false;
         if (space->Occupied) return error = "that space is not free", false;
         auto* creator = Find<NextShapeCreatorScript>();
-        eng::Object* o = eng::Templates::Create(SingleBoxScript::kTemplate, space->GetObject()->Position(), nullptr);
+        eng::Object* o =
+            eng::Templates::Create(AssetNames::Templates::SingleBlockGO, space->GetObject()->Position(), nullptr);
         auto* tile = o->GetComponent<SingleBoxScript>();
         tile->ValueReference = reference;
         tile->_SingleBoxDesignerClass = creator ? creator->_SingleBoxDesignerClass : nullptr;

@@ -17,6 +17,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/progression/GameOverScript.h"
@@ -25,7 +26,6 @@
 #include "game/scenes/Scenes.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/UIKeeperScript.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
             c->AddComponent<ValidPlacementScript>();
             c->AddComponent<GameTowerScript>();
             gameOver = c->AddComponent<GameOverScript>();
-            belt = eng::Templates::Create(UIKeeperScript::kBeltTemplate)->GetComponent<ConveyorBeltScript>();
+            belt = eng::Templates::Create(AssetNames::Templates::ConveyorBeltGO)->GetComponent<ConveyorBeltScript>();
         }
         skill->ResetLevel();
         belt->SetScripts(shapes, skill, busy, gameOver);

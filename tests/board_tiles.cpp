@@ -233,7 +233,8 @@ TEST_F(Tiles, DarkeningDropAndRaisedDrop) {
 }
 
 TEST_F(Tiles, TowerTileWaitsBehindTheBoardHalfSeen) {
-    SingleBoxScript* tile = eng::Templates::Create(SingleBoxScript::kTemplate)->GetComponent<SingleBoxScript>();
+    SingleBoxScript* tile =
+        eng::Templates::Create(AssetNames::Templates::SingleBlockGO)->GetComponent<SingleBoxScript>();
     tile->SetSingleBoxValuesForTower(0.5f, 3, 0, 4, designer, SingleBoxDesignerClass::BrickWall);
     EXPECT_EQ(tile->GetObject()->Position(), (eng::Vec3{0.5f, 3, 0}));
     EXPECT_EQ(tile->SingleBlockSR->SortingOrder, SortingOrders::TowerTile);

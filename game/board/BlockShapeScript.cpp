@@ -110,7 +110,7 @@ const eng::Sprite* BlockShapeScript::GetBoxSprite(const ShapeGrid& IntValues) co
 }
 
 PlayableShapeScript* BlockShapeScript::CreatePlayableShape(float x, float y, float z) {
-    return eng::Templates::Create(kPlayableShapeTemplate, eng::Vec3{x, y, z}, nullptr)
+    return eng::Templates::Create(AssetNames::Templates::PlayableShapeGO, eng::Vec3{x, y, z}, nullptr)
         ->GetComponent<PlayableShapeScript>();
 }
 

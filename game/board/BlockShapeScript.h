@@ -15,7 +15,6 @@ class SkillScalerScript;
 // belt box that carries them, and makes the playable-shape objects.
 class BlockShapeScript : public eng::Component {
 public:
-    static constexpr const char* kPlayableShapeTemplate = "Prefabs/GamePrefabs/PlayableShapeGO";
     // Index into ConveyorBoxSprites.
     enum BoxLook { LightBox, MediumBox, HeavyBox, HeaviestBox, SkullBox, SilverStarBox, GoldStarBox };
 

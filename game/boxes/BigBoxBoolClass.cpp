@@ -19,7 +19,7 @@ Tier TierOfArea(int area) {
 
 void BigBoxBoolClass::SetUp() {
     for (std::size_t slot = 0; slot < BoxSmashPE.size(); ++slot)
-        BoxSmashPE[slot] = std::string(kSmashEffectFolder) + "/" + kSmashEffectNames[slot];
+        BoxSmashPE[slot] = AssetNames::Templates::BoxSmashPEs[slot];
 }
 
 ShapeGrid BigBoxBoolClass::GetBoolRange(int W, int H) {

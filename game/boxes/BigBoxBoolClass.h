@@ -12,11 +12,6 @@
 // its value stands, its frames and its tier (wooden, steel, red, diamond by area).
 class BigBoxBoolClass {
 public:
-    static constexpr const char* kSmashEffectFolder = "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects";
-    // Slot 0 wooden, 1 steel, 2 red, 3 diamond.
-    static constexpr std::array<const char*, 4> kSmashEffectNames{"0WoodenSmashPE", "1SteelSmashPE", "2RedSmashPE",
-                                                                  "3DiamondSmashPE"};
-
     // Smash-effect templates, one per tier slot.
     std::array<std::string, 4> BoxSmashPE;
 

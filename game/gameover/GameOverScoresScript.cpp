@@ -109,7 +109,7 @@ bool GameOverScoresScript::RaiseHiscores(std::int32_t Score) {
 }
 
 void GameOverScoresScript::Celebrate() {
-    eng::Templates::Create(kHiScoreBurst, HiScoreTM->GetObject()->Position(), nullptr);
+    eng::Templates::Create(AssetNames::Templates::HiScorePE, HiScoreTM->GetObject()->Position(), nullptr);
     if (SoundMaster* sound = SoundMaster::Instance) sound->MakeSound(sound->IGCollectStarAC, 1.2f, 0.6f);
 }
 

@@ -14,7 +14,6 @@ class GameOverScoresScript : public eng::Component {
 public:
     static constexpr float kLength = 2;
     static constexpr float kFlashPhaseSeconds = 1.0f / 3;
-    static constexpr const char* kHiScoreBurst = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
 
     GameOverTabScript* _GameOverTabScript = nullptr;
     eng::SpriteRenderer* YourScoreSR = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 
 class SkillScalerScript;
 
@@ -19,9 +20,8 @@ public:
     eng::SpriteSet SpritesBox;
     eng::SpriteSet SpritesClose;
     // One burst per word.
-    static constexpr const char* LetsBoxPEs[kWordCount] = {"Prefabs/CratelunePrefabs/LetsBoxPEs/LetsPE",
-                                                           "Prefabs/CratelunePrefabs/LetsBoxPEs/BoxPE",
-                                                           "Prefabs/CratelunePrefabs/LetsBoxPEs/ClosePE"};
+    static constexpr const char* LetsBoxPEs[kWordCount] = {AssetNames::Templates::LetsPE, AssetNames::Templates::BoxPE,
+                                                           AssetNames::Templates::ClosePE};
     bool Busy = false;
 
     void Awake() override;

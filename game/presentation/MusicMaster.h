@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/QuickMusicScript.h"
 
 // The scene's background music: one player at a time fades in; a player fading out may overlap
@@ -14,7 +15,7 @@ public:
     // The music master of the current scene; cleared when it goes.
     static inline MusicMaster* Instance = nullptr;
 
-    std::string MusicGO = "Prefabs/Core/MusicGO";
+    std::string MusicGO = AssetNames::Templates::MusicGO;
     eng::Ref<QuickMusicScript> _QuickMusicScript;
     std::vector<const eng::AudioClip*> ClassicACs;  // stage 1 to 4
 

@@ -16,7 +16,7 @@ void BasicPauseButtonScript::SetUpScripts(SkillScalerScript* skillScalerScript) 
 }
 
 void BasicPauseButtonScript::SetUpInGeneral() {
-    PauseMenuGO = kPauseMenuTemplate;
+    PauseMenuGO = AssetNames::Templates::PauseMenuGO;
     LoadPictures(AssetNames::SpriteSets::PauseButtonSprites);
 }
 

@@ -10,8 +10,6 @@ class SkillScalerScript;
 // The pause button of a Classic or Marathon game; the back key pauses too.
 class BasicPauseButtonScript : public BasicButtonScript {
 public:
-    static constexpr const char* kPauseMenuTemplate = "Prefabs/CratelunePrefabs/PauseMenuGO";
-
     std::string PauseMenuGO;
     eng::Ref<SkillScalerScript> _SkillScalerScript;
 

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/achievements/GameObjectiveScript.h"
 #include "game/achievements/ObjectiveCompleteScript.h"
 #include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
@@ -46,5 +45,5 @@ eng::Object* AchievementCompleteGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterAchievementTemplates() {
-    eng::Templates::Register(GameObjectiveScript::kAchievementCompleteTemplate, AchievementCompleteGO);
+    eng::Templates::Register(AssetNames::Templates::AchievementCompleteGO, AchievementCompleteGO);
 }

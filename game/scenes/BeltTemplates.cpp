@@ -13,7 +13,6 @@
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/setup/UIKeeperScript.h"
 
 namespace {
 
@@ -119,16 +118,16 @@ eng::Templates::Factory WordBurst(const char* name, eng::Color colour) {
 
 void RegisterBeltTemplates() {
     using eng::Templates;
-    Templates::Register(UIKeeperScript::kBeltTemplate, ConveyorBeltGO);
-    Templates::Register(ConveyorBeltScript::kBoxTemplate, ConveyorBoxGO);
-    Templates::Register(ConveyorBeltScript::kBoxSmashTemplate, ConveyorBoxSmashPE);
-    Templates::Register(ConveyorBeltScript::kSkullTemplate,
+    Templates::Register(AssetNames::Templates::ConveyorBeltGO, ConveyorBeltGO);
+    Templates::Register(AssetNames::Templates::ConveyorBoxGO, ConveyorBoxGO);
+    Templates::Register(AssetNames::Templates::ConveyorBoxSmashPE, ConveyorBoxSmashPE);
+    Templates::Register(AssetNames::Templates::SpecialConveyorBoxPESkull,
                         SpecialBoxPE("SpecialConveyorBoxPESkull", eng::Color::Hex(0xB58CFF)));
-    Templates::Register(ConveyorBeltScript::kSilverStarTemplate,
+    Templates::Register(AssetNames::Templates::SpecialConveyorBoxPESilverStar,
                         SpecialBoxPE("SpecialConveyorBoxPESilverStar", eng::Color::Hex(0xE8F0FF)));
-    Templates::Register(ConveyorBeltScript::kGoldStarTemplate,
+    Templates::Register(AssetNames::Templates::SpecialConveyorBoxPEGoldStar,
                         SpecialBoxPE("SpecialConveyorBoxPEGoldStar", eng::Color::Hex(0xFFD24A)));
-    Templates::Register(SkillScalerScript::kLetsBoxOpenerTemplate, LetsBoxOpener);
+    Templates::Register(AssetNames::Templates::LetsBoxOpener, LetsBoxOpener);
     const eng::Color wordColours[LetsBoxOpenerScript::kWordCount] = {
         eng::Color::Hex(0xFFD877), eng::Color::Hex(0x8FE3FF), eng::Color::Hex(0xFF9AD5)};
     const char* wordNames[LetsBoxOpenerScript::kWordCount] = {"LetsPE", "BoxPE", "ClosePE"};

@@ -7,10 +7,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/SelectabilityGuruScript.h"
-#include "game/boxes/BigBoxBoolClass.h"
 #include "game/boxes/BigBoxScript.h"
-#include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/boxes/ScoreTextScript.h"
 #include "game/common/AssetNames.h"
@@ -103,30 +100,28 @@ eng::Object* BoxBurnPE(eng::Object* parent) {
 }  // namespace
 
 void RegisterBoxTemplates() {
-    eng::Templates::Register(BigBoxScript::kTemplate, BigBoxGO);
-    eng::Templates::Register(BoxCheckerScript::kScoreTextGO, ScoreTextGO);
-    const std::string folder = std::string(BigBoxBoolClass::kSmashEffectFolder) + "/";
-    const auto& names = BigBoxBoolClass::kSmashEffectNames;
+    eng::Templates::Register(AssetNames::Templates::BigBoxGO, BigBoxGO);
+    eng::Templates::Register(AssetNames::Templates::ScoreTextGO, ScoreTextGO);
     eng::Templates::Register(
-        folder + names[0],
-        SmashPE(names[0], {{AssetNames::Sprites::Chunk, 40, eng::Color::Hex(0xB07A43), 0.3f, 5},
-                           {AssetNames::Sprites::Shard, 20, eng::Color::Hex(0xE2B77A), 0.22f, 6},
-                           {AssetNames::Sprites::SoftDot, 18, eng::Color::Hex(0xF3E6C8, 0.7f), 0.5f, 2}}));
+        AssetNames::Templates::WoodenSmashPE,
+        SmashPE("0WoodenSmashPE", {{AssetNames::Sprites::Chunk, 40, eng::Color::Hex(0xB07A43), 0.3f, 5},
+                                   {AssetNames::Sprites::Shard, 20, eng::Color::Hex(0xE2B77A), 0.22f, 6},
+                                   {AssetNames::Sprites::SoftDot, 18, eng::Color::Hex(0xF3E6C8, 0.7f), 0.5f, 2}}));
     eng::Templates::Register(
-        folder + names[1],
-        SmashPE(names[1], {{AssetNames::Sprites::Chunk, 50, eng::Color::Hex(0x9AA7B4), 0.3f, 6},
-                           {AssetNames::Sprites::Spark, 40, eng::Color::Hex(0xFFF0B0), 0.25f, 8},
-                           {AssetNames::Sprites::SoftDot, 20, eng::Color::Hex(0xDDE6EE, 0.7f), 0.5f, 2}}));
+        AssetNames::Templates::SteelSmashPE,
+        SmashPE("1SteelSmashPE", {{AssetNames::Sprites::Chunk, 50, eng::Color::Hex(0x9AA7B4), 0.3f, 6},
+                                  {AssetNames::Sprites::Spark, 40, eng::Color::Hex(0xFFF0B0), 0.25f, 8},
+                                  {AssetNames::Sprites::SoftDot, 20, eng::Color::Hex(0xDDE6EE, 0.7f), 0.5f, 2}}));
     eng::Templates::Register(
-        folder + names[2],
-        SmashPE(names[2], {{AssetNames::Sprites::Chunk, 60, eng::Color::Hex(0xD8453B), 0.32f, 7},
-                           {AssetNames::Sprites::Spark, 60, eng::Color::Hex(0xFFB347), 0.28f, 9},
-                           {AssetNames::Sprites::Ring, 6, eng::Color::Hex(0xFFE0C0, 0.8f), 0.9f, 1.5f}}));
+        AssetNames::Templates::RedSmashPE,
+        SmashPE("2RedSmashPE", {{AssetNames::Sprites::Chunk, 60, eng::Color::Hex(0xD8453B), 0.32f, 7},
+                                {AssetNames::Sprites::Spark, 60, eng::Color::Hex(0xFFB347), 0.28f, 9},
+                                {AssetNames::Sprites::Ring, 6, eng::Color::Hex(0xFFE0C0, 0.8f), 0.9f, 1.5f}}));
     eng::Templates::Register(
-        folder + names[3],
-        SmashPE(names[3], {{AssetNames::Sprites::Shard, 80, eng::Color::Hex(0x8FF3FF), 0.3f, 9},
-                           {AssetNames::Sprites::Star, 40, eng::Color::Hex(0xFFFFFF), 0.35f, 6},
-                           {AssetNames::Sprites::Spark, 70, eng::Color::Hex(0xC8A8FF), 0.28f, 10},
-                           {AssetNames::Sprites::Ring, 8, eng::Color::Hex(0xE8FFFF, 0.8f), 1.1f, 1.8f}}));
-    eng::Templates::Register(SelectabilityGuruScript::kBoxBurnPE, BoxBurnPE);
+        AssetNames::Templates::DiamondSmashPE,
+        SmashPE("3DiamondSmashPE", {{AssetNames::Sprites::Shard, 80, eng::Color::Hex(0x8FF3FF), 0.3f, 9},
+                                    {AssetNames::Sprites::Star, 40, eng::Color::Hex(0xFFFFFF), 0.35f, 6},
+                                    {AssetNames::Sprites::Spark, 70, eng::Color::Hex(0xC8A8FF), 0.28f, 10},
+                                    {AssetNames::Sprites::Ring, 8, eng::Color::Hex(0xE8FFFF, 0.8f), 1.1f, 1.8f}}));
+    eng::Templates::Register(AssetNames::Templates::BoxBurnPE, BoxBurnPE);
 }

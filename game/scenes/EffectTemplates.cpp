@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/PlayableShapeTriplerScript.h"
 #include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
@@ -58,6 +57,6 @@ eng::Object* FizzyCircleGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterEffectTemplates() {
-    eng::Templates::Register(PlayableShapeTriplerScript::kUpgradeTileGO, UpgradeTilePE);
-    eng::Templates::Register("Prefabs/CratelunePrefabs/FizzyCircleGO", FizzyCircleGO);
+    eng::Templates::Register(AssetNames::Templates::UpgradeTilePE, UpgradeTilePE);
+    eng::Templates::Register(AssetNames::Templates::FizzyCircleGO, FizzyCircleGO);
 }

@@ -19,7 +19,6 @@
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/progression/DecideButtons.h"
 #include "game/progression/GameOverContinueMenuScript.h"
-#include "game/progression/GameOverScript.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace {
@@ -193,13 +192,13 @@ eng::Object* ContinueMenuGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterGameOverTemplates() {
-    eng::Templates::Register(GameOverScript::kGameOverScreenTemplate, GameOverScreenGO);
-    eng::Templates::Register(CrateluneGameOverScript::kGameModeGO, GameModeGO);
-    eng::Templates::Register(CrateluneGameOverScript::kScoresGO, ScoresGO);
-    eng::Templates::Register(CrateluneGameOverScript::kHintsGO, HintsGO);
-    eng::Templates::Register(GameOverHintScript::kButtonSelectionTemplate, ButtonSelectionGO);
-    eng::Templates::Register(GameOverButtonSelectionScript::kButtonTemplate, GameOverButtonGO);
-    eng::Templates::Register(GameOverButtonSelectionScript::kStarTemplate, AchievementStarPE);
-    eng::Templates::Register(GameOverScoresScript::kHiScoreBurst, HiScorePE);
-    eng::Templates::Register(GameOverContinueMenuScript::kTemplate, ContinueMenuGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverScreenGO, GameOverScreenGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverGameModeGO, GameModeGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverScoresGO, ScoresGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverHintsGO, HintsGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverButtonSelectionGO, ButtonSelectionGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverButtonGO, GameOverButtonGO);
+    eng::Templates::Register(AssetNames::Templates::AchievementStarPE, AchievementStarPE);
+    eng::Templates::Register(AssetNames::Templates::HiScorePE, HiScorePE);
+    eng::Templates::Register(AssetNames::Templates::GameOverContinueMenuGO, ContinueMenuGO);
 }

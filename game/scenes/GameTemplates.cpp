@@ -125,9 +125,9 @@ void RegisterGameTemplates() {
     RegisterAchievementTemplates();
     RegisterPauseTemplates();
     RegisterGameOverTemplates();
-    eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
-    eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
-    eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);
-    eng::Templates::Register("Prefabs/CratelunePrefabs/FixBannerGO", FixBannerGO);
-    eng::Templates::Register("Prefabs/GamePrefabs/ParticleEffects/BaseExplodePE", BaseExplodePE);
+    eng::Templates::Register(AssetNames::Templates::BaseGO, BaseGO);
+    eng::Templates::Register(AssetNames::Templates::EmptySpaceGO, EmptySpaceGO);
+    eng::Templates::Register(AssetNames::Templates::ClassicScoreGO, ClassicScoreGO);
+    eng::Templates::Register(AssetNames::Templates::FixBannerGO, FixBannerGO);
+    eng::Templates::Register(AssetNames::Templates::BaseExplodePE, BaseExplodePE);
 }

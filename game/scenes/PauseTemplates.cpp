@@ -78,7 +78,7 @@ eng::Object* PauseMenuGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterPauseTemplates() {
-    eng::Templates::Register("Prefabs/CratelunePrefabs/PauseGO", PauseGO);
-    eng::Templates::Register(BasicPauseButtonScript::kPauseMenuTemplate, PauseMenuGO);
-    eng::Templates::Register("Prefabs/CratelunePrefabs/PlayFromPracticeGO", PlayFromPracticeGO);
+    eng::Templates::Register(AssetNames::Templates::PauseGO, PauseGO);
+    eng::Templates::Register(AssetNames::Templates::PauseMenuGO, PauseMenuGO);
+    eng::Templates::Register(AssetNames::Templates::PlayFromPracticeGO, PlayFromPracticeGO);
 }

@@ -5,9 +5,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/PlayableShapeScript.h"
-#include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeRotaterScript.h"
-#include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
 #include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
@@ -91,9 +89,9 @@ eng::Object* SingleTileMultiplierPE(eng::Object* parent) {
 }  // namespace
 
 void RegisterPieceTemplates() {
-    eng::Templates::Register(SingleBoxScript::kTemplate, SingleBlockGO);
-    eng::Templates::Register(PlayableShapeScript::kTemplate, PlayableShapeGO);
-    eng::Templates::Register(SpecificShapeRotaterScript::kTemplate, SpecificShapeRotaterGO);
-    eng::Templates::Register(SelectabilityGuruScript::kSingleTileLandPE, SingleTileLandPE);
-    eng::Templates::Register(SingleBoxDesignerClass::kMultiplierPE, SingleTileMultiplierPE);
+    eng::Templates::Register(AssetNames::Templates::SingleBlockGO, SingleBlockGO);
+    eng::Templates::Register(AssetNames::Templates::PlayableShapeGO, PlayableShapeGO);
+    eng::Templates::Register(AssetNames::Templates::SpecificShapeRotaterGO, SpecificShapeRotaterGO);
+    eng::Templates::Register(AssetNames::Templates::SingleTileLandPE, SingleTileLandPE);
+    eng::Templates::Register(AssetNames::Templates::SingleTileMultiplierPE, SingleTileMultiplierPE);
 }

@@ -24,7 +24,7 @@ void BaseUIScript::Start() {
         background->ChooseBackground(mode);
 }
 
-void BaseUIScript::CreateExplosion() { eng::Templates::Create(kExplosionTemplate, BaseUITrans); }
+void BaseUIScript::CreateExplosion() { eng::Templates::Create(AssetNames::Templates::BaseExplodePE, BaseUITrans); }
 
 void BaseUIScript::DropDown() { StartRoutine(DropDownRoutine()); }
 
