@@ -2,9 +2,10 @@
 #include "Families.h"
 
 #include "Math.h"
+#include "game/common/AssetNames.h"
 
 #include <cmath>
-#include <string>
+#include <iterator>
 
 // In-game effects. The shape sounds play on every move (quietly, with pitch jitter from the
 // game), so they are soft, warm and short; the box sounds grow with the box's tier.
@@ -234,24 +235,22 @@ Samples TitleJingle()
     return Finish(s, 0.5f);
 }
 
-std::string Two(int i) { return std::string{char('0' + i / 10), char('0' + i % 10)}; }
-
 } // namespace
 
 void DrawInGameSounds(AssetWriter& out)
 {
-    const std::string placement = "Sounds/SFX/InGame/ShapePlacement/";
-    out.Sound(placement + "ShapePickup", ShapePickup());
-    out.Sound(placement + "ShapeDrop", ShapeDrop());
-    out.Sound(placement + "ShapeRotate", ShapeRotate());
-    out.Sound(placement + "StarCollect", StarCollect());
+    out.Sound(AssetNames::Clips::ShapePickup, ShapePickup());
+    out.Sound(AssetNames::Clips::ShapeDrop, ShapeDrop());
+    out.Sound(AssetNames::Clips::ShapeRotate, ShapeRotate());
+    out.Sound(AssetNames::Clips::StarCollect, StarCollect());
 
-    for (int i = 0; i < 12; ++i)
-        out.Sound("Sounds/SFX/InGame/BoxCreation/" + Two(i), BoxCreation(i));
-    for (int tier = 0; tier < 4; ++tier) {
-        out.Sound("Sounds/SFX/InGame/BoxHit/" + Two(tier), BoxTap(tier));
-        out.Sound("Sounds/SFX/InGame/BoxSmash/" + Two(tier), BoxSmash(tier));
-    }
+    using AssetNames::ClipInSet;
+    for (int i = 0; i < AssetNames::ClipSets::BoxCreation.count; ++i)
+        out.Sound(ClipInSet(AssetNames::ClipSets::BoxCreation, i), BoxCreation(i));
+    for (int tier = 0; tier < AssetNames::ClipSets::BoxHit.count; ++tier)
+        out.Sound(ClipInSet(AssetNames::ClipSets::BoxHit, tier), BoxTap(tier));
+    for (int tier = 0; tier < AssetNames::ClipSets::BoxSmash.count; ++tier)
+        out.Sound(ClipInSet(AssetNames::ClipSets::BoxSmash, tier), BoxSmash(tier));
 
     const Samples general[15] = {
         Whoosh(600.0f, 2400.0f, 0.35f, 100u), // 0 swish up
@@ -270,6 +269,7 @@ void DrawInGameSounds(AssetWriter& out)
         Notes({96, 100, 103}, 0.05f, 0.2f, true), // 13 sparkle
         TitleJingle(),                        // 14 title flourish
     };
-    for (int i = 0; i < 15; ++i)
-        out.Sound("Sounds/SFX/InGame/ToSort/" + Two(i), general[i]);
+    static_assert(std::size(general) == std::size_t(AssetNames::ClipSets::ToSort.count));
+    for (int i = 0; i < AssetNames::ClipSets::ToSort.count; ++i)
+        out.Sound(ClipInSet(AssetNames::ClipSets::ToSort, i), general[i]);
 }
