@@ -272,4 +272,22 @@ TEST_F(Effects, AFizzledEffectStaysInPlaceWhileItsParticlesFinish) {
     EXPECT_FALSE(effect->Destroying()) << "the effect's own settings decide when it goes";
 }
 
+// The sparkle over a tab's ready star: gold stars until the tab lets it fizzle out, then gone
+// once its last star has faded.
+TEST_F(Effects, AReadyStarSparklesUntilItFizzlesOutThenGoes) {
+    RegisterScenes();
+    eng::Object* base = NewObject("EmptyStarBase");
+    const eng::Ref<eng::Object> sparkle = eng::Templates::Create(AssetNames::Templates::CollectAchievementStarPE, base);
+    auto* stars = sparkle->GetComponent<eng::ParticleEmitter>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->Picture, eng::AssetStore::Get().GetSprite(AssetNames::Sprites::Star));
+    Frames(3 * kFramesPerSecond);
+    EXPECT_TRUE(stars->IsEmitting()) << "it sparkles for as long as the star waits";
+    EXPECT_GT(stars->ParticleCount(), 0u);
+
+    sparkle->GetComponent<PEControlScript>()->FizzleOut();
+    Frames(2 * kFramesPerSecond);
+    EXPECT_FALSE(sparkle);
+}
+
 }  // namespace
