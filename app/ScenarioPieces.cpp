@@ -13,6 +13,7 @@
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxScript.h"
 #include "game/common/GridGeometry.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -129,7 +130,8 @@ void AddPieceCommands(ScenarioRunner& runner) {
         if (!space) return false;
         if (space->Occupied) return error = "that space is not free", false;
         auto* creator = Find<NextShapeCreatorScript>();
-        eng::Object* o = eng::Templates::Create(SingleBoxScript::kTemplate, space->GetObject()->Position(), nullptr);
+        eng::Object* o =
+            eng::Templates::Create(AssetNames::Templates::SingleBlockGO, space->GetObject()->Position(), nullptr);
         auto* tile = o->GetComponent<SingleBoxScript>();
         tile->ValueReference = reference;
         tile->_SingleBoxDesignerClass = creator ? creator->_SingleBoxDesignerClass : nullptr;

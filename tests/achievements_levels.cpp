@@ -306,6 +306,13 @@ TEST_F(AchievementTest, TabSpritesFollowCompletionAndLadderLength) {
     EXPECT_EQ(A().TABGetEmptyStarBase(Boxes), &collect);
 }
 
+// From the generated art: two tab backgrounds, three star bases and the base of a ready star.
+TEST_F(AchievementTest, StartLoadsEveryTabPicture) {
+    EXPECT_EQ(A().BaseTabSprites.size(), 2u);
+    EXPECT_EQ(A().EmptyStarBaseSprites.size(), 3u);
+    EXPECT_NE(A().StarCompleteSprite, nullptr);
+}
+
 TEST_F(AchievementTest, MissingTabArtGivesNoSpriteRatherThanAFault) {
     A().BaseTabSprites.clear();
     A().EmptyStarBaseSprites.clear();

@@ -13,6 +13,7 @@
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/achievements/ObjectiveCompleteScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/AssetNames.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/presentation/Flickbook.h"
@@ -58,7 +59,7 @@ public:
         }
         Frames(1);  // the record is set up on the first frame
         eng::Templates::Register(kRecordedBox, [this](eng::Object* parent) {
-            eng::Object* box = eng::Templates::Create(GameObjectiveScript::kAchievementCompleteTemplate, parent);
+            eng::Object* box = eng::Templates::Create(AssetNames::Templates::AchievementCompleteGO, parent);
             boxes.emplace_back(box);
             return box;
         });

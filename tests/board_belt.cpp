@@ -23,6 +23,7 @@
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/presentation/CameraShakeScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/MusicMaster.h"
@@ -32,7 +33,6 @@
 #include "game/scenes/Scenes.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
-#include "game/setup/UIKeeperScript.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,7 +70,7 @@ protected:
             c->AddComponent<GameObjectiveScript>();
             gameOver = c->AddComponent<GameOverScript>();
             c->AddComponent<CameraShakeScript>();
-            belt = eng::Templates::Create(UIKeeperScript::kBeltTemplate)->GetComponent<ConveyorBeltScript>();
+            belt = eng::Templates::Create(AssetNames::Templates::ConveyorBeltGO)->GetComponent<ConveyorBeltScript>();
         }
         skill->ResetLevel();
         belt->SetScripts(shapes, skill, busy, gameOver);

@@ -8,6 +8,7 @@
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/boxes/BoxCheckerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/setup/Master.h"
 #include "support/PieceFixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(Shapes, PivotAndTilePlaces) {
 TEST_F(Shapes, SummonFliesToTheSlotAtSlotSize) {
     auto record = std::make_shared<ShapeValueIntClass>();
     record->SetIntValues(Picture("XX / .X"));
-    auto* shape = eng::Templates::Create(PlayableShapeScript::kTemplate, eng::Vec3{0, 4, 0}, nullptr)
+    auto* shape = eng::Templates::Create(AssetNames::Templates::PlayableShapeGO, eng::Vec3{0, 4, 0}, nullptr)
                       ->GetComponent<PlayableShapeScript>();
     shape->SummonPlayableShape(record, sgs, designer, Get<BusyScript>(), scaler, Get<NextShapeCreatorScript>(), 0,
                                {1, 3, 0}, false);
@@ -156,7 +157,7 @@ protected:
     static constexpr eng::Vec3 kArea{2.3f, 4.4f, 0};
 
     SpecificShapeRotaterScript* AreaFor(PlayableShapeScript* shape, bool clockwise, eng::Vec3 at = kArea) {
-        auto* area = eng::Templates::Create(SpecificShapeRotaterScript::kTemplate, at, nullptr)
+        auto* area = eng::Templates::Create(AssetNames::Templates::SpecificShapeRotaterGO, at, nullptr)
                          ->GetComponent<SpecificShapeRotaterScript>();
         area->SetUp(shape, clockwise);
         return area;

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/setup/Master.h"
 #include "support/PieceFixture.h"
@@ -131,7 +132,7 @@ TEST_F(Tiles, DarkenedTileKeepsItsReferenceButIsWorthNothing) {
     tile->DarkenSingleBox();
     EXPECT_EQ(tile->ValueReference, 7);
     ExpectRecord(tile->_SingleBoxDataClass, Pts(0));
-    EXPECT_EQ(tile->ValueSR->Picture, eng::AssetStore::Get().GetSprite(SingleBoxDesignerClass::kDarkenedFace));
+    EXPECT_EQ(tile->ValueSR->Picture, eng::AssetStore::Get().GetSprite(AssetNames::Sprites::DarkenedValueFace));
     Frames(31);  // the tint fades over 0.5 s
     ExpectColour(tile->SingleBlockSR->Tint, {0.25f, 0.25f, 0.25f});
 }
@@ -239,7 +240,8 @@ TEST_F(Tiles, DarkeningDropAndRaisedDrop) {
 }
 
 TEST_F(Tiles, TowerTileWaitsBehindTheBoardHalfSeen) {
-    SingleBoxScript* tile = eng::Templates::Create(SingleBoxScript::kTemplate)->GetComponent<SingleBoxScript>();
+    SingleBoxScript* tile =
+        eng::Templates::Create(AssetNames::Templates::SingleBlockGO)->GetComponent<SingleBoxScript>();
     tile->SetSingleBoxValuesForTower(0.5f, 3, 0, 4, designer, SingleBoxDesignerClass::BrickWall);
     EXPECT_EQ(tile->GetObject()->Position(), (eng::Vec3{0.5f, 3, 0}));
     EXPECT_EQ(tile->SingleBlockSR->SortingOrder, SortingOrders::TowerTile);

@@ -9,6 +9,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/AssetNames.h"
 #include "support/BoxFixture.h"
 
 namespace {
@@ -213,11 +214,11 @@ TEST_F(Detection, RemovingABoxWithoutScoringLeavesTheCellFlags) {
 TEST_F(Detection, BurningClearsTilesAndSmashesTheBoxFromItsAnchor) {
     BigBoxScript* box = FormBox(0, 0, 3, 3);
     Lay(4, 4);
-    EXPECT_TRUE(At(0, 0)->BurnClearSpace(SelectabilityGuruScript::kBoxBurnPE));
+    EXPECT_TRUE(At(0, 0)->BurnClearSpace(AssetNames::Templates::BoxBurnPE));
     EXPECT_TRUE(box->DestroyingSelf);
-    EXPECT_FALSE(At(1, 1)->BurnClearSpace(SelectabilityGuruScript::kBoxBurnPE));
-    EXPECT_TRUE(At(4, 4)->BurnClearSpace(SelectabilityGuruScript::kBoxBurnPE));
-    EXPECT_FALSE(At(5, 5)->BurnClearSpace(SelectabilityGuruScript::kBoxBurnPE));
+    EXPECT_FALSE(At(1, 1)->BurnClearSpace(AssetNames::Templates::BoxBurnPE));
+    EXPECT_TRUE(At(4, 4)->BurnClearSpace(AssetNames::Templates::BoxBurnPE));
+    EXPECT_FALSE(At(5, 5)->BurnClearSpace(AssetNames::Templates::BoxBurnPE));
     for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {4, 4}, {5, 5}})
         EXPECT_FALSE(At(x, y)->Occupied || At(x, y)->Boxed || At(x, y)->HoldsBigBox) << x << "," << y;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/SelectabilityGuruScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/ActionParticleScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/CameraShakeScript.h"
@@ -133,9 +134,9 @@ TEST_P(GameBackground, TheBoardPlaysTheBackdropOfItsMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameBackground,
-                         ::testing::Values(ModeBackground{"Classic", BackgroundAnimatorScript::kBasic},
-                                           ModeBackground{"Marathon", BackgroundAnimatorScript::kBasic},
-                                           ModeBackground{"Practice", BackgroundAnimatorScript::kPractice}),
+                         ::testing::Values(ModeBackground{"Classic", AssetNames::SpriteSets::BackgroundBasic},
+                                           ModeBackground{"Marathon", AssetNames::SpriteSets::BackgroundBasic},
+                                           ModeBackground{"Practice", AssetNames::SpriteSets::BackgroundPractice}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
 struct StageBackground {
@@ -159,14 +160,13 @@ TEST_P(Stages, EachStageHasItsFramesAndSpeed) {
     EXPECT_TRUE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(background->ChumInt)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, Stages,
-    ::testing::Values(StageBackground{1, BackgroundAnimatorScript::kBasic, 0.25f},
-                      StageBackground{2, BackgroundAnimatorScript::kHundredShapes, 0.25f},
-                      StageBackground{3, BackgroundAnimatorScript::kStandard, 0.25f},
-                      StageBackground{4, BackgroundAnimatorScript::kChaos, 0.1f},
-                      StageBackground{7, BackgroundAnimatorScript::kBasic, 0.25f}),
-    [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+INSTANTIATE_TEST_SUITE_P(Levels, Stages,
+                         ::testing::Values(StageBackground{1, AssetNames::SpriteSets::BackgroundBasic, 0.25f},
+                                           StageBackground{2, AssetNames::SpriteSets::BackgroundHundredShapes, 0.25f},
+                                           StageBackground{3, AssetNames::SpriteSets::BackgroundStandard, 0.25f},
+                                           StageBackground{4, AssetNames::SpriteSets::BackgroundChaos, 0.1f},
+                                           StageBackground{7, AssetNames::SpriteSets::BackgroundBasic, 0.25f}),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 class Backdrop : public GameFixture {
 protected:
@@ -185,7 +185,7 @@ TEST_F(Backdrop, ALevelChangeStopsTheOldLoopAndPlaysTheNewStage) {
     EXPECT_FALSE(Flickbook::Instance().ChumBools[static_cast<std::size_t>(oldLoop)]);
     Frames(2);
     EXPECT_EQ(background->BackgroundSpriteSet,
-              eng::AssetStore::Get().GetSpriteSet(BackgroundAnimatorScript::kStandard));
+              eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::BackgroundStandard));
     EXPECT_FALSE(Get<ClassicInGameLevelingScript>()->Busy);
 }
 
@@ -273,6 +273,24 @@ TEST_F(Effects, AFizzledEffectStaysInPlaceWhileItsParticlesFinish) {
     EXPECT_FLOAT_EQ(effect->Position().x, 1.5f);
     Frames(3 * kFramesPerSecond);
     EXPECT_FALSE(effect->Destroying()) << "the effect's own settings decide when it goes";
+}
+
+// The sparkle over a tab's ready star: gold stars until the tab lets it fizzle out, then gone
+// once its last star has faded.
+TEST_F(Effects, AReadyStarSparklesUntilItFizzlesOutThenGoes) {
+    RegisterScenes();
+    eng::Object* base = NewObject("EmptyStarBase");
+    const eng::Ref<eng::Object> sparkle = eng::Templates::Create(AssetNames::Templates::CollectAchievementStarPE, base);
+    auto* stars = sparkle->GetComponent<eng::ParticleEmitter>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->Picture, eng::AssetStore::Get().GetSprite(AssetNames::Sprites::Star));
+    Frames(3 * kFramesPerSecond);
+    EXPECT_TRUE(stars->IsEmitting()) << "it sparkles for as long as the star waits";
+    EXPECT_GT(stars->ParticleCount(), 0u);
+
+    sparkle->GetComponent<PEControlScript>()->FizzleOut();
+    Frames(2 * kFramesPerSecond);
+    EXPECT_FALSE(sparkle);
 }
 
 }  // namespace

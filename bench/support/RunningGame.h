@@ -10,6 +10,7 @@
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
@@ -44,8 +45,9 @@ struct RunningGame {
     }
     // A loose tile of value 1 lying on a free space.
     void LayTile(EmptySpaceScript* space) {
-        auto* tile = eng::Templates::Create(SingleBoxScript::kTemplate, space->GetObject()->Position(), nullptr)
-                         ->GetComponent<SingleBoxScript>();
+        auto* tile =
+            eng::Templates::Create(AssetNames::Templates::SingleBlockGO, space->GetObject()->Position(), nullptr)
+                ->GetComponent<SingleBoxScript>();
         tile->ValueReference = 1;
         tile->_SingleBoxDesignerClass = Get<NextShapeCreatorScript>()->_SingleBoxDesignerClass;
         tile->DesignBlock(SingleBoxDesignerClass::Standard);

@@ -1,5 +1,6 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,6 +34,14 @@ Object* Build(const std::string& path, Object* parent, std::optional<Vec3> world
 void Templates::Register(const std::string& path, Factory factory) { Registry()[path] = std::move(factory); }
 
 bool Templates::Has(const std::string& path) { return Registry().contains(path); }
+
+std::vector<std::string> Templates::Paths() {
+    std::vector<std::string> paths;
+    paths.reserve(Registry().size());
+    for (const auto& entry : Registry()) paths.push_back(entry.first);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 Object* Templates::Create(const std::string& path, Object* parent) { return Build(path, parent, std::nullopt); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -16,6 +17,8 @@ public:
 
     static void Register(const std::string& path, Factory factory);
     static bool Has(const std::string& path);
+    // Every registered path, in name order.
+    static std::vector<std::string> Paths();
     // Builds the template under `parent` (or at the root) and returns it; a missing path is a
     // programming error and aborts with its name.
     static Object* Create(const std::string& path, Object* parent = nullptr);

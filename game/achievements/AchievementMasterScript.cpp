@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/achievements/AchievementGuidance.h"
 #include "game/achievements/AchievementLevels.h"
+#include "game/common/AssetNames.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
@@ -47,9 +48,9 @@ const std::array<std::int32_t AMS::*, AMS::kNumberOfAchievements> AMS::kHidden =
 void AMS::Created() {
     G = GetComponent<GlobalScript>();
     eng::AssetStore& assets = eng::AssetStore::Get();
-    BaseTabSprites = assets.GetSpriteSet("Sprites/ClassicSprites/Achievement/BaseFull");
-    EmptyStarBaseSprites = assets.GetSpriteSet("Sprites/ClassicSprites/Achievement/EmptyStarBase");
-    StarCompleteSprite = assets.GetSprite("Sprites/ClassicSprites/Achievement/AchievementsCompleteButton");
+    BaseTabSprites = assets.GetSpriteSet(AssetNames::SpriteSets::AchievementBaseFull);
+    EmptyStarBaseSprites = assets.GetSpriteSet(AssetNames::SpriteSets::AchievementEmptyStarBase);
+    StarCompleteSprite = assets.GetSprite(AssetNames::Sprites::AchievementsCompleteButton);
 }
 
 int AMS::GetAwardInt(int TabInt) const { return IsTab(TabInt) ? Shown(TabInt) : 8; }

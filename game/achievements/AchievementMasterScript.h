@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "game/achievements/AchievementUnlocks.h"
+#include "game/common/AssetNames.h"
 
 class GlobalScript;
 
@@ -38,7 +39,7 @@ public:
     eng::SpriteSet BaseTabSprites;
     eng::SpriteSet EmptyStarBaseSprites;
     const eng::Sprite* StarCompleteSprite = nullptr;
-    std::string CollectAchievementPE = "Prefabs/CratelunePrefabs/CollectAchievementStarPE";
+    std::string CollectAchievementPE = AssetNames::Templates::CollectAchievementStarPE;
 
     std::int32_t ShapesPlayedAwardInt = 0;
     std::int32_t HiSccoreAwardInt = 0;

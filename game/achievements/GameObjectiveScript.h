@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 class ClassicInGameLevelingScript;
 class ScoreScript;
@@ -14,14 +15,13 @@ struct ObjectiveWatcher;
 // achievement watchers of a scored game, and the game's share of the lifetime statistics.
 class GameObjectiveScript : public eng::Component {
 public:
-    static constexpr const char* kAchievementCompleteTemplate = "Prefabs/GamePrefabs/AchievementCompleteGO";
     // Boxes shown at once stack downwards from the first one's place.
     static constexpr float kFirstBoxY = 4.0f;
     static constexpr float kBoxSpacing = 1.5f;
     static constexpr float kBoxZ = 10.0f;
     static constexpr int kMessageLineLength = 20;
 
-    std::string AchievementCompleteGO = kAchievementCompleteTemplate;
+    std::string AchievementCompleteGO = AssetNames::Templates::AchievementCompleteGO;
     SkillScalerScript* _SkillScalerScript = nullptr;
     std::int32_t OJCompletesInPlay = 0;
     eng::Ref<ScoreScript> _ScoreScript;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/TweenWait.h"
@@ -29,7 +30,7 @@ void ObjectiveCompleteScript::Awake() {
         }
     }
     AchievementTM = GetObject()->GetComponentInChildren<eng::TextLabel>();
-    TickBoxSprites = eng::AssetStore::Get().GetSpriteSet(kTickBoxSprites);
+    TickBoxSprites = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::TickBoxSprites);
 }
 
 void ObjectiveCompleteScript::SummonOCBox(const std::string& AchievementString, eng::Vec3 TargetVec,

@@ -16,7 +16,6 @@ class GameObjectiveScript;
 // shrinks away, then tells its owner it has gone.
 class ObjectiveCompleteScript : public eng::Component {
 public:
-    static constexpr const char* kTickBoxSprites = "Sprites/ObjectiveSprites/TickBoxSprites";
     static constexpr const char* kTickBoxName = "TickBox";
     // Where every box drops in from: above the top of the screen.
     static constexpr eng::Vec3 kEntryPosition{0, 7, 10};

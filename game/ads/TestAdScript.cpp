@@ -10,6 +10,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/AssetNames.h"
 #include "game/common/TapActionScript.h"
 
 namespace {
@@ -41,7 +42,7 @@ eng::Object* Button(eng::Object* parent, const char* caption, eng::Vec3 at, eng:
                     std::function<void()> action) {
     eng::Object* button = eng::World::Current().CreateObject(caption, parent);
     button->LocalPosition = at;
-    eng::SpriteRenderer* sr = Sprite(button, "Sprites/UIStuff/TestAd/Button", TestAdScript::kOrder + 1);
+    eng::SpriteRenderer* sr = Sprite(button, AssetNames::Sprites::TestAdButton, TestAdScript::kOrder + 1);
     sr->Mode = eng::SpriteRenderer::DrawMode::Sliced;
     sr->Size = kButtonSize;
     sr->Tint = colour;
@@ -58,7 +59,7 @@ eng::Object* Button(eng::Object* parent, const char* caption, eng::Vec3 at, eng:
 TestAdScript* TestAdScript::Create(const std::string& gameId, bool testMode,
                                    std::function<void(eng::ShowResult)> done) {
     eng::Object* ad = eng::World::Current().CreateObject("TestAdvertisement");
-    Sprite(ad, "Sprites/UIStuff/TestAd/Backdrop", kOrder);
+    Sprite(ad, AssetNames::Sprites::TestAdBackdrop, kOrder);
     auto* blocker = ad->AddComponent<eng::TouchArea>();
     blocker->Size = {5.625f, 10};
     blocker->Order = kOrder;
@@ -72,7 +73,7 @@ TestAdScript* TestAdScript::Create(const std::string& gameId, bool testMode,
 
     eng::Object* bar = eng::World::Current().CreateObject("Progress", ad);
     bar->LocalPosition = {-kBarWidth / 2, -0.6f, 0};
-    script->bar_ = Sprite(bar, "Sprites/UIStuff/TestAd/Button", kOrder + 1);
+    script->bar_ = Sprite(bar, AssetNames::Sprites::TestAdButton, kOrder + 1);
     script->bar_->Mode = eng::SpriteRenderer::DrawMode::Sliced;
     script->bar_->Tint = kStripe;
 

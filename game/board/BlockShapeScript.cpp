@@ -9,6 +9,7 @@
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/ShapeCatalogue.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/progression/SkillScalerScript.h"
 
@@ -33,7 +34,7 @@ ShapeGrid SingleTile(int valueReference) {
 void BlockShapeScript::Awake() {
     _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
     _SkillScalerScript = GetComponent<SkillScalerScript>();
-    ConveyorBoxSprites = eng::AssetStore::Get().GetSpriteSet(kConveyorBoxSprites);
+    ConveyorBoxSprites = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::ConveyorBoxSprites);
 }
 
 std::shared_ptr<ShapeValueIntClass> BlockShapeScript::GetEntireShapeClass(int Bonus) {
@@ -109,7 +110,7 @@ const eng::Sprite* BlockShapeScript::GetBoxSprite(const ShapeGrid& IntValues) co
 }
 
 PlayableShapeScript* BlockShapeScript::CreatePlayableShape(float x, float y, float z) {
-    return eng::Templates::Create(kPlayableShapeTemplate, eng::Vec3{x, y, z}, nullptr)
+    return eng::Templates::Create(AssetNames::Templates::PlayableShapeGO, eng::Vec3{x, y, z}, nullptr)
         ->GetComponent<PlayableShapeScript>();
 }
 

@@ -15,8 +15,6 @@ class SkillScalerScript;
 // belt box that carries them, and makes the playable-shape objects.
 class BlockShapeScript : public eng::Component {
 public:
-    static constexpr const char* kPlayableShapeTemplate = "Prefabs/GamePrefabs/PlayableShapeGO";
-    static constexpr const char* kConveyorBoxSprites = "Sprites/UIStuff/ConveyorBoxSprites";
     // Index into ConveyorBoxSprites.
     enum BoxLook { LightBox, MediumBox, HeavyBox, HeaviestBox, SkullBox, SilverStarBox, GoldStarBox };
 

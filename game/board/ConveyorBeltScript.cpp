@@ -9,6 +9,7 @@
 #include "game/board/BlockShapeScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/WarningUIScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/Modes.h"
 #include "game/presentation/Flickbook.h"
@@ -20,7 +21,7 @@
 void ConveyorBeltScript::Awake() {
     ConveyorBeltSR = GetComponent<eng::SpriteRenderer>();
     ConverorBeltTrans = GetObject();
-    ConveyorBeltSprites = eng::AssetStore::Get().GetSpriteSet(kBeltSprites);
+    ConveyorBeltSprites = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::ConveyorBeltSprites);
     _WarningUIScript = GetObject()->GetComponentInChildren<WarningUIScript>();
 }
 
@@ -71,11 +72,12 @@ void ConveyorBeltScript::CreateNewBox(std::shared_ptr<ShapeValueIntClass> shapeV
         if (skill.NumberOfShapesBeforeGameOver <= 0) return;
         --skill.NumberOfShapesBeforeGameOver;
     }
-    auto* box = eng::Templates::Create(kBoxTemplate, ConverorBeltTrans)->GetComponent<ConveyorBoxScript>();
+    auto* box = eng::Templates::Create(AssetNames::Templates::ConveyorBoxGO, ConverorBeltTrans)
+                    ->GetComponent<ConveyorBoxScript>();
     _ConveyorBoxScripts.emplace_back(box);
     if (!skill.SetNumberOfBoxes) UpdateWarning();
     const int r = eng::Random::Range(0, 4);
-    box->SummonBox(std::move(shapeValueIntClass), kBoxSmashTemplate, pego);
+    box->SummonBox(std::move(shapeValueIntClass), AssetNames::Templates::ConveyorBoxSmashPE, pego);
     box->GetTrans()->LocalPosition = {static_cast<float>(BoxCount() - 1) * kBoxSpacing, ArtPixels(static_cast<float>(r + 10)),
                                       0};
 }
@@ -159,13 +161,15 @@ void ConveyorBeltScript::CreateSpecialBox(int ShapeType, int ClassicLevel) {
     BlockShapeScript& shapes = *_BlockShapeScript;
     switch (ShapeType) {
         case 0:
-            CreateNewBox(shapes.GetSkullShapeClass(), kSkullTemplate, false);
+            CreateNewBox(shapes.GetSkullShapeClass(), AssetNames::Templates::SpecialConveyorBoxPESkull, false);
             break;
         case 1:
-            CreateNewBox(shapes.GetStarShapeClass(false, ClassicLevel), kSilverStarTemplate, false);
+            CreateNewBox(shapes.GetStarShapeClass(false, ClassicLevel),
+                         AssetNames::Templates::SpecialConveyorBoxPESilverStar, false);
             break;
         case 2:
-            CreateNewBox(shapes.GetStarShapeClass(true, ClassicLevel), kGoldStarTemplate, false);
+            CreateNewBox(shapes.GetStarShapeClass(true, ClassicLevel),
+                         AssetNames::Templates::SpecialConveyorBoxPEGoldStar, false);
             break;
         case 3:
             CreateNewBox(shapes.GetStarShapeClassForMarathon(ClassicLevel), {}, false);

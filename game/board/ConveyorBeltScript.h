@@ -22,13 +22,6 @@ class ShapeValueIntClass;
 // leftmost one, and a box due on a full belt ends the game.
 class ConveyorBeltScript : public eng::Component {
 public:
-    static constexpr const char* kBeltSprites = "Sprites/UIStuff/ConveyorBeltSprites";
-    static constexpr const char* kBoxTemplate = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBoxGO";
-    static constexpr const char* kBoxSmashTemplate = "Prefabs/GamePrefabs/ParticleEffects/ConveyorBoxSmashPE";
-    static constexpr const char* kSkullTemplate = "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPESkull";
-    static constexpr const char* kSilverStarTemplate =
-        "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPESilverStar";
-    static constexpr const char* kGoldStarTemplate = "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPEGoldStar";
     // Half a grid step between neighbouring boxes.
     static constexpr float kBoxSpacing = Grid::HalfStep;
     static constexpr float kSlideSeconds = 0.5f;

@@ -3,6 +3,7 @@
 #include "engine/core/Templates.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/SelectabilityGuruScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/BusyScript.h"
@@ -22,7 +23,7 @@ eng::Routine CreateEmptySpacesScript::CreateEmptySpacesRoutine(eng::Ref<eng::Obj
     for (int x = 0; x < Grid::Size; ++x) {
         for (int y = 0; y < Grid::Size; ++y) {
             const eng::Vec3 at = Grid::SpacePosition(x, y);
-            eng::Object* space = eng::Templates::Create(kSpaceTemplate, at, BaseUITrans.get());
+            eng::Object* space = eng::Templates::Create(AssetNames::Templates::EmptySpaceGO, at, BaseUITrans.get());
             auto* ess = space->GetComponent<EmptySpaceScript>();
             SGS->EmptySpaceSczs[x][y] = ess;
             ess->XPos = x;

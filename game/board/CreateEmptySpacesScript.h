@@ -10,7 +10,6 @@ class BusyScript;
 class CreateEmptySpacesScript : public eng::Component {
 public:
     static constexpr float kColumnPause = 0.05f;
-    static constexpr const char* kSpaceTemplate = "Prefabs/GamePrefabs/EmptySpaceGO";
 
     SelectabilityGuruScript* SGS = nullptr;
     BusyScript* _BusyScript = nullptr;

@@ -12,16 +12,18 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 
 void EmptySpaceScript::Awake() {
     EmptySpaceSR = GetComponent<eng::SpriteRenderer>();
     const bool tickCross = Master::Instance && Master::Instance->SpaceTickCrossMode;
-    const std::string folder = tickCross ? "Sprites/SpaceSprites/TickCrossSprites/" : "Sprites/SpaceSprites/BlankSprites/";
     auto& assets = eng::AssetStore::Get();
-    EmptySpaceSprites = &assets.GetSpriteSet(folder + "Green");
-    EmptySpaceRedSprites = &assets.GetSpriteSet(folder + "Red");
+    EmptySpaceSprites =
+        &assets.GetSpriteSet(tickCross ? AssetNames::SpriteSets::TickCrossGreen : AssetNames::SpriteSets::BlankGreen);
+    EmptySpaceRedSprites =
+        &assets.GetSpriteSet(tickCross ? AssetNames::SpriteSets::TickCrossRed : AssetNames::SpriteSets::BlankRed);
     ShowFrame();
 }
 

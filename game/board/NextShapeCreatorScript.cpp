@@ -12,6 +12,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -58,7 +59,7 @@ void NextShapeCreatorScript::SetScripts(ConveyorBeltScript* conveyorBeltScript) 
 
 SpecificShapeRotaterScript* NextShapeCreatorScript::CreateRotater(eng::Object* baseUITrans, eng::Vec3 position,
                                                                   bool colliderOn) {
-    auto* rotater = eng::Templates::Create(SpecificShapeRotaterScript::kTemplate, position, baseUITrans)
+    auto* rotater = eng::Templates::Create(AssetNames::Templates::SpecificShapeRotaterGO, position, baseUITrans)
                         ->GetComponent<SpecificShapeRotaterScript>();
     rotater->SetBoxCollider(colliderOn);
     return rotater;

@@ -8,6 +8,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/SoundMaster.h"
 #include "game/presentation/TweenWait.h"
@@ -79,8 +80,8 @@ eng::Routine PlayableShapeScript::SummonPlayableShapeRoutine(eng::Vec3 VecToMove
             if (value == 0) continue;
             ++NumberOfSquares;
             OccupiedBools.At(x, y) = 1;
-            auto* tile =
-                eng::Templates::Create(SingleBoxScript::kTemplate, PlayableShapeTrans)->GetComponent<SingleBoxScript>();
+            auto* tile = eng::Templates::Create(AssetNames::Templates::SingleBlockGO, PlayableShapeTrans)
+                             ->GetComponent<SingleBoxScript>();
             const eng::Vec3 at = CellLocalPosition(x, y);
             tile->SetSingleBoxValues(at.x, at.y, at.z, value, SBDC, SingleBoxDesignerClass::Standard);
             SingleBlockSczs.At(x, y) = tile;

@@ -54,7 +54,6 @@ Grid QuarterTurned(const Grid& old, bool ClockWise) {
 // the grid by way of the slot's touch areas, and turns a quarter when it comes back.
 class PlayableShapeScript : public eng::Component {
 public:
-    static constexpr const char* kTemplate = "Prefabs/GamePrefabs/PlayableShapeGO";
     static constexpr float kSummonTime = 0.5f;
     static constexpr float kPickUpTime = 0.0625f;
     static constexpr float kTileFadeTime = 0.125f;

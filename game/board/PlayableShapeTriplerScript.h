@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "game/board/OnlyOneMultiplierClass.h"
 #include "game/board/ShapeGrid.h"
+#include "game/common/AssetNames.h"
 
 class NextShapeCreatorScript;
 class SkillScalerScript;
@@ -18,7 +19,6 @@ class SingleBoxScript;
 // Busy while it merges, which keeps the whole board busy.
 class PlayableShapeTriplerScript : public eng::Component {
 public:
-    static constexpr const char* kUpgradeTileGO = "Prefabs/GamePrefabs/ParticleEffects/UpgradeTilePE";
     static constexpr float kMutateGap = 0.1f;
     static constexpr float kMutateFlightTime = 0.25f;
     static constexpr float kMutateArc = 0.25f;
@@ -31,7 +31,7 @@ public:
     SkillScalerScript* _SkillScalerScript = nullptr;
     OnlyOneMultiplierClass _OnlyOneMultiplierClass;
     ValidPlacementScript* _ValidPlacementScript = nullptr;
-    const char* UpgradeTileGO = kUpgradeTileGO;
+    const char* UpgradeTileGO = AssetNames::Templates::UpgradeTilePE;
     int MutateCount = 0;
     bool Busy = false;
 

@@ -1,10 +1,9 @@
 #include "game/board/SelectabilityGuruScript.h"
 
-#include "game/achievements/GameObjectiveScript.h"
-
 #include <vector>
 
 #include "engine/core/Templates.h"
+#include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/NextShapeCreatorScript.h"
@@ -13,6 +12,7 @@
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/presentation/CameraShakeScript.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
@@ -64,7 +64,8 @@ eng::Routine SelectabilityGuruScript::ClearAllSpacesRoutine() {
     BurnClearing = true;
     for (int x = 0; x < Grid::Size; ++x)
         for (int y = 0; y < Grid::Size; ++y)
-            if (EmptySpaceScript* space = SpaceAt(x, y); space && space->BurnClearSpace(kBoxBurnPE))
+            if (EmptySpaceScript* space = SpaceAt(x, y);
+                space && space->BurnClearSpace(AssetNames::Templates::BoxBurnPE))
                 co_await eng::WaitSeconds(kBurnPause);
     BurnClearing = false;
 }

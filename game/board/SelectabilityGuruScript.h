@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 class EmptySpaceScript;
 class PlayableShapeScript;
@@ -19,9 +20,8 @@ class ValidPlacementScript;
 class SelectabilityGuruScript : public eng::Component {
 public:
     using SpaceGrid = std::array<std::array<eng::Ref<EmptySpaceScript>, 6>, 6>;  // [X][Y]
-    static constexpr const char* kSingleTileLandPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileLandPE";
-    static constexpr float kChecksDelay = 0.25f;  // the tiles are still flying in
-    static constexpr const char* kBoxBurnPE = "Prefabs/GamePrefabs/ParticleEffects/BoxBurnPE";
+    // The tiles are still flying in.
+    static constexpr float kChecksDelay = 0.25f;
     static constexpr float kBurnPause = 0.1f;
 
     NextShapeCreatorScript* _NextShapeCreatorScript = nullptr;
@@ -38,7 +38,7 @@ public:
     bool IsPlacementValid = false;
     bool Busy = false;  // a computer landing runs
     bool BurnClearing = false;
-    const char* SingleTileLandPE = kSingleTileLandPE;
+    const char* SingleTileLandPE = AssetNames::Templates::SingleTileLandPE;
 
     void Awake() override;
 

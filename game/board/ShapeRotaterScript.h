@@ -11,8 +11,6 @@ class TouchArea;
 // turns the shape in the area's direction and a drag places it.
 class SpecificShapeRotaterScript : public eng::Component {
 public:
-    static constexpr const char* kTemplate = "Prefabs/GamePrefabs/SpecificShapeRotaterGO";
-
     eng::Ref<PlayableShapeScript> _PlayableShapeScript;
     bool Clockwise = true;
     bool Locked = false;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
@@ -44,15 +45,15 @@ void SingleBoxDesignerClass::SetUp(SkillScalerScript* skillScalerScript) {
     const std::string mode = master ? master->ModeSetForGame : std::string();
     const bool marathonFaces = mode == Modes::Marathon || mode == Modes::MarathonAIMode;
     const bool blobFaces = master && master->BlobduleMode;
-    BoxSprites = &assets.GetSpriteSet("Sprites/BoxSprites/DefaultBoxSprites64");
-    ValueSprites = &assets.GetSpriteSet(marathonFaces ? "Sprites/BoxSprites/MarathonTileValues"
-                                        : blobFaces   ? "Sprites/BoxSprites/BlobduleValueSprites"
-                                                      : "Sprites/BoxSprites/BoxValueSpritesFilled64");
-    BrickWallSprites = &assets.GetSpriteSet("Sprites/BoxSprites/BrickWallTileSprites");
-    GlobduleBoxSprites = &assets.GetSpriteSet("Sprites/BoxSprites/GlobduleTileSprites");
-    WunnyBoxSprite = assets.GetSprite("Sprites/BoxSprites/WunnyBoxSprite");
-    BreakyBoxSprite = assets.GetSprite("Sprites/BoxSprites/BreakyBoxSprite");
-    GhostyBoxSprite = assets.GetSprite("Sprites/BoxSprites/GhostyBoxSprite");
+    BoxSprites = &assets.GetSpriteSet(AssetNames::SpriteSets::DefaultBoxSprites64);
+    ValueSprites = &assets.GetSpriteSet(marathonFaces ? AssetNames::SpriteSets::MarathonTileValues
+                                        : blobFaces   ? AssetNames::SpriteSets::BlobduleValueSprites
+                                                      : AssetNames::SpriteSets::BoxValueSpritesFilled64);
+    BrickWallSprites = &assets.GetSpriteSet(AssetNames::SpriteSets::BrickWallTileSprites);
+    GlobduleBoxSprites = &assets.GetSpriteSet(AssetNames::SpriteSets::GlobduleTileSprites);
+    WunnyBoxSprite = assets.GetSprite(AssetNames::Sprites::WunnyBoxSprite);
+    BreakyBoxSprite = assets.GetSprite(AssetNames::Sprites::BreakyBoxSprite);
+    GhostyBoxSprite = assets.GetSprite(AssetNames::Sprites::GhostyBoxSprite);
 }
 
 SingleBoxDesignerClass::ValueLook SingleBoxDesignerClass::ClassicValue(int r) {

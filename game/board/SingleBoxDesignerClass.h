@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "game/board/SingleBoxDataClass.h"
+#include "game/common/AssetNames.h"
 
 class SingleBoxScript;
 class SkillScalerScript;
@@ -14,9 +15,6 @@ class SkillScalerScript;
 // value face and the value record, by the mode of the running game.
 class SingleBoxDesignerClass {
 public:
-    static constexpr const char* kMultiplierPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileMultiplierPE";
-    static constexpr const char* kDarkenedFace = "Sprites/BoxSprites/BoxValueSpritesFilled64/ValueSpritesFilled73";
-
     enum TileType { Standard = 0, Wunny = 1, Breaky = 2, Ghosty = 3, BrickWall = 4 };
 
     // What a value reference is worth and how it is tinted in one mode.
@@ -34,7 +32,7 @@ public:
     const eng::Sprite* WunnyBoxSprite = nullptr;
     const eng::Sprite* BreakyBoxSprite = nullptr;
     const eng::Sprite* GhostyBoxSprite = nullptr;
-    const char* MultiplierPE = kMultiplierPE;
+    const char* MultiplierPE = AssetNames::Templates::SingleTileMultiplierPE;
 
     void SetUp(SkillScalerScript* skillScalerScript);
     void DesignBlock(SingleBoxScript* sbs, int ValueReference, int SingleBoxType);

@@ -7,6 +7,7 @@
 #include "game/board/BoxDropScript.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/TweenWait.h"
@@ -132,7 +133,7 @@ eng::Routine SingleBoxScript::DropToEmptySpaceRoutine(eng::Ref<EmptySpaceScript>
 
 void SingleBoxScript::DarkenSingleBox() {
     if (SingleBlockSR) Mover::Instance().FadeSRToColour(SingleBlockSR, kDarkened, kDarkenTime);
-    if (ValueSR) ValueSR->Picture = eng::AssetStore::Get().GetSprite(SingleBoxDesignerClass::kDarkenedFace);
+    if (ValueSR) ValueSR->Picture = eng::AssetStore::Get().GetSprite(AssetNames::Sprites::DarkenedValueFace);
     _SingleBoxDataClass = SingleBoxDataClass{SingleBoxDataClass::Points, 0};
 }
 

@@ -18,7 +18,6 @@ class BoxDropScript;
 // One square tile of a shape, and later of the board: its look, its value and its own moves.
 class SingleBoxScript : public eng::Component {
 public:
-    static constexpr const char* kTemplate = "Prefabs/GamePrefabs/SingleBlockGO";
     static constexpr float kLocalMoveTime = 0.125f;
     static constexpr float kFadeTime = 0.125f;
     static constexpr float kLandTime = 0.25f;

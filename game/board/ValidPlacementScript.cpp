@@ -6,6 +6,7 @@
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/boxes/BoxCheckerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/Modes.h"
 #include "game/presentation/ActionParticleScript.h"
@@ -58,7 +59,8 @@ eng::Routine ValidPlacementScript::DropBoxesRoutine() {
     // The banner removes itself when it has played out.
     const eng::Ref<ActionParticleScript> banner =
         eng::Templates::Create(ActionParticleGO, eng::Vec3{}, nullptr)->GetComponent<ActionParticleScript>();
-    banner->Summon(eng::AssetStore::Get().GetSpriteSet(kNoMoreMovesSprites), kBannerSummonTime, kBannerIdleTime);
+    banner->Summon(eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::NoMoreMoves), kBannerSummonTime,
+                   kBannerIdleTime);
     while (banner && banner->Busy) co_await eng::NextFrame();
     _BoxDropScript->DropBoxesDown(BoxDropScript::kNoMovesDrop, 0);
     co_await eng::WaitWhile([this] { return _BoxDropScript->Busy; });

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 class SelectabilityGuruScript;
 class BoxCheckerScript;
@@ -11,8 +12,6 @@ class ConveyorBeltScript;
 // A jammed board drops its loose tiles by itself; DroppingBoxes while that drop runs.
 class ValidPlacementScript : public eng::Component {
 public:
-    static constexpr const char* kActionParticleGO = "Prefabs/CratelunePrefabs/ActionParticleGO";
-    static constexpr const char* kNoMoreMovesSprites = "Sprites/ClassicSprites/ActionParticles/NoMoreMoves";
     static constexpr float kBannerSummonTime = 0.25f;
     static constexpr float kBannerIdleTime = 0.5f;
 
@@ -20,7 +19,7 @@ public:
     BoxCheckerScript* _BoxCheckerScript = nullptr;
     BoxDropScript* _BoxDropScript = nullptr;
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
-    const char* ActionParticleGO = kActionParticleGO;
+    const char* ActionParticleGO = AssetNames::Templates::ActionParticleGO;
     bool DroppingBoxes = false;
 
     void Awake() override;

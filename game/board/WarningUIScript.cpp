@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Time.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/Fade.h"
 #include "game/progression/SkillScalerScript.h"
 
@@ -20,7 +21,7 @@ eng::Color ColourFor(int level) {
 void WarningUIScript::Awake() {
     WarningSR = GetComponent<eng::SpriteRenderer>();
     WarningSR->Tint = kClearColour;
-    WarningSprites = eng::AssetStore::Get().GetSpriteSet(kWarningSprites);
+    WarningSprites = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::WarningSprites);
     if (!WarningSprites.empty()) WarningSR->Picture = WarningSprites.front();
 }
 

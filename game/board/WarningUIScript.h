@@ -10,8 +10,6 @@ class SkillScalerScript;
 // The sign on the belt that flashes faster the closer the belt is to overflowing.
 class WarningUIScript : public eng::Component {
 public:
-    static constexpr const char* kWarningSprites = "Sprites/UIStuff/WarningSprites";
-
     eng::SpriteRenderer* WarningSR = nullptr;
     eng::SpriteSet WarningSprites;
     eng::Ref<SkillScalerScript> _SkillScalerScript;

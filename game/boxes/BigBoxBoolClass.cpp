@@ -1,12 +1,12 @@
 #include "game/boxes/BigBoxBoolClass.h"
 
 #include "engine/assets/AssetStore.h"
+#include "game/common/AssetNames.h"
 
 static_assert(kLargestBoxArea == Grid::Size * Grid::Size);
 
 void BigBoxBoolClass::SetUp() {
-    for (const BoxTier& tier : kBoxTiers)
-        BoxSmashPE[tier.Index()] = std::string(kSmashEffectFolder) + "/" + tier.smashEffect;
+    for (const BoxTier& tier : kBoxTiers) BoxSmashPE[tier.Index()] = tier.smashEffect;
 }
 
 ShapeGrid BigBoxBoolClass::GetBoolRange(int W, int H) {
@@ -25,16 +25,12 @@ eng::Vec3 BigBoxBoolClass::GetCentralisedVec(int W, int H, eng::Vec3 position) {
     return position + eng::Vec3{static_cast<float>(W - 1) * Grid::HalfStep, static_cast<float>(H - 2) * Grid::HalfStep + 0.5f, 0};
 }
 
-std::string BigBoxBoolClass::SpriteFolder(int W, int H) {
-    return "Sprites/BoxSprites/MainBigBoxes/" + std::to_string(W) + "X" + std::to_string(H) + "Box/";
-}
-
 const eng::SpriteSet& BigBoxBoolClass::GetAnimSprites(int W, int H) {
-    return eng::AssetStore::Get().GetSpriteSet(SpriteFolder(W, H) + "BoxAnim");
+    return eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, AssetNames::BigBoxes::Anim));
 }
 
 const eng::SpriteSet& BigBoxBoolClass::GetShineSprites(int W, int H) {
-    return eng::AssetStore::Get().GetSpriteSet(SpriteFolder(W, H) + "BoxShine");
+    return eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, AssetNames::BigBoxes::Shine));
 }
 
 int BigBoxBoolClass::GetBoxMultiplier(int W, int H) { return TierOfArea(W * H).multiplier; }

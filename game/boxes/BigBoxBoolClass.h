@@ -13,8 +13,6 @@
 // its value stands, its frames and its tier (wooden, steel, red, diamond by area).
 class BigBoxBoolClass {
 public:
-    static constexpr const char* kSmashEffectFolder = "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects";
-
     // Smash-effect templates, one per tier slot.
     std::array<std::string, kBoxTiers.size()> BoxSmashPE;
 
@@ -26,7 +24,6 @@ public:
     static std::pair<eng::Vec2, eng::Vec2> GetBigBoxCollider(int W, int H);
     // Where the value text stands, for a box anchored on the space at `position`.
     static eng::Vec3 GetCentralisedVec(int W, int H, eng::Vec3 position);
-    static std::string SpriteFolder(int W, int H);
     // Empty when the art of that size is missing.
     static const eng::SpriteSet& GetAnimSprites(int W, int H);
     static const eng::SpriteSet& GetShineSprites(int W, int H);

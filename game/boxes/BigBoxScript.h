@@ -52,7 +52,6 @@ struct BigBoxScripts {
 // its appearance when formed and at every growth, and a tap smashes it for the score.
 class BigBoxScript : public eng::Component {
 public:
-    static constexpr const char* kTemplate = "Prefabs/GamePrefabs/BigBoxes/BigBoxGO";
     static constexpr float kFadeInTime = 1.f / 6;
     static constexpr float kSmashTime = 0.5f;
     static constexpr float kShineFadeTime = 0.25f;

@@ -9,13 +9,12 @@
 #include "game/board/ShapeGrid.h"
 #include "game/boxes/BigBoxBoolClass.h"
 #include "game/boxes/BigBoxScript.h"
+#include "game/common/AssetNames.h"
 
 // Scans the grid for filled rectangles in a fixed order, forms the board's one box from the first
 // it finds, keeps the list of boxes on the board, and keeps boxes untouchable while a shape is held.
 class BoxCheckerScript : public eng::Component {
 public:
-    static constexpr const char* kBigBoxGO = BigBoxScript::kTemplate;
-    static constexpr const char* kScoreTextGO = "Prefabs/GamePrefabs/ScoreTextGO";
     static constexpr int kRectangleCount = 6;
     // The rectangles of the scan, biggest first: W × H.
     static constexpr std::array<Vec2Int, kRectangleCount> kRectangles{
@@ -31,8 +30,8 @@ public:
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
     ClassicInGameLevelingScript* _ClassicInGameLevelingScript = nullptr;
     BusyScript* _BusyScript = nullptr;
-    std::string BigBoxGO = kBigBoxGO;
-    std::string ScoreTextGO = kScoreTextGO;
+    std::string BigBoxGO = AssetNames::Templates::BigBoxGO;
+    std::string ScoreTextGO = AssetNames::Templates::ScoreTextGO;
     std::array<ShapeGrid, kRectangleCount> MainCheckingBoolGroup;
     ShapeGrid CheckingBoolGroup;
     std::int32_t NumberOfTrues = 0;

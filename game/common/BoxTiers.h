@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 
+#include "game/common/AssetNames.h"
+
 // A box's tier follows its area W × H alone. The art generator draws from this table too, so it
 // holds only plain values.
 enum class BoxTierId { Wooden, Steel, Red, Diamond };
@@ -12,7 +14,7 @@ struct BoxTier {
     int minimumArea;          // the tier runs up to the next one's minimum
     int multiplier;           // of the box's value
     float shake;              // camera shake of the box's appearance, tap and smash
-    const char* smashEffect;  // template name inside the smash effect folder
+    const char* smashEffect;  // template of the smash effect
     int soundClip;            // in the box tap and box smash clip sets
 
     constexpr std::size_t Index() const { return static_cast<std::size_t>(id); }
@@ -23,10 +25,10 @@ inline constexpr int kLargestBoxArea = 36;
 
 // Smallest first.
 inline constexpr std::array<BoxTier, 4> kBoxTiers{{
-    {BoxTierId::Wooden, "wooden", 9, 1, 0.1f, "0WoodenSmashPE", 3},
-    {BoxTierId::Steel, "steel", 16, 2, 0.125f, "1SteelSmashPE", 2},
-    {BoxTierId::Red, "red", 25, 3, 0.15f, "2RedSmashPE", 1},
-    {BoxTierId::Diamond, "diamond", 36, 5, 0.2f, "3DiamondSmashPE", 0},
+    {BoxTierId::Wooden, "wooden", 9, 1, 0.1f, AssetNames::Templates::WoodenSmashPE, 3},
+    {BoxTierId::Steel, "steel", 16, 2, 0.125f, AssetNames::Templates::SteelSmashPE, 2},
+    {BoxTierId::Red, "red", 25, 3, 0.15f, AssetNames::Templates::RedSmashPE, 1},
+    {BoxTierId::Diamond, "diamond", 36, 5, 0.2f, AssetNames::Templates::DiamondSmashPE, 0},
 }};
 
 constexpr const BoxTier& TierOf(BoxTierId id) { return kBoxTiers[static_cast<std::size_t>(id)]; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 class SkillScalerScript;
 
@@ -11,15 +12,12 @@ class SkillScalerScript;
 // a tutorial or a watched game, a Classic game after Practice.
 class CrateluneGameOverScript : public eng::Component {
 public:
-    static constexpr const char* kGameModeGO = "Prefabs/CratelunePrefabs/GameOver/GameOverGameModeGO";
-    static constexpr const char* kScoresGO = "Prefabs/CratelunePrefabs/GameOver/GameOverScoresGO";
-    static constexpr const char* kHintsGO = "Prefabs/CratelunePrefabs/GameOver/GameOverHintsGO";
     static constexpr float kPanelPause = 0.2f;
 
     eng::Ref<SkillScalerScript> _SkillScalerScript;  // on the game controller
-    std::string GameModeGO = kGameModeGO;
-    std::string ScoresGO = kScoresGO;
-    std::string HintsGO = kHintsGO;
+    std::string GameModeGO = AssetNames::Templates::GameOverGameModeGO;
+    std::string ScoresGO = AssetNames::Templates::GameOverScoresGO;
+    std::string HintsGO = AssetNames::Templates::GameOverHintsGO;
 
     void StartGameOver(std::int32_t Score, std::int32_t ZCoins, std::int32_t Meters, std::int32_t Cards,
                        SkillScalerScript* skillScalerScript);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 namespace eng {
 class Object;
@@ -14,15 +15,13 @@ class GameOverCrateluneButton;
 // start until both buttons (and a collectable star) have arrived.
 class GameOverButtonSelectionScript : public eng::Component {
 public:
-    static constexpr const char* kButtonTemplate = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonGO";
-    static constexpr const char* kStarTemplate = "Prefabs/CratelunePrefabs/GameOver/AchievementStarPE";
     static constexpr float kStackLength = 5.925f;
     static constexpr float kButtonPause = 0.125f;
     static constexpr float kStarFlightSeconds = 1;
 
     GameOverTabScript* _GameOverTabScript = nullptr;
-    std::string GameOverButtonGO = kButtonTemplate;
-    std::string AchievementStarPEGO = kStarTemplate;
+    std::string GameOverButtonGO = AssetNames::Templates::GameOverButtonGO;
+    std::string AchievementStarPEGO = AssetNames::Templates::AchievementStarPE;
     eng::Object* SelectionTrans = nullptr;
     bool Busy = false;
 

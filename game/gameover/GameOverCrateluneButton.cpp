@@ -1,14 +1,15 @@
 #include "game/gameover/GameOverCrateluneButton.h"
 
+#include "game/common/AssetNames.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/setup/Master.h"
 
 void GameOverCrateluneButton::SetUp(const std::string& buttonString) {
     ButtonString = buttonString;
     if (ButtonString == kPlayAgain)
-        LoadSprites("Sprites/Buttons/GameOverPlayAgainSprites");
+        LoadSprites(AssetNames::SpriteSets::GameOverPlayAgainSprites);
     else if (ButtonString == kMenu)
-        LoadSprites("Sprites/Buttons/GameOverMenuSprites");
+        LoadSprites(AssetNames::SpriteSets::GameOverMenuSprites);
 }
 
 // The scene changes, so the input lock stays set; a button that does nothing lets it go.

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Flickbook.h"
@@ -28,7 +29,8 @@ eng::Routine GameOverModeScript::SummonRoutine() {
     co_await eng::WaitWhile([tab] { return tab->Busy; });
     if (ModeSR) {
         ModeSR->GetObject()->LocalPosition = kTitleAt;
-        const eng::SpriteSet& frames = eng::AssetStore::Get().GetSpriteSet(kTitleSprites);
+        const eng::SpriteSet& frames =
+            eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::GameOverTitleSprites);
         if (!frames.empty()) {
             ModeSR->Picture = frames.front();
             if (frames.size() > 1)

@@ -9,7 +9,6 @@ class GameOverTabScript;
 // The title panel at the top of the game-over stack.
 class GameOverModeScript : public eng::Component {
 public:
-    static constexpr const char* kTitleSprites = "Sprites/UIStuff/GameOver/TitleSprites";
     static constexpr float kLength = 1.5f;
     static constexpr float kShineFrameSeconds = 0.1f;
 

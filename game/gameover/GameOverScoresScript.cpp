@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/gameover/GameOverTabScript.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
@@ -66,7 +67,7 @@ eng::Routine GameOverScoresScript::SummonRoutine(std::int32_t Score) {
     tab->SetSizeOfTab(GameOverTabScript::kWidth, kLength, kDestination, eng::Color::White());
     co_await eng::WaitWhile([tab] { return tab->Busy; });
     if (YourScoreSR) {
-        YourScoreSR->Picture = eng::AssetStore::Get().GetSprite(kCaptionSprite);
+        YourScoreSR->Picture = eng::AssetStore::Get().GetSprite(AssetNames::Sprites::YourScore);
         co_await WhileTweenRuns(FadeSprite(YourScoreSR, eng::Color::White(), GameOverTabScript::kPhaseSeconds));
     }
     if (ScoreTM) {
@@ -108,7 +109,7 @@ bool GameOverScoresScript::RaiseHiscores(std::int32_t Score) {
 }
 
 void GameOverScoresScript::Celebrate() {
-    eng::Templates::Create(kHiScoreBurst, HiScoreTM->GetObject()->Position(), nullptr);
+    eng::Templates::Create(AssetNames::Templates::HiScorePE, HiScoreTM->GetObject()->Position(), nullptr);
     SoundMaster& sound = SoundMaster::Instance();
     sound.MakeSound(sound.IGCollectStarAC, 1.2f, 0.6f);
 }

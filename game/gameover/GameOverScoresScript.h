@@ -12,10 +12,8 @@ class GameOverTabScript;
 // The score panel: the game's score, and the hiscore, raised (saved and uploaded) when beaten.
 class GameOverScoresScript : public eng::Component {
 public:
-    static constexpr const char* kCaptionSprite = "Sprites/UIStuff/GameOver/YourScore";
     static constexpr float kLength = 2;
     static constexpr float kFlashPhaseSeconds = 1.0f / 3;
-    static constexpr const char* kHiScoreBurst = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
 
     GameOverTabScript* _GameOverTabScript = nullptr;
     eng::SpriteRenderer* YourScoreSR = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/boxes/BoxPEScalerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/TweenWait.h"
@@ -22,9 +23,9 @@ void LetsBoxOpenerScript::Awake() {
     LetsBoxTrans = GetObject();
     LetsBoxSR = GetComponent<eng::SpriteRenderer>();
     auto& assets = eng::AssetStore::Get();
-    SpritesLets = assets.GetSpriteSet(kLetsSprites);
-    SpritesBox = assets.GetSpriteSet(kBoxSprites);
-    SpritesClose = assets.GetSpriteSet(kCloseSprites);
+    SpritesLets = assets.GetSpriteSet(AssetNames::SpriteSets::LetsBoxLets);
+    SpritesBox = assets.GetSpriteSet(AssetNames::SpriteSets::LetsBoxBox);
+    SpritesClose = assets.GetSpriteSet(AssetNames::SpriteSets::LetsBoxClose);
 }
 
 void LetsBoxOpenerScript::Opener(SkillScalerScript* skillScalerScript) {

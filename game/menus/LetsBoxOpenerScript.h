@@ -4,15 +4,13 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 
 class SkillScalerScript;
 
 // The three words that open play: LETS, BOX, CLOSE, one after another.
 class LetsBoxOpenerScript : public eng::Component {
 public:
-    static constexpr const char* kLetsSprites = "Sprites/ClassicSprites/LetsBox/LETS";
-    static constexpr const char* kBoxSprites = "Sprites/ClassicSprites/LetsBox/BOX";
-    static constexpr const char* kCloseSprites = "Sprites/ClassicSprites/LetsBox/CLOSE";
     static constexpr int kWordCount = 3;
 
     eng::Ref<SkillScalerScript> _SkillScalerScript;
@@ -22,9 +20,8 @@ public:
     eng::SpriteSet SpritesBox;
     eng::SpriteSet SpritesClose;
     // One burst per word.
-    static constexpr const char* LetsBoxPEs[kWordCount] = {"Prefabs/CratelunePrefabs/LetsBoxPEs/LetsPE",
-                                                           "Prefabs/CratelunePrefabs/LetsBoxPEs/BoxPE",
-                                                           "Prefabs/CratelunePrefabs/LetsBoxPEs/ClosePE"};
+    static constexpr const char* LetsBoxPEs[kWordCount] = {AssetNames::Templates::LetsPE, AssetNames::Templates::BoxPE,
+                                                           AssetNames::Templates::ClosePE};
     bool Busy = false;
 
     void Awake() override;

@@ -2,20 +2,22 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/presentation/Flickbook.h"
 
 void BackgroundAnimatorScript::Awake() {
     BackgroundSR = GetComponent<eng::SpriteRenderer>();
     auto& assets = eng::AssetStore::Get();
-    SpritesBasic = assets.GetSpriteSet(kBasic);
-    SpritesStandard = assets.GetSpriteSet(kHundredShapes);
-    SpritesNitro = assets.GetSpriteSet(kStandard);
-    SpritesChaos = assets.GetSpriteSet(kChaos);
+    SpritesBasic = assets.GetSpriteSet(AssetNames::SpriteSets::BackgroundBasic);
+    SpritesStandard = assets.GetSpriteSet(AssetNames::SpriteSets::BackgroundHundredShapes);
+    SpritesNitro = assets.GetSpriteSet(AssetNames::SpriteSets::BackgroundStandard);
+    SpritesChaos = assets.GetSpriteSet(AssetNames::SpriteSets::BackgroundChaos);
 }
 
 void BackgroundAnimatorScript::ChooseBackground(std::string_view BackGroundString) {
-    const char* frames = BackGroundString == Modes::Practice ? kPractice : kBasic;
+    const char* frames = BackGroundString == Modes::Practice ? AssetNames::SpriteSets::BackgroundPractice
+                                                             : AssetNames::SpriteSets::BackgroundBasic;
     Play(eng::AssetStore::Get().GetSpriteSet(frames), kCalmTimePerFrame);
 }
 

@@ -8,11 +8,6 @@
 // The animated backdrop of the game scene: one looping frame set per stage of the game.
 class BackgroundAnimatorScript : public eng::Component {
 public:
-    static constexpr const char* kBasic = "Sprites/CrateluneSprites/Backgrounds/Basic";
-    static constexpr const char* kHundredShapes = "Sprites/CrateluneSprites/Backgrounds/HundredShapes";
-    static constexpr const char* kStandard = "Sprites/CrateluneSprites/Backgrounds/Standard";
-    static constexpr const char* kChaos = "Sprites/CrateluneSprites/Backgrounds/Chaos";
-    static constexpr const char* kPractice = "Sprites/CrateluneSprites/Backgrounds/Practice";
     static constexpr float kCalmTimePerFrame = 0.25f;
     static constexpr float kChaosTimePerFrame = 0.1f;
 

@@ -4,7 +4,6 @@
 // A press effect: its frames play out and back once, then the object goes.
 class FizzyCircleScript : public eng::Component {
 public:
-    static constexpr const char* kFrames = "Sprites/ClassicSprites/FizzyCircle";
     static constexpr float kTimePerFrame = 0.05f;
 
     void Awake() override;

@@ -3,14 +3,13 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/setup/Master.h"
 
 bool MusicMaster::MusicOn() { return Master::Instance && Master::Instance->MusicToggle; }
 
-const eng::AudioClip* MusicMaster::Track(const char* name) {
-    return eng::AssetStore::Get().GetClip(std::string("Sounds/Music/") + name);
-}
+const eng::AudioClip* MusicMaster::Track(const char* path) { return eng::AssetStore::Get().GetClip(path); }
 
 void MusicMaster::StartPlayer(const eng::AudioClip* clip) {
     _QuickMusicScript = eng::Templates::Create(MusicGO)->GetComponent<QuickMusicScript>();
@@ -18,15 +17,17 @@ void MusicMaster::StartPlayer(const eng::AudioClip* clip) {
 }
 
 void MusicMaster::GetMainMenuMusic() {
-    if (MusicOn()) StartPlayer(Track("MUSMainMenu"));
+    if (MusicOn()) StartPlayer(Track(AssetNames::Clips::MUSMainMenu));
 }
 
 void MusicMaster::GetMainGameMusic() {
-    if (MusicOn() && Master::Instance->ModeSetForGame == Modes::Practice) StartPlayer(Track("MUSHundredShapes"));
+    if (MusicOn() && Master::Instance->ModeSetForGame == Modes::Practice)
+        StartPlayer(Track(AssetNames::Clips::MUSHundredShapes));
 }
 
 void MusicMaster::SetUpClassicMusic() {
-    ClassicACs = {Track("MUSHundredShapes"), Track("MUSStandard"), Track("MUSBuddiesMenu"), Track("MUSNitro")};
+    ClassicACs = {Track(AssetNames::Clips::MUSHundredShapes), Track(AssetNames::Clips::MUSStandard),
+                  Track(AssetNames::Clips::MUSBuddiesMenu), Track(AssetNames::Clips::MUSNitro)};
 }
 
 void MusicMaster::GetClassicMusic(int ClassicLevel) {

@@ -5,13 +5,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneService.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/QuickMusicScript.h"
 
 // The scene's background music: one player at a time fades in; a player fading out may overlap
 // the next one fading in. Nothing starts while the player has music switched off.
 class MusicMaster : public eng::SceneService<MusicMaster> {
 public:
-    std::string MusicGO = "Prefabs/Core/MusicGO";
+    std::string MusicGO = AssetNames::Templates::MusicGO;
     eng::Ref<QuickMusicScript> _QuickMusicScript;
     std::vector<const eng::AudioClip*> ClassicACs;  // stage 1 to 4
 
@@ -26,6 +27,6 @@ public:
 
 private:
     static bool MusicOn();
-    static const eng::AudioClip* Track(const char* name);
+    static const eng::AudioClip* Track(const char* path);
     void StartPlayer(const eng::AudioClip* clip);
 };

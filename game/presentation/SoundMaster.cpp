@@ -5,11 +5,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/common/BoxTiers.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/QuickSoundScript.h"
 #include "game/setup/Master.h"
 
 namespace {
-constexpr const char* kShapeSounds = "Sounds/SFX/InGame/ShapePlacement/";
 constexpr float kShapeVolume = 0.1f;
 constexpr float kCopyVolume = 0.2f;
 constexpr float kMaxCopyDelay = 0.1f;
@@ -18,14 +18,14 @@ constexpr float kMaxCopyDelay = 0.1f;
 void SoundMaster::ServiceAwake() {
     _AudioSource = GetComponent<eng::AudioSource>();
     auto& assets = eng::AssetStore::Get();
-    IGBoxCreationAC = assets.GetClipSet("Sounds/SFX/InGame/BoxCreation");
-    IGBoxTapAC = assets.GetClipSet("Sounds/SFX/InGame/BoxHit");
-    IGBoxSmashAC = assets.GetClipSet("Sounds/SFX/InGame/BoxSmash");
-    IGPickUpShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapePickup");
-    IGDropShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapeDrop");
-    IGRotateShapeAC = assets.GetClip(std::string(kShapeSounds) + "ShapeRotate");
-    IGCollectStarAC = assets.GetClip(std::string(kShapeSounds) + "StarCollect");
-    UnsortedAC = assets.GetClipSet("Sounds/SFX/InGame/ToSort");
+    IGBoxCreationAC = assets.GetClipSet(AssetNames::ClipSets::BoxCreation.folder);
+    IGBoxTapAC = assets.GetClipSet(AssetNames::ClipSets::BoxHit.folder);
+    IGBoxSmashAC = assets.GetClipSet(AssetNames::ClipSets::BoxSmash.folder);
+    IGPickUpShapeAC = assets.GetClip(AssetNames::Clips::ShapePickup);
+    IGDropShapeAC = assets.GetClip(AssetNames::Clips::ShapeDrop);
+    IGRotateShapeAC = assets.GetClip(AssetNames::Clips::ShapeRotate);
+    IGCollectStarAC = assets.GetClip(AssetNames::Clips::StarCollect);
+    UnsortedAC = assets.GetClipSet(AssetNames::ClipSets::ToSort.folder);
 }
 
 bool SoundMaster::EffectsOn() { return Master::Instance && Master::Instance->SFXToggle; }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneService.h"
+#include "game/common/AssetNames.h"
 
 // The scene's sound effects. Every effect is its own one-shot sound object; all of them stay
 // silent while the player has sound effects switched off (read at every call).
@@ -13,7 +14,7 @@ class SoundMaster : public eng::SceneService<SoundMaster> {
 public:
     enum ShapeSoundType { PickUp = 0, Drop = 1, Rotate = 2 };
 
-    std::string QuickSoundGO = "Prefabs/Core/QuickSoundGO";
+    std::string QuickSoundGO = AssetNames::Templates::QuickSoundGO;
     eng::AudioSource* _AudioSource = nullptr;
     std::vector<const eng::AudioClip*> IGBoxCreationAC;
     std::vector<const eng::AudioClip*> IGBoxTapAC;

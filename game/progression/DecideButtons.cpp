@@ -1,11 +1,12 @@
 #include "game/progression/DecideButtons.h"
 
+#include "game/common/AssetNames.h"
 #include "game/progression/GameOverContinueMenuScript.h"
 
 void DecideButtonScript::Answer(bool continueGame) {
     if (_GameOverContinueMenuScript) _GameOverContinueMenuScript->UnSummon(continueGame);
 }
 
-void DecideContinueButtonScript::SetUpInGeneral() { LoadPictures("Sprites/Buttons/ContinueButtonSprites"); }
+void DecideContinueButtonScript::SetUpInGeneral() { LoadPictures(AssetNames::SpriteSets::ContinueButtonSprites); }
 
-void DecideGameOverButtonScript::SetUpInGeneral() { LoadPictures("Sprites/Buttons/GiveUpButtonSprites"); }
+void DecideGameOverButtonScript::SetUpInGeneral() { LoadPictures(AssetNames::SpriteSets::GiveUpButtonSprites); }

@@ -15,7 +15,6 @@ class GameOverScript;
 // The one continue of a game: watch an advertisement and play on with a cleared board, or give up.
 class GameOverContinueMenuScript : public eng::Component {
 public:
-    static constexpr const char* kTemplate = "Prefabs/CratelunePrefabs/GameOverContinueMenuGO";
     static constexpr const char* kPlacement = "rewardedVideo";
     static constexpr float kFadeSeconds = 0.25f;
     // After the fade-in the buttons stay dead this long more, so a tap meant for the board

@@ -15,6 +15,7 @@
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/AssetNames.h"
 #include "game/gameover/CrateluneGameLootScript.h"
 #include "game/gameover/CrateluneGameOverScript.h"
 #include "game/persistence/DataScript.h"
@@ -51,8 +52,8 @@ void GameOverScript::StartGameOver() {
     }
     skill.ContinueAvailable = false;
     skill.GamePaused = true;
-    auto* menu =
-        eng::Templates::Create(GameOverContinueMenuScript::kTemplate)->GetComponent<GameOverContinueMenuScript>();
+    auto* menu = eng::Templates::Create(AssetNames::Templates::GameOverContinueMenuGO)
+                     ->GetComponent<GameOverContinueMenuScript>();
     menu->SetUp(this);
     menu->Summon();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 namespace eng {
 class Object;
@@ -24,7 +25,6 @@ class SkillScalerScript;
 // apart, the statistics and the save, and the hand-over to the game-over screen.
 class GameOverScript : public eng::Component {
 public:
-    static constexpr const char* kGameOverScreenTemplate = "Prefabs/CratelunePrefabs/GameOverScreenGO";
     // Up to this many shapes played, a game ends without the offer.
     static constexpr int kShapesBeforeContinue = 10;
     static constexpr float kPause = 0.1f;
@@ -42,7 +42,7 @@ public:
     BusyScript* _BusyScript = nullptr;
     eng::Ref<BaseUIScript> _BaseUIScript;
     SkillScalerScript* _SkillScalerScript = nullptr;
-    std::string GameOverScreenGO = kGameOverScreenTemplate;
+    std::string GameOverScreenGO = AssetNames::Templates::GameOverScreenGO;
     float BottomY = -6.5f;          // below the visible board
     bool GameOverOccuring = false;  // from the first StartGameOver until a continue resumes play
 

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -14,8 +15,8 @@ void BasicPauseButtonScript::SetUpScripts(SkillScalerScript* skillScalerScript) 
 }
 
 void BasicPauseButtonScript::SetUpInGeneral() {
-    PauseMenuGO = kPauseMenuTemplate;
-    LoadPictures("Sprites/Buttons/PauseButtonSprites");
+    PauseMenuGO = AssetNames::Templates::PauseMenuGO;
+    LoadPictures(AssetNames::SpriteSets::PauseButtonSprites);
 }
 
 // A game that goes to the background pauses as the back key would, as soon as it can be paused

@@ -11,8 +11,6 @@ class SkillScalerScript;
 // going to the background (focus lost, window hidden or minimised).
 class BasicPauseButtonScript : public BasicButtonScript {
 public:
-    static constexpr const char* kPauseMenuTemplate = "Prefabs/CratelunePrefabs/PauseMenuGO";
-
     std::string PauseMenuGO;
     eng::Ref<SkillScalerScript> _SkillScalerScript;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/achievements/GameObjectiveScript.h"
+#include "game/common/AssetNames.h"
 #include "game/persistence/DataScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuScript.h"
@@ -10,13 +11,13 @@
 
 void PauseMenuButton::SetUp(PauseMenuScript* pauseMenuScript) { _PauseMenuScript = pauseMenuScript; }
 
-void BasicPauseResumeButton::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PauseResumeButtonSprites"); }
+void BasicPauseResumeButton::SetUpInGeneral() { LoadPictures(AssetNames::SpriteSets::PauseResumeButtonSprites); }
 
 void BasicPauseResumeButton::Activate() {
     if (_PauseMenuScript) _PauseMenuScript->UnSummon();
 }
 
-void BasicPauseBackToMenuScript::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PauseMenuButtonSprites"); }
+void BasicPauseBackToMenuScript::SetUpInGeneral() { LoadPictures(AssetNames::SpriteSets::PauseMenuButtonSprites); }
 
 // The computer's games are not the player's, so they leave the statistics and the save alone.
 void BasicPauseBackToMenuScript::Activate() {

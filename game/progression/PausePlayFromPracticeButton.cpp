@@ -1,9 +1,12 @@
 #include "game/progression/PausePlayFromPracticeButton.h"
 
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/setup/Master.h"
 
-void BasicPlayFromPracticeButton::SetUpInGeneral() { LoadPictures("Sprites/Buttons/PlayFromPracticeButtonSprites"); }
+void BasicPlayFromPracticeButton::SetUpInGeneral() {
+    LoadPictures(AssetNames::SpriteSets::PlayFromPracticeButtonSprites);
+}
 
 void BasicPlayFromPracticeButton::Activate() {
     if (!Master::Instance) return;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/ai/InGameAIScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/progression/GameTowerScript.h"
@@ -21,7 +22,6 @@ const std::vector<int> kClassicValueChances{90, 9, 1, 0, 0, 0};
 const std::vector<int> kInitialSpecialValueChances{90, 9, 1, 0};
 const std::vector<int> kInitialShapeChances{3, 3, 4, 85, 4, 1, 0};
 constexpr std::size_t kMarathonValueBuckets = 61;
-constexpr const char* kPauseButtonTemplate = "Prefabs/CratelunePrefabs/PauseGO";
 constexpr eng::Vec3 kPauseButtonPosition{2, 4, 0};
 
 // Classic tables: buckets 0..4 are the values 1..5, bucket 5 sends the draw to the specials.
@@ -183,7 +183,7 @@ eng::Routine SkillScalerScript::PutGameInMotionRoutine(GameTowerScript* gameTowe
     co_await eng::WaitWhile([this] { return LetsBoxOpenerBusy; });
     GameInMotion = true;
     if (Mode == Modes::Classic || Mode == Modes::Marathon) {
-        auto* pause = eng::Templates::Create(kPauseButtonTemplate, kPauseButtonPosition, nullptr)
+        auto* pause = eng::Templates::Create(AssetNames::Templates::PauseGO, kPauseButtonPosition, nullptr)
                           ->GetComponent<BasicPauseButtonScript>();
         pause->SetUpScripts(this);
         _BasicPauseButtonScript = pause;
@@ -194,7 +194,7 @@ eng::Routine SkillScalerScript::PutGameInMotionRoutine(GameTowerScript* gameTowe
 
 void SkillScalerScript::CreateOpener() {
     LetsBoxOpenerBusy = true;
-    auto* opener = eng::Templates::Create(kLetsBoxOpenerTemplate)->GetComponent<LetsBoxOpenerScript>();
+    auto* opener = eng::Templates::Create(AssetNames::Templates::LetsBoxOpener)->GetComponent<LetsBoxOpenerScript>();
     opener->Opener(this);
     StartRoutine(OpenerWatchRoutine(opener));
 }

@@ -47,8 +47,6 @@ public:
     bool ContinueAvailable = false;
     bool LetsBoxOpenerBusy = false;
 
-    static constexpr const char* kLetsBoxOpenerTemplate = "Prefabs/CratelunePrefabs/LetsBoxOpener";
-
     // Per-game set-up from Master.ModeSetForGame; the computer-player modes become their plain mode.
     void ResetLevel();
     // In practice games the practice guide joins the controller here.

@@ -1,11 +1,13 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/achievements/GameObjectiveScript.h"
 #include "game/achievements/ObjectiveCompleteScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
+#include "game/presentation/PEControlScript.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace {
@@ -20,7 +22,7 @@ eng::Object* AchievementCompleteGO(eng::Object* parent) {
     auto& assets = eng::AssetStore::Get();
     eng::Object* box = world.CreateObject("AchievementCompleteGO", parent);
     auto* panel = box->AddComponent<eng::SpriteRenderer>();
-    panel->Picture = assets.GetSprite("Sprites/ObjectiveSprites/AchievementCompletePanel");
+    panel->Picture = assets.GetSprite(AssetNames::Sprites::AchievementCompletePanel);
     panel->SortingOrder = SortingOrders::ObjectivePanel;
 
     eng::Object* message = world.CreateObject("Text", box);
@@ -42,8 +44,34 @@ eng::Object* AchievementCompleteGO(eng::Object* parent) {
     return box;
 }
 
+// Small bursts of gold stars over a tab's star base while its star waits to be collected. The
+// tab lets it fizzle out; it goes once its last star has faded.
+eng::Object* CollectAchievementStarPE(eng::Object* parent) {
+    eng::Object* effect = eng::World::Current().CreateObject("CollectAchievementStarPE", parent);
+    auto* stars = effect->AddComponent<eng::ParticleEmitter>();
+    stars->Picture = eng::AssetStore::Get().GetSprite(AssetNames::Sprites::Star);
+    stars->SortingOrder = SortingOrders::Effects;
+    stars->Looping = true;
+    stars->Duration = 0.6f;
+    stars->Bursts = {{0, 3}};
+    stars->ShapeScale = {1.0f, 1.0f, 0};
+    stars->SimulationSpace = eng::ParticleEmitter::Space::Local;
+    stars->StartLifetime = {0.5f, 0.9f};
+    stars->StartSpeed = {0.3f, 0.8f};
+    stars->StartSize = {0.12f, 0.24f};
+    stars->AngularVelocity = {-120, 120};
+    stars->Drag = 1;
+    stars->StartColour = eng::Color::Hex(0xFFD54A);
+    stars->EndColour = eng::Color{1, 0.85f, 0.3f, 0};
+    stars->EndSizeMultiplier = 0.5f;
+    stars->DestroyWhenDone = true;
+    effect->AddComponent<PEControlScript>();
+    return effect;
+}
+
 }  // namespace
 
 void RegisterAchievementTemplates() {
-    eng::Templates::Register(GameObjectiveScript::kAchievementCompleteTemplate, AchievementCompleteGO);
+    eng::Templates::Register(AssetNames::Templates::AchievementCompleteGO, AchievementCompleteGO);
+    eng::Templates::Register(AssetNames::Templates::CollectAchievementStarPE, CollectAchievementStarPE);
 }

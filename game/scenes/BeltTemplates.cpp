@@ -8,11 +8,11 @@
 #include "game/board/ConveyorBoxSpecialPE.h"
 #include "game/board/WarningUIScript.h"
 #include "game/boxes/BoxPEScalerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/menus/LetsBoxOpenerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/GameTemplates.h"
-#include "game/setup/UIKeeperScript.h"
 
 namespace {
 
@@ -76,10 +76,10 @@ eng::Object* ConveyorBoxGO(eng::Object* parent) {
 
 eng::Object* ConveyorBoxSmashPE(eng::Object* parent) {
     eng::Object* effect = New("ConveyorBoxSmashPE", parent);
-    auto* chunks = AddBurst(effect, {"Sprites/Particles/Chunk", eng::Color::Hex(0xC98B4A), 0.16f, 3.f, 0.5f}, 14);
+    auto* chunks = AddBurst(effect, {AssetNames::Sprites::Chunk, eng::Color::Hex(0xC98B4A), 0.16f, 3.f, 0.5f}, 14);
     chunks->Gravity = {0, -8, 0};
     chunks->AngularVelocity = {-540, 540};
-    AddBurst(effect, {"Sprites/Particles/SoftDot", eng::Color::Hex(0xFFF4D6, 0.7f), 0.3f, 1.2f, 0.35f}, 6);
+    AddBurst(effect, {AssetNames::Sprites::SoftDot, eng::Color::Hex(0xFFF4D6, 0.7f), 0.3f, 1.2f, 0.35f}, 6);
     return effect;
 }
 
@@ -87,7 +87,7 @@ eng::Object* ConveyorBoxSmashPE(eng::Object* parent) {
 eng::Templates::Factory SpecialBoxPE(const char* name, eng::Color colour) {
     return [name, colour](eng::Object* parent) {
         eng::Object* effect = New(name, parent);
-        auto* pe = AddEmitter(effect, {"Sprites/Particles/Spark", colour, 0.14f, 0.6f, 0.7f});
+        auto* pe = AddEmitter(effect, {AssetNames::Sprites::Spark, colour, 0.14f, 0.6f, 0.7f});
         pe->Looping = true;
         pe->ShapeScale = {0.3f, 0.3f, 0};
         pe->SimulationSpace = eng::ParticleEmitter::Space::World;
@@ -106,7 +106,7 @@ eng::Object* LetsBoxOpener(eng::Object* parent) {
 eng::Templates::Factory WordBurst(const char* name, eng::Color colour) {
     return [name, colour](eng::Object* parent) {
         eng::Object* effect = New(name, parent);
-        auto* pe = AddBurst(effect, {"Sprites/Particles/Spark", colour, 0.3f, 4.f, 0.6f}, 40);
+        auto* pe = AddBurst(effect, {AssetNames::Sprites::Spark, colour, 0.3f, 4.f, 0.6f}, 40);
         pe->SortingOrder = SortingOrders::Opener + 1;
         pe->ShapeScale = {2, 2, 0};
         effect->AddComponent<BoxPEScalerScript>();
@@ -118,16 +118,16 @@ eng::Templates::Factory WordBurst(const char* name, eng::Color colour) {
 
 void RegisterBeltTemplates() {
     using eng::Templates;
-    Templates::Register(UIKeeperScript::kBeltTemplate, ConveyorBeltGO);
-    Templates::Register(ConveyorBeltScript::kBoxTemplate, ConveyorBoxGO);
-    Templates::Register(ConveyorBeltScript::kBoxSmashTemplate, ConveyorBoxSmashPE);
-    Templates::Register(ConveyorBeltScript::kSkullTemplate,
+    Templates::Register(AssetNames::Templates::ConveyorBeltGO, ConveyorBeltGO);
+    Templates::Register(AssetNames::Templates::ConveyorBoxGO, ConveyorBoxGO);
+    Templates::Register(AssetNames::Templates::ConveyorBoxSmashPE, ConveyorBoxSmashPE);
+    Templates::Register(AssetNames::Templates::SpecialConveyorBoxPESkull,
                         SpecialBoxPE("SpecialConveyorBoxPESkull", eng::Color::Hex(0xB58CFF)));
-    Templates::Register(ConveyorBeltScript::kSilverStarTemplate,
+    Templates::Register(AssetNames::Templates::SpecialConveyorBoxPESilverStar,
                         SpecialBoxPE("SpecialConveyorBoxPESilverStar", eng::Color::Hex(0xE8F0FF)));
-    Templates::Register(ConveyorBeltScript::kGoldStarTemplate,
+    Templates::Register(AssetNames::Templates::SpecialConveyorBoxPEGoldStar,
                         SpecialBoxPE("SpecialConveyorBoxPEGoldStar", eng::Color::Hex(0xFFD24A)));
-    Templates::Register(SkillScalerScript::kLetsBoxOpenerTemplate, LetsBoxOpener);
+    Templates::Register(AssetNames::Templates::LetsBoxOpener, LetsBoxOpener);
     const eng::Color wordColours[LetsBoxOpenerScript::kWordCount] = {
         eng::Color::Hex(0xFFD877), eng::Color::Hex(0x8FE3FF), eng::Color::Hex(0xFF9AD5)};
     const char* wordNames[LetsBoxOpenerScript::kWordCount] = {"LetsPE", "BoxPE", "ClosePE"};

@@ -7,13 +7,11 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/board/SelectabilityGuruScript.h"
-#include "game/boxes/BigBoxBoolClass.h"
 #include "game/boxes/BigBoxScript.h"
-#include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxPEScalerScript.h"
 #include "game/boxes/ScoreTextScript.h"
 #include "game/common/BoxTiers.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
@@ -77,9 +75,9 @@ eng::ParticleEmitter* AddBurst(eng::Object* effect, const Burst& b) {
 
 // A burst over the whole box, fitted to it by its scaler: splinters and dust for wood, sparks
 // for steel, embers for red, and glittering stars for diamond.
-eng::Templates::Factory SmashPE(const char* name, std::initializer_list<Burst> bursts) {
-    return [name, bursts = std::vector<Burst>(bursts)](eng::Object* parent) {
-        eng::Object* effect = New(name, parent);
+eng::Templates::Factory SmashPE(std::string name, std::initializer_list<Burst> bursts) {
+    return [name = std::move(name), bursts = std::vector<Burst>(bursts)](eng::Object* parent) {
+        eng::Object* effect = New(name.c_str(), parent);
         for (const Burst& b : bursts) AddBurst(effect, b);
         effect->AddComponent<BoxPEScalerScript>();
         return effect;
@@ -89,7 +87,7 @@ eng::Templates::Factory SmashPE(const char* name, std::initializer_list<Burst> b
 // Flames lick up off a space as the board is burnt clear.
 eng::Object* BoxBurnPE(eng::Object* parent) {
     eng::Object* effect = New("BoxBurnPE", parent);
-    auto* flames = AddBurst(effect, {"Sprites/Particles/SoftDot", 16, eng::Color::Hex(0xFF8A2A), 0.35f, 1.6f});
+    auto* flames = AddBurst(effect, {AssetNames::Sprites::SoftDot, 16, eng::Color::Hex(0xFF8A2A), 0.35f, 1.6f});
     flames->PlayOnAwake = true;
     flames->DestroyWhenDone = true;
     flames->ShapeScale = {Grid::Step, Grid::Step, 0};
@@ -103,25 +101,25 @@ eng::Object* BoxBurnPE(eng::Object* parent) {
 }  // namespace
 
 void RegisterBoxTemplates() {
-    eng::Templates::Register(BigBoxScript::kTemplate, BigBoxGO);
-    eng::Templates::Register(BoxCheckerScript::kScoreTextGO, ScoreTextGO);
-    const std::string folder = std::string(BigBoxBoolClass::kSmashEffectFolder) + "/";
-    const auto smash = [&folder](BoxTierId tier, std::initializer_list<Burst> bursts) {
-        const char* name = TierOf(tier).smashEffect;
-        eng::Templates::Register(folder + name, SmashPE(name, bursts));
+    eng::Templates::Register(AssetNames::Templates::BigBoxGO, BigBoxGO);
+    eng::Templates::Register(AssetNames::Templates::ScoreTextGO, ScoreTextGO);
+    // Each tier's effect object is named after the last part of its template path.
+    const auto smash = [](BoxTierId tier, std::initializer_list<Burst> bursts) {
+        const std::string path = TierOf(tier).smashEffect;
+        eng::Templates::Register(path, SmashPE(path.substr(path.rfind('/') + 1), bursts));
     };
-    smash(BoxTierId::Wooden, {{"Sprites/Particles/Chunk", 40, eng::Color::Hex(0xB07A43), 0.3f, 5},
-                              {"Sprites/Particles/Shard", 20, eng::Color::Hex(0xE2B77A), 0.22f, 6},
-                              {"Sprites/Particles/SoftDot", 18, eng::Color::Hex(0xF3E6C8, 0.7f), 0.5f, 2}});
-    smash(BoxTierId::Steel, {{"Sprites/Particles/Chunk", 50, eng::Color::Hex(0x9AA7B4), 0.3f, 6},
-                             {"Sprites/Particles/Spark", 40, eng::Color::Hex(0xFFF0B0), 0.25f, 8},
-                             {"Sprites/Particles/SoftDot", 20, eng::Color::Hex(0xDDE6EE, 0.7f), 0.5f, 2}});
-    smash(BoxTierId::Red, {{"Sprites/Particles/Chunk", 60, eng::Color::Hex(0xD8453B), 0.32f, 7},
-                           {"Sprites/Particles/Spark", 60, eng::Color::Hex(0xFFB347), 0.28f, 9},
-                           {"Sprites/Particles/Ring", 6, eng::Color::Hex(0xFFE0C0, 0.8f), 0.9f, 1.5f}});
-    smash(BoxTierId::Diamond, {{"Sprites/Particles/Shard", 80, eng::Color::Hex(0x8FF3FF), 0.3f, 9},
-                               {"Sprites/Particles/Star", 40, eng::Color::Hex(0xFFFFFF), 0.35f, 6},
-                               {"Sprites/Particles/Spark", 70, eng::Color::Hex(0xC8A8FF), 0.28f, 10},
-                               {"Sprites/Particles/Ring", 8, eng::Color::Hex(0xE8FFFF, 0.8f), 1.1f, 1.8f}});
-    eng::Templates::Register(SelectabilityGuruScript::kBoxBurnPE, BoxBurnPE);
+    smash(BoxTierId::Wooden, {{AssetNames::Sprites::Chunk, 40, eng::Color::Hex(0xB07A43), 0.3f, 5},
+                              {AssetNames::Sprites::Shard, 20, eng::Color::Hex(0xE2B77A), 0.22f, 6},
+                              {AssetNames::Sprites::SoftDot, 18, eng::Color::Hex(0xF3E6C8, 0.7f), 0.5f, 2}});
+    smash(BoxTierId::Steel, {{AssetNames::Sprites::Chunk, 50, eng::Color::Hex(0x9AA7B4), 0.3f, 6},
+                             {AssetNames::Sprites::Spark, 40, eng::Color::Hex(0xFFF0B0), 0.25f, 8},
+                             {AssetNames::Sprites::SoftDot, 20, eng::Color::Hex(0xDDE6EE, 0.7f), 0.5f, 2}});
+    smash(BoxTierId::Red, {{AssetNames::Sprites::Chunk, 60, eng::Color::Hex(0xD8453B), 0.32f, 7},
+                           {AssetNames::Sprites::Spark, 60, eng::Color::Hex(0xFFB347), 0.28f, 9},
+                           {AssetNames::Sprites::Ring, 6, eng::Color::Hex(0xFFE0C0, 0.8f), 0.9f, 1.5f}});
+    smash(BoxTierId::Diamond, {{AssetNames::Sprites::Shard, 80, eng::Color::Hex(0x8FF3FF), 0.3f, 9},
+                               {AssetNames::Sprites::Star, 40, eng::Color::Hex(0xFFFFFF), 0.35f, 6},
+                               {AssetNames::Sprites::Spark, 70, eng::Color::Hex(0xC8A8FF), 0.28f, 10},
+                               {AssetNames::Sprites::Ring, 8, eng::Color::Hex(0xE8FFFF, 0.8f), 1.1f, 1.8f}});
+    eng::Templates::Register(AssetNames::Templates::BoxBurnPE, BoxBurnPE);
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/QuickMusicScript.h"
 #include "game/presentation/QuickSoundScript.h"
 
@@ -25,6 +26,6 @@ eng::Object* MusicGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterCoreTemplates() {
-    eng::Templates::Register("Prefabs/Core/QuickSoundGO", QuickSoundGO);
-    eng::Templates::Register("Prefabs/Core/MusicGO", MusicGO);
+    eng::Templates::Register(AssetNames::Templates::QuickSoundGO, QuickSoundGO);
+    eng::Templates::Register(AssetNames::Templates::MusicGO, MusicGO);
 }

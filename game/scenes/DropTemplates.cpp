@@ -1,6 +1,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/presentation/ActionParticleScript.h"
 #include "game/scenes/GameTemplates.h"
@@ -17,6 +18,4 @@ eng::Object* ActionParticleGO(eng::Object* parent) {
 
 }  // namespace
 
-void RegisterDropTemplates() {
-    eng::Templates::Register("Prefabs/CratelunePrefabs/ActionParticleGO", ActionParticleGO);
-}
+void RegisterDropTemplates() { eng::Templates::Register(AssetNames::Templates::ActionParticleGO, ActionParticleGO); }

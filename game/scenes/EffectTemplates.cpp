@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/board/PlayableShapeTriplerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/presentation/FizzyCircleScript.h"
@@ -25,7 +25,7 @@ eng::ParticleEmitter* AddBurst(eng::Object* o, const char* sprite, int count) {
 // A merged tile lights up with a golden flash and a few plus sparks.
 eng::Object* UpgradeTilePE(eng::Object* parent) {
     eng::Object* effect = New("UpgradeTilePE", parent);
-    eng::ParticleEmitter* flash = AddBurst(effect, "Sprites/Particles/Merge/Flash", 1);
+    eng::ParticleEmitter* flash = AddBurst(effect, AssetNames::Sprites::MergeFlash, 1);
     flash->StartSpeed = {0, 0};
     flash->StartLifetime = {0.35f, 0.35f};
     flash->StartSize = {0.45f, 0.45f};
@@ -34,7 +34,7 @@ eng::Object* UpgradeTilePE(eng::Object* parent) {
     flash->StartColour = eng::Color::White();
     flash->EndColour = eng::Color{1, 1, 1, 0};
 
-    eng::ParticleEmitter* sparks = AddBurst(effect, "Sprites/Particles/Merge/Plus", 8);
+    eng::ParticleEmitter* sparks = AddBurst(effect, AssetNames::Sprites::MergePlus, 8);
     sparks->StartSpeed = {0.8f, 1.8f};
     sparks->StartLifetime = {0.35f, 0.6f};
     sparks->StartSize = {0.12f, 0.22f};
@@ -57,6 +57,6 @@ eng::Object* FizzyCircleGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterEffectTemplates() {
-    eng::Templates::Register(PlayableShapeTriplerScript::kUpgradeTileGO, UpgradeTilePE);
-    eng::Templates::Register("Prefabs/CratelunePrefabs/FizzyCircleGO", FizzyCircleGO);
+    eng::Templates::Register(AssetNames::Templates::UpgradeTilePE, UpgradeTilePE);
+    eng::Templates::Register(AssetNames::Templates::FizzyCircleGO, FizzyCircleGO);
 }

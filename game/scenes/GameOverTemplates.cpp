@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/gameover/CrateluneGameLootScript.h"
 #include "game/gameover/CrateluneGameOverScript.h"
@@ -18,7 +19,6 @@
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/progression/DecideButtons.h"
 #include "game/progression/GameOverContinueMenuScript.h"
-#include "game/progression/GameOverScript.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace {
@@ -73,7 +73,7 @@ eng::Object* GameOverScreenGO(eng::Object* parent) {
 eng::Object* Tab(const char* name, eng::Object* parent) {
     eng::Object* tab = New(name, parent);
     tab->LocalPosition = kPanelStart;
-    eng::SpriteRenderer* sr = AddSprite(tab, "Sprites/UIStuff/GameOver/Tab", kTabOrder);
+    eng::SpriteRenderer* sr = AddSprite(tab, AssetNames::Sprites::GameOverTab, kTabOrder);
     sr->Mode = eng::SpriteRenderer::DrawMode::Sliced;
     sr->Size = {1, 1};
     tab->AddComponent<GameOverTabScript>();
@@ -120,10 +120,10 @@ eng::Object* GameOverButtonGO(eng::Object* parent) {
 // A star that waits beside the menu button: there is one to collect there.
 eng::Object* AchievementStarPE(eng::Object* parent) {
     eng::Object* star = New("AchievementStarPE", parent);
-    AddSprite(star, "Sprites/Particles/Star", kStarOrder)->Tint = eng::Color::Hex(0xFFD54A);
+    AddSprite(star, AssetNames::Sprites::Star, kStarOrder)->Tint = eng::Color::Hex(0xFFD54A);
     star->LocalScale = {0.6f, 0.6f, 1};
     auto* sparkle = star->AddComponent<eng::ParticleEmitter>();
-    sparkle->Picture = eng::AssetStore::Get().GetSprite("Sprites/Particles/Spark");
+    sparkle->Picture = eng::AssetStore::Get().GetSprite(AssetNames::Sprites::Spark);
     sparkle->SortingOrder = kStarOrder;
     sparkle->Looping = true;
     sparkle->RateOverTime = 10;
@@ -139,7 +139,7 @@ eng::Object* AchievementStarPE(eng::Object* parent) {
 eng::Object* HiScorePE(eng::Object* parent) {
     eng::Object* burst = New("HiScorePE", parent);
     auto* stars = burst->AddComponent<eng::ParticleEmitter>();
-    stars->Picture = eng::AssetStore::Get().GetSprite("Sprites/Particles/Star");
+    stars->Picture = eng::AssetStore::Get().GetSprite(AssetNames::Sprites::Star);
     stars->SortingOrder = kStarOrder;
     stars->Bursts = {{0, 16}};
     stars->Duration = 0.5f;
@@ -172,13 +172,13 @@ eng::Object* OfferButton(const char* name, eng::Object* parent, eng::Vec3 at) {
 eng::Object* ContinueMenuGO(eng::Object* parent) {
     eng::Object* menu = New("GameOverContinueMenuGO", parent);
     menu->LocalPosition = {0, 0.4f, 0};
-    AddSprite(menu, "Sprites/UIStuff/ContinueMenuPanel", kOfferPanelOrder);
+    AddSprite(menu, AssetNames::Sprites::ContinueMenuPanel, kOfferPanelOrder);
     auto* blocker = menu->AddComponent<eng::TouchArea>();
     blocker->Size = {5.625f, 10};
     blocker->Order = kOfferTouchOrder;
 
     OfferButton<DecideContinueButtonScript>("ContinueButton", menu, {-0.95f, -0.55f, 0});
-    AddSprite(New("AdBadge", menu), "Sprites/UIStuff/ContinueAdBadge", kOfferButtonOrder + 1)
+    AddSprite(New("AdBadge", menu), AssetNames::Sprites::ContinueAdBadge, kOfferButtonOrder + 1)
         ->GetObject()
         ->LocalPosition = {-0.45f, -0.05f, 0};
     OfferButton<DecideGameOverButtonScript>("GiveUpButton", menu, {0.95f, -0.55f, 0});
@@ -192,13 +192,13 @@ eng::Object* ContinueMenuGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterGameOverTemplates() {
-    eng::Templates::Register(GameOverScript::kGameOverScreenTemplate, GameOverScreenGO);
-    eng::Templates::Register(CrateluneGameOverScript::kGameModeGO, GameModeGO);
-    eng::Templates::Register(CrateluneGameOverScript::kScoresGO, ScoresGO);
-    eng::Templates::Register(CrateluneGameOverScript::kHintsGO, HintsGO);
-    eng::Templates::Register(GameOverHintScript::kButtonSelectionTemplate, ButtonSelectionGO);
-    eng::Templates::Register(GameOverButtonSelectionScript::kButtonTemplate, GameOverButtonGO);
-    eng::Templates::Register(GameOverButtonSelectionScript::kStarTemplate, AchievementStarPE);
-    eng::Templates::Register(GameOverScoresScript::kHiScoreBurst, HiScorePE);
-    eng::Templates::Register(GameOverContinueMenuScript::kTemplate, ContinueMenuGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverScreenGO, GameOverScreenGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverGameModeGO, GameModeGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverScoresGO, ScoresGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverHintsGO, HintsGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverButtonSelectionGO, ButtonSelectionGO);
+    eng::Templates::Register(AssetNames::Templates::GameOverButtonGO, GameOverButtonGO);
+    eng::Templates::Register(AssetNames::Templates::AchievementStarPE, AchievementStarPE);
+    eng::Templates::Register(AssetNames::Templates::HiScorePE, HiScorePE);
+    eng::Templates::Register(AssetNames::Templates::GameOverContinueMenuGO, ContinueMenuGO);
 }

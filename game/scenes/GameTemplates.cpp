@@ -10,6 +10,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
@@ -75,13 +76,13 @@ struct FixBannerAppearance : eng::Component {
 eng::Object* FixBannerGO(eng::Object* parent) {
     eng::Object* banner = New("FixBannerGO", parent);
     banner->LocalPosition = {0, -0.52f, 0};
-    AddSprite(banner, "Sprites/UIStuff/FixBanner", SortingOrders::Banner);
+    AddSprite(banner, AssetNames::Sprites::FixBanner, SortingOrders::Banner);
     eng::Object* label = New("Text", banner);
     AddText(label, "Tidying up the board...", 0.36f, SortingOrders::BannerText, eng::TextAlign::Centre)->Colour =
         eng::Color::Hex(0x3B2A12);
     banner->AddComponent<FixBannerAppearance>();
     auto* chime = banner->AddComponent<eng::AudioSource>();
-    chime->Clip = eng::AssetStore::Get().GetClip("Sounds/UI/Fix");
+    chime->Clip = eng::AssetStore::Get().GetClip(AssetNames::Clips::UIFix);
     return banner;
 }
 
@@ -105,9 +106,9 @@ eng::Object* BaseExplodePE(eng::Object* parent) {
         pe->Duration = 1.5f;
         pe->DestroyWhenDone = true;
     };
-    add("Sprites/Particles/Spark", 90, eng::Color::Hex(0xFFD877), 0.35f, 7);
-    add("Sprites/Particles/Chunk", 70, eng::Color::Hex(0x7A68D8), 0.3f, 5);
-    add("Sprites/Particles/SoftDot", 40, eng::Color::Hex(0xFFFFFF, 0.7f), 0.6f, 3);
+    add(AssetNames::Sprites::Spark, 90, eng::Color::Hex(0xFFD877), 0.35f, 7);
+    add(AssetNames::Sprites::Chunk, 70, eng::Color::Hex(0x7A68D8), 0.3f, 5);
+    add(AssetNames::Sprites::SoftDot, 40, eng::Color::Hex(0xFFFFFF, 0.7f), 0.6f, 3);
     return effect;
 }
 
@@ -122,9 +123,9 @@ void RegisterGameTemplates() {
     RegisterAchievementTemplates();
     RegisterPauseTemplates();
     RegisterGameOverTemplates();
-    eng::Templates::Register("Prefabs/GamePrefabs/BaseGO", BaseGO);
-    eng::Templates::Register("Prefabs/GamePrefabs/EmptySpaceGO", EmptySpaceGO);
-    eng::Templates::Register("Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO", ClassicScoreGO);
-    eng::Templates::Register("Prefabs/CratelunePrefabs/FixBannerGO", FixBannerGO);
-    eng::Templates::Register("Prefabs/GamePrefabs/ParticleEffects/BaseExplodePE", BaseExplodePE);
+    eng::Templates::Register(AssetNames::Templates::BaseGO, BaseGO);
+    eng::Templates::Register(AssetNames::Templates::EmptySpaceGO, EmptySpaceGO);
+    eng::Templates::Register(AssetNames::Templates::ClassicScoreGO, ClassicScoreGO);
+    eng::Templates::Register(AssetNames::Templates::FixBannerGO, FixBannerGO);
+    eng::Templates::Register(AssetNames::Templates::BaseExplodePE, BaseExplodePE);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/AssetNames.h"
 #include "game/leaderboard/NameSortMaster.h"
 #include "game/scenes/PanelWidgets.h"
 
@@ -30,13 +31,13 @@ void BuildNameSortScene() {
     eng::World& world = eng::World::Current();
     world.CreateObject("Main Camera")->AddComponent<eng::Camera>();
 
-    Panel("NamePanel", kPanelSprite, {0, 0.4f, 0}, kPanelSize, kPanelOrder);
+    Panel("NamePanel", AssetNames::Sprites::NameEntryPanel, {0, 0.4f, 0}, kPanelSize, kPanelOrder);
     Text(NameSortMaster::kInfoTextObject, "Choose your name\nfor the leaderboards", {0, 1.85f, 0}, 0.34f, kLightText);
 
     // Behind the field, just nearer than the panel: only its rim shows.
-    eng::Object* ring = Panel("NameFocusRing", kButtonSprite, kFieldAt + eng::Vec3{0, 0, -0.01f},
+    eng::Object* ring = Panel("NameFocusRing", AssetNames::Sprites::NameEntryButton, kFieldAt + eng::Vec3{0, 0, -0.01f},
                               kFieldSize + eng::Vec2{2 * kFocusRing, 2 * kFocusRing}, kPanelOrder);
-    eng::Object* field = Panel(NameSortMaster::kNameInputObject, kFieldSprite, kFieldAt, kFieldSize, kWidgetOrder);
+    eng::Object* field = Panel(NameSortMaster::kNameInputObject, AssetNames::Sprites::NameEntryField, kFieldAt, kFieldSize, kWidgetOrder);
     field->AddComponent<eng::TouchArea>()->Size = kFieldSize;
     auto* input = field->AddComponent<eng::TextInputField>();
     input->MaxLength = kLongestName;

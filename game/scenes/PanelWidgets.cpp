@@ -6,6 +6,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/AssetNames.h"
 #include "game/common/TapActionScript.h"
 
 namespace PanelWidgets {
@@ -36,7 +37,7 @@ eng::TextLabel* Text(const char* name, const std::string& text, eng::Vec3 at, fl
 
 eng::Object* TextButton(const char* name, const std::string& caption, eng::Vec3 at, eng::Vec2 size,
                         std::function<void()> action) {
-    eng::Object* button = Panel(name, kButtonSprite, at, size, kWidgetOrder);
+    eng::Object* button = Panel(name, AssetNames::Sprites::NameEntryButton, at, size, kWidgetOrder);
     button->AddComponent<eng::TouchArea>()->Size = size;
     button->AddComponent<TapActionScript>()->Action = std::move(action);
     Text("Caption", caption, {}, size.y * 0.5f, kDarkText, button);

@@ -12,10 +12,6 @@ class TextLabel;
 // The plain pieces of the name-entry screen and the menu: sliced panels, text and text buttons.
 namespace PanelWidgets {
 
-inline constexpr const char* kPanelSprite = "Sprites/UIStuff/NameEntry/Panel";
-inline constexpr const char* kFieldSprite = "Sprites/UIStuff/NameEntry/Field";
-inline constexpr const char* kButtonSprite = "Sprites/UIStuff/NameEntry/Button";
-
 // Draw layers of these screens, back to front.
 inline constexpr int kPanelOrder = 0;
 inline constexpr int kWidgetOrder = 1;

@@ -4,6 +4,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuButtons.h"
@@ -53,7 +54,7 @@ eng::Object* PlayFromPracticeGO(eng::Object* parent) {
 eng::Object* PauseMenuGO(eng::Object* parent) {
     eng::Object* menu = New("PauseMenuGO", parent);
     auto* panel = menu->AddComponent<eng::SpriteRenderer>();
-    panel->Picture = eng::AssetStore::Get().GetSprite("Sprites/UIStuff/PauseMenuPanel");
+    panel->Picture = eng::AssetStore::Get().GetSprite(AssetNames::Sprites::PauseMenuPanel);
     panel->SortingOrder = kMenuPanelOrder;
     AddTouch(menu, {5.625f, 10}, kMenuTouchOrder);
 
@@ -77,7 +78,7 @@ eng::Object* PauseMenuGO(eng::Object* parent) {
 }  // namespace
 
 void RegisterPauseTemplates() {
-    eng::Templates::Register("Prefabs/CratelunePrefabs/PauseGO", PauseGO);
-    eng::Templates::Register(BasicPauseButtonScript::kPauseMenuTemplate, PauseMenuGO);
-    eng::Templates::Register("Prefabs/CratelunePrefabs/PlayFromPracticeGO", PlayFromPracticeGO);
+    eng::Templates::Register(AssetNames::Templates::PauseGO, PauseGO);
+    eng::Templates::Register(AssetNames::Templates::PauseMenuGO, PauseMenuGO);
+    eng::Templates::Register(AssetNames::Templates::PlayFromPracticeGO, PlayFromPracticeGO);
 }

@@ -5,10 +5,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/PlayableShapeScript.h"
-#include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeRotaterScript.h"
-#include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "game/scenes/GameTemplates.h"
@@ -62,7 +61,7 @@ eng::ParticleEmitter* AddBurst(eng::Object* o, const char* sprite, int count, en
 // A puff of dust from under the tile's edges as it settles.
 eng::Object* SingleTileLandPE(eng::Object* parent) {
     eng::Object* effect = New("SingleTileLandPE", parent);
-    auto* dust = AddBurst(effect, "Sprites/Particles/SoftDot", 10, eng::Color::Hex(0xF3E6C8, 0.8f));
+    auto* dust = AddBurst(effect, AssetNames::Sprites::SoftDot, 10, eng::Color::Hex(0xF3E6C8, 0.8f));
     dust->ShapeScale = {Grid::Step, Grid::Step, 0};
     dust->StartLifetime = {0.25f, 0.45f};
     dust->StartSpeed = {0.5f, 1.3f};
@@ -76,7 +75,7 @@ eng::Object* SingleTileLandPE(eng::Object* parent) {
 // Golden sparks burst from a tile that became a multiplier.
 eng::Object* SingleTileMultiplierPE(eng::Object* parent) {
     eng::Object* effect = New("SingleTileMultiplierPE", parent);
-    auto* sparks = AddBurst(effect, "Sprites/Particles/Spark", 14, eng::Color::Hex(0xFFE36B));
+    auto* sparks = AddBurst(effect, AssetNames::Sprites::Spark, 14, eng::Color::Hex(0xFFE36B));
     sparks->StartLifetime = {0.4f, 0.7f};
     sparks->StartSpeed = {1.f, 2.5f};
     sparks->StartSize = {0.15f, 0.3f};
@@ -90,9 +89,9 @@ eng::Object* SingleTileMultiplierPE(eng::Object* parent) {
 }  // namespace
 
 void RegisterPieceTemplates() {
-    eng::Templates::Register(SingleBoxScript::kTemplate, SingleBlockGO);
-    eng::Templates::Register(PlayableShapeScript::kTemplate, PlayableShapeGO);
-    eng::Templates::Register(SpecificShapeRotaterScript::kTemplate, SpecificShapeRotaterGO);
-    eng::Templates::Register(SelectabilityGuruScript::kSingleTileLandPE, SingleTileLandPE);
-    eng::Templates::Register(SingleBoxDesignerClass::kMultiplierPE, SingleTileMultiplierPE);
+    eng::Templates::Register(AssetNames::Templates::SingleBlockGO, SingleBlockGO);
+    eng::Templates::Register(AssetNames::Templates::PlayableShapeGO, PlayableShapeGO);
+    eng::Templates::Register(AssetNames::Templates::SpecificShapeRotaterGO, SpecificShapeRotaterGO);
+    eng::Templates::Register(AssetNames::Templates::SingleTileLandPE, SingleTileLandPE);
+    eng::Templates::Register(AssetNames::Templates::SingleTileMultiplierPE, SingleTileMultiplierPE);
 }

@@ -5,10 +5,6 @@
 // The board object: parent of the grid, the score, the belt, the slots and their touch areas.
 class BaseUIScript : public eng::Component {
 public:
-    static constexpr const char* kExplosionTemplate = "Prefabs/GamePrefabs/ParticleEffects/BaseExplodePE";
-    static constexpr const char* kSingleArt = "Sprites/UIStuff/NewUIStuff/ClassicUISingle";
-    static constexpr const char* kDoubleArt = "Sprites/UIStuff/NewUIStuff/ClassicUIDouble";
-
     eng::Object* BaseUITrans = nullptr;
 
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
+#include "game/common/AssetNames.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 
@@ -84,7 +85,7 @@ eng::Routine BusyScript::FixingBusyScriptRoutine() {
     Fixing = true;
     ++RepairsStarted;
     LogRaisedFlags();
-    eng::Ref<eng::Object> banner = eng::Templates::Create("Prefabs/CratelunePrefabs/FixBannerGO");
+    eng::Ref<eng::Object> banner = eng::Templates::Create(AssetNames::Templates::FixBannerGO);
     co_await eng::WaitSeconds(kRepairPause);
     // In this order, stopping as soon as the board is free; the placement drop flag goes last
     // whatever the outcome. GameInMotion is never touched.

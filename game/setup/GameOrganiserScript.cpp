@@ -5,6 +5,7 @@
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/CreateEmptySpacesScript.h"
 #include "game/board/NextShapeCreatorScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/progression/GameTowerScript.h"
@@ -37,7 +38,7 @@ void GameOrganiserScript::StartMusic() {
 }
 
 eng::Routine GameOrganiserScript::StartGameRoutine() {
-    _BaseUIScript = eng::Templates::Create(kBoardTemplate)->GetComponent<BaseUIScript>();
+    _BaseUIScript = eng::Templates::Create(AssetNames::Templates::BaseGO)->GetComponent<BaseUIScript>();
     // The screen transition opens the scene here; the grid waits for it and one more frame.
     StartMusic();
     co_await eng::NextFrame();

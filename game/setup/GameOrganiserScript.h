@@ -14,8 +14,6 @@ class BaseUIScript;
 // slots, then the game in motion. Each step waits for the one before it to finish.
 class GameOrganiserScript : public eng::Component {
 public:
-    static constexpr const char* kBoardTemplate = "Prefabs/GamePrefabs/BaseGO";
-
     NextShapeCreatorScript* _NextShapeCreatorScript = nullptr;
     SkillScalerScript* _SkillScalerScript = nullptr;
     UIKeeperScript* _UIKeeperScript = nullptr;

@@ -7,6 +7,7 @@
 #include "game/board/ValidPlacementScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/AssetNames.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -25,12 +26,12 @@ void UIKeeperScript::Awake() {
 
 void UIKeeperScript::CreateUI(BaseUIScript* baseUIScript) {
     eng::Object* board = baseUIScript->GetTrans();
-    _ScoreScript = eng::Templates::Create(kScoreTemplate, kScorePosition, board)->GetComponent<ScoreScript>();
+    _ScoreScript = eng::Templates::Create(AssetNames::Templates::ClassicScoreGO, kScorePosition, board)->GetComponent<ScoreScript>();
     _ClassicInGameLevelingScript->SetUp(board);
     _BoxCheckerScript->SetScoreScript(_ScoreScript.get());
 
-    _ConveyorBeltScript =
-        eng::Templates::Create(kBeltTemplate, kBeltPosition, board)->GetComponent<ConveyorBeltScript>();
+    _ConveyorBeltScript = eng::Templates::Create(AssetNames::Templates::ConveyorBeltGO, kBeltPosition, board)
+                              ->GetComponent<ConveyorBeltScript>();
     _ConveyorBeltScript->SetScripts(_BlockShapeScript, _SkillScalerScript, _BusyScript, _GameOverScript);
     _NextShapeCreatorScript->SetScripts(_ConveyorBeltScript.get());
     GetComponent<ValidPlacementScript>()->SetUpConveyorBelt(_ConveyorBeltScript.get());

@@ -18,9 +18,7 @@ class BoxCheckerScript;
 // Creates the score display and the conveyor belt on the board and wires them up.
 class UIKeeperScript : public eng::Component {
 public:
-    static constexpr const char* kScoreTemplate = "Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO";
     static constexpr eng::Vec3 kScorePosition{ArtPixels(-73), ArtPixels(198), 0};
-    static constexpr const char* kBeltTemplate = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBeltGO";
     static constexpr eng::Vec3 kBeltPosition{ArtPixels(-99), ArtPixels(-223), 0};
 
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;

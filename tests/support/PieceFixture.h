@@ -13,6 +13,7 @@
 #include "game/board/ShapeValueIntClass.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
@@ -49,8 +50,8 @@ protected:
     PlayableShapeScript* Summon(ShapeGrid grid, eng::Vec3 slot = {0, 3.2f, 0}) {
         auto record = std::make_shared<ShapeValueIntClass>();
         record->SetIntValues(std::move(grid));
-        auto* shape =
-            eng::Templates::Create(PlayableShapeScript::kTemplate, eng::Vec3{0, 4, 0}, nullptr)->GetComponent<PlayableShapeScript>();
+        auto* shape = eng::Templates::Create(AssetNames::Templates::PlayableShapeGO, eng::Vec3{0, 4, 0}, nullptr)
+                          ->GetComponent<PlayableShapeScript>();
         shape->SummonPlayableShape(record, sgs, designer, Get<BusyScript>(), scaler, Get<NextShapeCreatorScript>(), 0,
                                    slot, false);
         Frames(kSummonFrames);
@@ -58,7 +59,8 @@ protected:
     }
 
     SingleBoxScript* NewTile(int value, eng::Vec3 at = {}) {
-        auto* tile = eng::Templates::Create(SingleBoxScript::kTemplate, at, nullptr)->GetComponent<SingleBoxScript>();
+        auto* tile =
+            eng::Templates::Create(AssetNames::Templates::SingleBlockGO, at, nullptr)->GetComponent<SingleBoxScript>();
         tile->ValueReference = value;
         tile->_SingleBoxDesignerClass = designer;
         tile->DesignBlock(SingleBoxDesignerClass::Standard);

@@ -5,6 +5,7 @@
 #include "StrokeFont.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 // Action banners flashed over the board. Frame 0 is the banner at rest; later frames swell a
 // little and then shrink away, so played backwards it pops in and settles, forwards it leaves.
@@ -61,6 +62,6 @@ std::vector<Canvas> PopFrames(const Canvas& rest)
 
 void DrawActionBannerArt(AssetWriter& out)
 {
-    out.SpriteSet("Sprites/ClassicSprites/ActionParticles/NoMoreMoves",
+    out.SpriteSet(AssetNames::SpriteSets::NoMoreMoves,
                   PopFrames(DrawBanner("NO MORE MOVES", kCoral, kCoralDeep)));
 }

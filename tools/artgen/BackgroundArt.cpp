@@ -5,6 +5,7 @@
 #include "Rng.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 #include <cstdint>
 
@@ -138,5 +139,5 @@ void DrawBackgroundArt(AssetWriter& out)
 {
     std::vector<Canvas> frames;
     frames.push_back(DrawNightScene());
-    out.SpriteSet("Sprites/Backgrounds/Basic", frames);
+    out.SpriteSet(AssetNames::SpriteSets::NightScene, frames);
 }

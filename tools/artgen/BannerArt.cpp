@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 using namespace palette;
 
@@ -53,5 +54,5 @@ void DrawBannerArt(AssetWriter& out)
         c.Fill(Move(Sparkle(centre, 22.0f, 5.0f), {0.0f, 3.0f}), Solid(WithAlpha(kInk, 0.5f)), 3.0f);
         c.Fill(Sparkle(centre, 22.0f, 5.0f), Solid(kGoldLight));
     }
-    out.Sprite("Sprites/UIStuff/FixBanner", c, {.border = kSlice});
+    out.Sprite(AssetNames::Sprites::FixBanner, c, {.border = kSlice});
 }

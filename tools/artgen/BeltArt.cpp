@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 using namespace palette;
 
@@ -156,7 +157,7 @@ void DrawBeltArt(AssetWriter& out)
     std::vector<Canvas> crates;
     for (const CrateLook& look : kCrates)
         crates.push_back(Crate(look));
-    out.SpriteSet("Sprites/UIStuff/ConveyorBoxSprites", crates);
+    out.SpriteSet(AssetNames::SpriteSets::ConveyorBoxSprites, crates);
 
     std::vector<Canvas> belt;
     for (int i = 0; i < kBeltFrames; ++i)
@@ -165,13 +166,13 @@ void DrawBeltArt(AssetWriter& out)
     SpriteMeta beltMeta;
     beltMeta.pivotX = -kBeltLeft / (kBeltRight - kBeltLeft);
     beltMeta.pivotY = 0.0f;
-    out.SpriteSet("Sprites/UIStuff/ConveyorBeltSprites", belt, beltMeta);
+    out.SpriteSet(AssetNames::SpriteSets::ConveyorBeltSprites, belt, beltMeta);
 
     std::vector<Canvas> warning;
     for (int i = 0; i < kWarningFrames; ++i)
         warning.push_back(WarningFrame(i));
-    out.SpriteSet("Sprites/UIStuff/WarningSprites", warning);
+    out.SpriteSet(AssetNames::SpriteSets::WarningSprites, warning);
 
-    out.Sprite("Sprites/UIStuff/RotateAreaSprites/Single", RotateArea(1.3913044f * 0.5f - 0.035f));
-    out.Sprite("Sprites/UIStuff/RotateAreaSprites/Double", RotateArea(0.325f));
+    out.Sprite(AssetNames::Sprites::RotateAreaSingle, RotateArea(1.3913044f * 0.5f - 0.035f));
+    out.Sprite(AssetNames::Sprites::RotateAreaDouble, RotateArea(0.325f));
 }

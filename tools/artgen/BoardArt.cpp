@@ -4,6 +4,7 @@
 #include "StrokeFont.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 using namespace palette;
 
@@ -197,6 +198,6 @@ Canvas DrawBoard(RotateButtons kind)
 
 void DrawBoardArt(AssetWriter& out)
 {
-    out.Sprite("Sprites/UIStuff/NewUIStuff/ClassicUISingle", DrawBoard(RotateButtons::Single));
-    out.Sprite("Sprites/UIStuff/NewUIStuff/ClassicUIDouble", DrawBoard(RotateButtons::Double));
+    out.Sprite(AssetNames::Sprites::ClassicUISingle, DrawBoard(RotateButtons::Single));
+    out.Sprite(AssetNames::Sprites::ClassicUIDouble, DrawBoard(RotateButtons::Double));
 }

@@ -5,6 +5,7 @@
 #include "Parallel.h"
 #include "Shatter.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 #include <string>
 
@@ -50,19 +51,20 @@ Canvas DrawShine(const BoxLayout& box, float along, float sparkle)
 void DrawBox(AssetWriter& out, int w, int h)
 {
     const BoxLayout box{w, h};
-    const std::string folder = "Sprites/BoxSprites/MainBigBoxes/" + std::to_string(w) + "X" + std::to_string(h) + "Box/";
+    const std::string anim = AssetNames::BigBoxes::Set(w, h, AssetNames::BigBoxes::Anim) + "/";
+    const std::string shine = AssetNames::BigBoxes::Set(w, h, AssetNames::BigBoxes::Shine) + "/";
     const Canvas face = DrawBoxFace(box, TierOfArea(w * h).id);
-    out.Sprite(folder + "BoxAnim/00", face, box.Meta(kPixelsPerUnit));
+    out.Sprite(anim + "00", face, box.Meta(kPixelsPerUnit));
     const Picture whole(face);
     const std::vector<Shard> shards = CutIntoShards(box, uint32_t(w * 7 + h * 131));
     const SpriteMeta motionMeta = box.Meta(kPixelsPerUnit * kMotionScale);
     for (int i = 1; i <= kBreakFrames; ++i)
-        out.Sprite(folder + "BoxAnim/" + Two(i),
+        out.Sprite(anim + Two(i),
                    DrawShattered(whole, shards, box, float(i) / float(kBreakFrames), kMotionScale), motionMeta);
     for (int i = 0; i < kShineFrames; ++i) {
         const float t = float(i) / float(kShineFrames - 1);
         const float sparkle = std::max(0.0f, 1.0f - std::abs(t - 0.5f) * 3.0f);
-        out.Sprite(folder + "BoxShine/" + Two(i), DrawShine(box, Lerp(-1.0f, 1.0f, t), sparkle), motionMeta);
+        out.Sprite(shine + Two(i), DrawShine(box, Lerp(-1.0f, 1.0f, t), sparkle), motionMeta);
     }
 }
 
@@ -70,7 +72,8 @@ void DrawBox(AssetWriter& out, int w, int h)
 
 void DrawBoxArt(AssetWriter& out)
 {
-    constexpr int kSmallest = 3, kSizes = 4;
+    constexpr int kSmallest = AssetNames::BigBoxes::SmallestSide;
+    constexpr int kSizes = AssetNames::BigBoxes::LargestSide - kSmallest + 1;
     // Biggest first, so the longest jobs start at once.
     ParallelFor(kSizes * kSizes, [&](int job) {
         const int index = kSizes * kSizes - 1 - job;

@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The drop-box button and its end-game face; [0] up, [1] pressed. Drawn light, because the
 // game tints the button from white to red while it flashes.
@@ -48,6 +49,6 @@ Shape EndIcon()
 
 void DrawDropButtonArt(AssetWriter& out)
 {
-    out.SpriteSet("Sprites/Buttons/BoxDownButtonSprites", {Button(false, DropIcon()), Button(true, DropIcon())});
-    out.SpriteSet("Sprites/Buttons/EndGameButtonSprites", {Button(false, EndIcon()), Button(true, EndIcon())});
+    out.SpriteSet(AssetNames::SpriteSets::BoxDownButtonSprites, {Button(false, DropIcon()), Button(true, DropIcon())});
+    out.SpriteSet(AssetNames::SpriteSets::EndGameButtonSprites, {Button(false, EndIcon()), Button(true, EndIcon())});
 }

@@ -25,4 +25,5 @@ void DrawDropButtonArt(AssetWriter& out);
 void DrawPauseArt(AssetWriter& out);
 void DrawNameEntryArt(AssetWriter& out);
 void DrawObjectiveArt(AssetWriter& out);
+void DrawAchievementArt(AssetWriter& out);
 void DrawGameOverArt(AssetWriter& out);

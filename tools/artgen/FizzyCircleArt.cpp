@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "Rng.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The play button's press effect: a ring of bubbles that fizzes outwards. Played forwards and
 // back once, so frame 0 (a faint small ring) is both where it starts and where it ends.
@@ -43,5 +44,5 @@ void DrawFizzyCircleArt(AssetWriter& out)
     std::vector<Canvas> frames;
     for (int i = 0; i < kFrames; ++i)
         frames.push_back(FizzFrame(i));
-    out.SpriteSet("Sprites/ClassicSprites/FizzyCircle", frames);
+    out.SpriteSet(AssetNames::SpriteSets::FizzyCircle, frames);
 }

@@ -7,6 +7,7 @@
 #include "StrokeFont.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 #include <cmath>
 #include <functional>
@@ -429,29 +430,34 @@ Canvas AdButton()
 void DrawGameOverArt(AssetWriter& out)
 {
     const std::vector<std::function<void()>> jobs = {
-        [&] { out.Sprite("Sprites/UIStuff/GameOver/Tab", Tab(), {.pivotX = 0.0f, .pivotY = 1.0f, .border = kTabSlice}); },
-        [&] { out.SpriteSet("Sprites/UIStuff/GameOver/TitleSprites", TitleFrames()); },
-        [&] { out.Sprite("Sprites/UIStuff/GameOver/YourScore", YourScore()); },
         [&] {
-            out.SpriteSet("Sprites/Buttons/GameOverPlayAgainSprites",
+            out.Sprite(AssetNames::Sprites::GameOverTab, Tab(), {.pivotX = 0.0f, .pivotY = 1.0f, .border = kTabSlice});
+        },
+        [&] { out.SpriteSet(AssetNames::SpriteSets::GameOverTitleSprites, TitleFrames()); },
+        [&] { out.Sprite(AssetNames::Sprites::YourScore, YourScore()); },
+        [&] {
+            out.SpriteSet(AssetNames::SpriteSets::GameOverPlayAgainSprites,
                           WideButtonFrames(ReplayIcon({kIconX, kWideMidY}, 40.0f), "PLAY AGAIN"));
         },
         [&] {
-            out.SpriteSet("Sprites/Buttons/GameOverMenuSprites",
+            out.SpriteSet(AssetNames::SpriteSets::GameOverMenuSprites,
                           WideButtonFrames(HouseIcon({kIconX, kWideMidY + 2.0f}, 100.0f), "MENU"));
         },
-        [&] { out.Sprite("Sprites/UIStuff/ContinueMenuPanel", ContinuePanel()); },
+        [&] { out.Sprite(AssetNames::Sprites::ContinueMenuPanel, ContinuePanel()); },
         [&] {
-            out.SpriteSet("Sprites/Buttons/ContinueButtonSprites",
+            out.SpriteSet(AssetNames::SpriteSets::ContinueButtonSprites,
                           SquareFrames(PlayVideoIcon({kSquare * 0.5f, kSquareMidY}, 66.0f), kContinueLook));
         },
         [&] {
-            out.SpriteSet("Sprites/Buttons/GiveUpButtonSprites",
+            out.SpriteSet(AssetNames::SpriteSets::GiveUpButtonSprites,
                           SquareFrames(CrossIcon({kSquare * 0.5f, kSquareMidY}, 62.0f), kGiveUpLook));
         },
-        [&] { out.Sprite("Sprites/UIStuff/ContinueAdBadge", AdBadge()); },
-        [&] { out.Sprite("Sprites/UIStuff/TestAd/Backdrop", AdBackdrop(), {.ppu = kAdPpu, .pivotX = 0.5f, .pivotY = 0.5f, .border = std::nullopt}); },
-        [&] { out.Sprite("Sprites/UIStuff/TestAd/Button", AdButton(), {.border = kPillSlice}); },
+        [&] { out.Sprite(AssetNames::Sprites::ContinueAdBadge, AdBadge()); },
+        [&] {
+            out.Sprite(AssetNames::Sprites::TestAdBackdrop, AdBackdrop(),
+                       {.ppu = kAdPpu, .pivotX = 0.5f, .pivotY = 0.5f, .border = std::nullopt});
+        },
+        [&] { out.Sprite(AssetNames::Sprites::TestAdButton, AdButton(), {.border = kPillSlice}); },
     };
     ParallelFor(int(jobs.size()), [&](int i) { jobs[size_t(i)](); });
 }

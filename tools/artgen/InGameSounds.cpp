@@ -2,11 +2,12 @@
 #include "Families.h"
 
 #include "Math.h"
+#include "game/common/AssetNames.h"
 
 #include "game/common/BoxTiers.h"
 
 #include <cmath>
-#include <string>
+#include <iterator>
 
 // In-game effects. The shape sounds play on every move (quietly, with pitch jitter from the
 // game), so they are soft, warm and short; the box sounds grow with the box's tier.
@@ -237,25 +238,22 @@ Samples TitleJingle()
     return Finish(s, 0.5f);
 }
 
-std::string Two(int i) { return std::string{char('0' + i / 10), char('0' + i % 10)}; }
-
 } // namespace
 
 void DrawInGameSounds(AssetWriter& out)
 {
-    const std::string placement = "Sounds/SFX/InGame/ShapePlacement/";
-    out.Sound(placement + "ShapePickup", ShapePickup());
-    out.Sound(placement + "ShapeDrop", ShapeDrop());
-    out.Sound(placement + "ShapeRotate", ShapeRotate());
-    out.Sound(placement + "StarCollect", StarCollect());
+    out.Sound(AssetNames::Clips::ShapePickup, ShapePickup());
+    out.Sound(AssetNames::Clips::ShapeDrop, ShapeDrop());
+    out.Sound(AssetNames::Clips::ShapeRotate, ShapeRotate());
+    out.Sound(AssetNames::Clips::StarCollect, StarCollect());
 
-    for (int i = 0; i < 12; ++i)
-        out.Sound("Sounds/SFX/InGame/BoxCreation/" + Two(i), BoxCreation(i));
+    using AssetNames::ClipInSet;
+    for (int i = 0; i < AssetNames::ClipSets::BoxCreation.count; ++i)
+        out.Sound(ClipInSet(AssetNames::ClipSets::BoxCreation, i), BoxCreation(i));
     // Each smash keeps the noise of its clip number.
     for (const BoxTier& tier : kBoxTiers) {
-        const std::string clip = Two(tier.soundClip);
-        out.Sound("Sounds/SFX/InGame/BoxHit/" + clip, BoxTap(tier.id));
-        out.Sound("Sounds/SFX/InGame/BoxSmash/" + clip, BoxSmash(tier.id, uint32_t(tier.soundClip)));
+        out.Sound(ClipInSet(AssetNames::ClipSets::BoxHit, tier.soundClip), BoxTap(tier.id));
+        out.Sound(ClipInSet(AssetNames::ClipSets::BoxSmash, tier.soundClip), BoxSmash(tier.id, uint32_t(tier.soundClip)));
     }
 
     const Samples general[15] = {
@@ -275,6 +273,7 @@ void DrawInGameSounds(AssetWriter& out)
         Notes({96, 100, 103}, 0.05f, 0.2f, true), // 13 sparkle
         TitleJingle(),                        // 14 title flourish
     };
-    for (int i = 0; i < 15; ++i)
-        out.Sound("Sounds/SFX/InGame/ToSort/" + Two(i), general[i]);
+    static_assert(std::size(general) == std::size_t(AssetNames::ClipSets::ToSort.count));
+    for (int i = 0; i < AssetNames::ClipSets::ToSort.count; ++i)
+        out.Sound(ClipInSet(AssetNames::ClipSets::ToSort, i), general[i]);
 }

@@ -1,8 +1,7 @@
 #include "AssetWriter.h"
 #include "Families.h"
 #include "MusicSynth.h"
-
-#include <string>
+#include "game/common/AssetNames.h"
 
 // Background tracks: short seamless loops of chords, bass, a bell melody and soft drums. Each
 // track has its own tempo, key and energy; the Classic stages get livelier one by one.
@@ -16,7 +15,7 @@ struct Chord {
 };
 
 struct Song {
-    const char* name;
+    const char* clip;
     float bpm;
     std::vector<Chord> bars; // one chord per bar; the loop is this many bars
     std::vector<int> scale;  // melody notes allowed, midi, low to high
@@ -161,23 +160,23 @@ std::vector<Chord> Twice(std::vector<Chord> four)
 
 const Song kSongs[] = {
     // Dreamy menu: C major sevenths, no drums but a soft pulse of bass.
-    {"MUSMainMenu", 84.0f,
+    {AssetNames::Clips::MUSMainMenu, 84.0f,
      Twice({{36, {60, 64, 67, 71}}, {33, {57, 60, 64, 67}}, {41, {57, 60, 65, 69}}, {43, {59, 62, 67, 69}}}),
      Scale(60, kMajorPentatonic, 67, 86), {3, 0, 1, 2, 0, 2}, 0, true, 11u},
     // Stage 1 and practice: easy-going F major.
-    {"MUSHundredShapes", 96.0f,
+    {AssetNames::Clips::MUSHundredShapes, 96.0f,
      Twice({{41, {60, 65, 69}}, {38, {62, 65, 69}}, {46, {62, 65, 70}}, {36, {60, 64, 67}}}),
      Scale(65, kMajor, 65, 84), {2, 1, 1, 2, 2}, 1, false, 23u},
     // Stage 2: A minor to G, a little more push.
-    {"MUSStandard", 104.0f,
+    {AssetNames::Clips::MUSStandard, 104.0f,
      Twice({{45, {60, 64, 69}}, {41, {60, 65, 69}}, {36, {60, 64, 67}}, {43, {62, 67, 71}}}),
      Scale(60, kMajor, 64, 84), {1, 1, 2, 1, 1, 2}, 2, true, 37u},
     // Stage 3: bright D major.
-    {"MUSBuddiesMenu", 112.0f,
+    {AssetNames::Clips::MUSBuddiesMenu, 112.0f,
      Twice({{38, {62, 66, 69}}, {35, {62, 66, 71}}, {43, {62, 67, 71}}, {45, {61, 64, 69}}}),
      Scale(62, kMajorPentatonic, 66, 86), {1, 1, 1, 1, 2, 1, 1}, 2, true, 41u},
     // Stage 4: driving E minor.
-    {"MUSNitro", 126.0f,
+    {AssetNames::Clips::MUSNitro, 126.0f,
      Twice({{40, {64, 67, 71}}, {36, {60, 64, 67}}, {43, {62, 67, 71}}, {38, {62, 66, 69}}}),
      Scale(67, kMajor, 64, 86), {1, 1, 1, 1, 1, 1, 2}, 3, true, 53u},
 };
@@ -187,5 +186,5 @@ const Song kSongs[] = {
 void DrawMusic(AssetWriter& out)
 {
     for (const Song& song : kSongs)
-        out.Sound(std::string("Sounds/Music/") + song.name, Render(song));
+        out.Sound(song.clip, Render(song));
 }

@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The name-entry screen: a raised panel, a recessed text field and a gold confirm button. All
 // three are 9-sliced, so the scene sizes them freely.
@@ -60,7 +61,7 @@ Canvas Button()
 
 void DrawNameEntryArt(AssetWriter& out)
 {
-    out.Sprite("Sprites/UIStuff/NameEntry/Panel", Panel(), {.border = kSlice});
-    out.Sprite("Sprites/UIStuff/NameEntry/Field", Field(), {.border = kSlice});
-    out.Sprite("Sprites/UIStuff/NameEntry/Button", Button(), {.border = kSlice});
+    out.Sprite(AssetNames::Sprites::NameEntryPanel, Panel(), {.border = kSlice});
+    out.Sprite(AssetNames::Sprites::NameEntryField, Field(), {.border = kSlice});
+    out.Sprite(AssetNames::Sprites::NameEntryButton, Button(), {.border = kSlice});
 }

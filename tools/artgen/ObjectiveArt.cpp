@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 #include <cmath>
 
@@ -86,8 +87,8 @@ Canvas TickBox(float share, bool lit)
 
 void DrawObjectiveArt(AssetWriter& out)
 {
-    out.Sprite("Sprites/ObjectiveSprites/AchievementCompletePanel", Panel());
-    out.SpriteSet("Sprites/ObjectiveSprites/TickBoxSprites",
+    out.Sprite(AssetNames::Sprites::AchievementCompletePanel, Panel());
+    out.SpriteSet(AssetNames::SpriteSets::TickBoxSprites,
                   {TickBox(0.0f, false), TickBox(0.3f, false), TickBox(0.55f, false), TickBox(0.8f, false),
                    TickBox(1.0f, false), TickBox(1.0f, true)});
 }

@@ -4,6 +4,7 @@
 #include "StrokeFont.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 // The game's opener: three words that each pop in, squash and settle; the last frame is the
 // word at rest, which stays up while the next one is prepared.
@@ -56,7 +57,7 @@ std::vector<Canvas> WordFrames(const char* word, Color top, Color bottom)
 
 void DrawOpenerArt(AssetWriter& out)
 {
-    out.SpriteSet("Sprites/ClassicSprites/LetsBox/LETS", WordFrames("LETS", kWhite, kMintLight));
-    out.SpriteSet("Sprites/ClassicSprites/LetsBox/BOX", WordFrames("BOX", kGoldLight, kGold));
-    out.SpriteSet("Sprites/ClassicSprites/LetsBox/CLOSE", WordFrames("CLOSE", kWhite, kCoralLight));
+    out.SpriteSet(AssetNames::SpriteSets::LetsBoxLets, WordFrames("LETS", kWhite, kMintLight));
+    out.SpriteSet(AssetNames::SpriteSets::LetsBoxBox, WordFrames("BOX", kGoldLight, kGold));
+    out.SpriteSet(AssetNames::SpriteSets::LetsBoxClose, WordFrames("CLOSE", kWhite, kCoralLight));
 }

@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // Particles are white (with grey shading only) so the engine can tint them.
 using namespace palette;
@@ -80,10 +81,10 @@ Canvas Shard()
 
 void DrawParticleArt(AssetWriter& out)
 {
-    out.Sprite("Sprites/Particles/SoftDot", SoftDot());
-    out.Sprite("Sprites/Particles/Spark", Spark());
-    out.Sprite("Sprites/Particles/Chunk", Chunk());
-    out.Sprite("Sprites/Particles/Star", Star());
-    out.Sprite("Sprites/Particles/Ring", Ring());
-    out.Sprite("Sprites/Particles/Shard", Shard());
+    out.Sprite(AssetNames::Sprites::SoftDot, SoftDot());
+    out.Sprite(AssetNames::Sprites::Spark, Spark());
+    out.Sprite(AssetNames::Sprites::Chunk, Chunk());
+    out.Sprite(AssetNames::Sprites::Star, Star());
+    out.Sprite(AssetNames::Sprites::Ring, Ring());
+    out.Sprite(AssetNames::Sprites::Shard, Shard());
 }

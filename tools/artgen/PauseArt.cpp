@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The pause button, the pause menu and its buttons, and the practice guide's play button.
 // The game tints the menu as it fades in: the panel grey (so its art is a bright night sky that
@@ -105,15 +106,15 @@ void DrawPauseArt(AssetWriter& out)
 {
     const Vec2 roundMid{kRoundButton * 0.5f, kRoundButton * 0.5f - 2.0f};
     const Vec2 menuMid{kMenuButton * 0.5f, kMenuButton * 0.5f - 6.0f};
-    out.SpriteSet("Sprites/Buttons/PauseButtonSprites",
+    out.SpriteSet(AssetNames::SpriteSets::PauseButtonSprites,
                   {RoundButton(false, PauseBars(roundMid, 62.0f), kButtonTop, kPanel, kMoon),
                    RoundButton(true, PauseBars(roundMid, 62.0f), kButtonTop, kPanel, kMoon)});
-    out.SpriteSet("Sprites/Buttons/PlayFromPracticeButtonSprites",
+    out.SpriteSet(AssetNames::SpriteSets::PlayFromPracticeButtonSprites,
                   {RoundButton(false, PlayTriangle(roundMid, 70.0f), kMint, kMintDeep, kMoon),
                    RoundButton(true, PlayTriangle(roundMid, 70.0f), kMint, kMintDeep, kMoon)});
-    out.SpriteSet("Sprites/Buttons/PauseResumeButtonSprites",
+    out.SpriteSet(AssetNames::SpriteSets::PauseResumeButtonSprites,
                   {MenuButton(false, PlayTriangle(menuMid, 110.0f)), MenuButton(true, PlayTriangle(menuMid, 110.0f))});
-    out.SpriteSet("Sprites/Buttons/PauseMenuButtonSprites",
+    out.SpriteSet(AssetNames::SpriteSets::PauseMenuButtonSprites,
                   {MenuButton(false, HomeIcon(menuMid, 120.0f)), MenuButton(true, HomeIcon(menuMid, 120.0f))});
-    out.Sprite("Sprites/UIStuff/PauseMenuPanel", MenuPanel());
+    out.Sprite(AssetNames::Sprites::PauseMenuPanel, MenuPanel());
 }

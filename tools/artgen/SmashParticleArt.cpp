@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // Debris of the box smashes, one folder per tier, plus the triple merge's flash and the skull
 // box's puff. Drawn in their own colours: the effects should tint them white.
@@ -151,18 +152,17 @@ Canvas Bubble()
 
 void DrawSmashParticleArt(AssetWriter& out)
 {
-    const std::string smash = "Sprites/Particles/BoxSmash/";
-    out.Sprite(smash + "Wooden/Splinter", WoodSplinter());
-    out.Sprite(smash + "Wooden/Plank", WoodPlank());
-    out.Sprite(smash + "Wooden/Nail", Nail());
-    out.Sprite(smash + "Steel/Shard", SteelShard());
-    out.Sprite(smash + "Steel/Rivet", SteelRivet());
-    out.Sprite(smash + "Red/Chip", LacquerChip());
-    out.Sprite(smash + "Red/GoldFleck", GoldFleck());
-    out.Sprite(smash + "Diamond/Shard", GemShard());
-    out.Sprite(smash + "Diamond/Sparkle", GemSparkle());
-    out.Sprite("Sprites/Particles/Merge/Flash", MergeFlash());
-    out.Sprite("Sprites/Particles/Merge/Plus", MergePlus());
-    out.Sprite("Sprites/Particles/Skull", Skull());
-    out.Sprite("Sprites/Particles/Bubble", Bubble());
+    out.Sprite(AssetNames::Sprites::WoodenSplinter, WoodSplinter());
+    out.Sprite(AssetNames::Sprites::WoodenPlank, WoodPlank());
+    out.Sprite(AssetNames::Sprites::WoodenNail, Nail());
+    out.Sprite(AssetNames::Sprites::SteelShard, SteelShard());
+    out.Sprite(AssetNames::Sprites::SteelRivet, SteelRivet());
+    out.Sprite(AssetNames::Sprites::RedChip, LacquerChip());
+    out.Sprite(AssetNames::Sprites::RedGoldFleck, GoldFleck());
+    out.Sprite(AssetNames::Sprites::DiamondShard, GemShard());
+    out.Sprite(AssetNames::Sprites::DiamondSparkle, GemSparkle());
+    out.Sprite(AssetNames::Sprites::MergeFlash, MergeFlash());
+    out.Sprite(AssetNames::Sprites::MergePlus, MergePlus());
+    out.Sprite(AssetNames::Sprites::Skull, Skull());
+    out.Sprite(AssetNames::Sprites::Bubble, Bubble());
 }

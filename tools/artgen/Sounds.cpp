@@ -1,5 +1,6 @@
 #include "AssetWriter.h"
 #include "Families.h"
+#include "game/common/AssetNames.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ Samples Tone440()
 
 void DrawSounds(AssetWriter& out)
 {
-    out.Sound("Sounds/UI/Click", Click());
-    out.Sound("Sounds/UI/Fix", Fix());
-    out.Sound("Sounds/Test/Tone440", Tone440());
+    out.Sound(AssetNames::Clips::UIClick, Click());
+    out.Sound(AssetNames::Clips::UIFix, Fix());
+    out.Sound(AssetNames::Clips::TestTone440, Tone440());
 }

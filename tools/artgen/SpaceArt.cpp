@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 using namespace palette;
 
@@ -85,8 +86,8 @@ void WriteSet(AssetWriter& out, const std::string& path, const Highlight& h, Mar
 
 void DrawSpaceArt(AssetWriter& out)
 {
-    WriteSet(out, "Sprites/SpaceSprites/BlankSprites/Green", kGreen, Mark::None);
-    WriteSet(out, "Sprites/SpaceSprites/BlankSprites/Red", kRed, Mark::None);
-    WriteSet(out, "Sprites/SpaceSprites/TickCrossSprites/Green", kGreen, Mark::Tick);
-    WriteSet(out, "Sprites/SpaceSprites/TickCrossSprites/Red", kRed, Mark::Cross);
+    WriteSet(out, AssetNames::SpriteSets::BlankGreen, kGreen, Mark::None);
+    WriteSet(out, AssetNames::SpriteSets::BlankRed, kRed, Mark::None);
+    WriteSet(out, AssetNames::SpriteSets::TickCrossGreen, kGreen, Mark::Tick);
+    WriteSet(out, AssetNames::SpriteSets::TickCrossRed, kRed, Mark::Cross);
 }

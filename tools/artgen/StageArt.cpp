@@ -16,7 +16,7 @@ void DrawStageArt(AssetWriter& out)
             Canvas frame = still;
             stage.motion(frame, float(f) / float(stage.frames));
             const std::string name{char('0' + f / 10), char('0' + f % 10)};
-            out.Sprite(std::string("Sprites/CrateluneSprites/Backgrounds/") + stage.folder + "/" + name, frame);
+            out.Sprite(std::string(stage.folder) + "/" + name, frame);
         }
     });
 }

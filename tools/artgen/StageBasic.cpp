@@ -3,6 +3,7 @@
 #include "Rng.h"
 #include "StageKit.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The first stage: the moonlit crate hills, with stars twinkling in the open sky.
 using namespace palette;
@@ -30,4 +31,4 @@ void Twinkle(Canvas& c, float phase)
 
 } // namespace
 
-Stage BasicStage() { return {"Basic", 4, DrawNightScene, Twinkle}; }
+Stage BasicStage() { return {AssetNames::SpriteSets::BackgroundBasic, 4, DrawNightScene, Twinkle}; }

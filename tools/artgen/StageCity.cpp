@@ -2,6 +2,7 @@
 #include "Rng.h"
 #include "StageKit.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The third stage: a city at dusk, towers rising into the open sky, lit windows, blinking masts.
 using namespace palette;
@@ -99,4 +100,4 @@ void Blink(Canvas& c, float phase)
 
 } // namespace
 
-Stage CityStage() { return {"Standard", 4, DrawCity, Blink}; }
+Stage CityStage() { return {AssetNames::SpriteSets::BackgroundStandard, 4, DrawCity, Blink}; }

@@ -1,6 +1,7 @@
 #include "Palette.h"
 #include "StageKit.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The fourth stage: a factory at sunset, chimneys smoking into the open sky, gears turning at
 // the sides, beacons flashing. Played fast, so the motion is small per frame.
@@ -91,4 +92,4 @@ void Machinery(Canvas& c, float phase)
 
 } // namespace
 
-Stage FactoryStage() { return {"Chaos", 6, DrawFactory, Machinery}; }
+Stage FactoryStage() { return {AssetNames::SpriteSets::BackgroundChaos, 6, DrawFactory, Machinery}; }

@@ -2,6 +2,7 @@
 #include "Rng.h"
 #include "StageKit.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The second stage: a jungle at golden hour, vines and leaves framing the board, fireflies.
 using namespace palette;
@@ -98,4 +99,4 @@ void Fireflies(Canvas& c, float phase)
 
 } // namespace
 
-Stage JungleStage() { return {"HundredShapes", 4, DrawJungle, Fireflies}; }
+Stage JungleStage() { return {AssetNames::SpriteSets::BackgroundHundredShapes, 4, DrawJungle, Fireflies}; }

@@ -14,7 +14,7 @@ constexpr WorldFrame kStage{3.75f, 6.0f};
 // One backdrop: a still picture drawn once and the moving parts drawn over it per frame;
 // `phase` runs 0 .. 1 over the loop, so motion written in whole turns of it loops cleanly.
 struct Stage {
-    const char* folder;
+    const char* folder; // the sprite set its frames are written to
     int frames;
     std::function<Canvas()> still;
     std::function<void(Canvas&, float phase)> motion;

@@ -1,6 +1,7 @@
 #include "Palette.h"
 #include "StageKit.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 // The practice backdrop: a friendly morning sky over green hills, clouds bobbing, sun rays turning.
 using namespace palette;
@@ -67,4 +68,4 @@ void Breeze(Canvas& c, float phase)
 
 } // namespace
 
-Stage PracticeStage() { return {"Practice", 4, DrawPractice, Breeze}; }
+Stage PracticeStage() { return {AssetNames::SpriteSets::BackgroundPractice, 4, DrawPractice, Breeze}; }

@@ -2,6 +2,7 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "game/common/AssetNames.h"
 
 #include <optional>
 
@@ -58,5 +59,5 @@ void DrawTestArt(AssetWriter& out)
     std::vector<Canvas> frames;
     for (int digit = 0; digit < 10; ++digit)
         frames.push_back(CountFrame(digit));
-    out.SpriteSet("Sprites/Test/Count10", frames);
+    out.SpriteSet(AssetNames::SpriteSets::TestCount10, frames);
 }

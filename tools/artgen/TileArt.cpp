@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 // Tile bodies are drawn white and grey: the game tints them by value, so any hue here would
 // muddy the tints. Value faces are separate sprites drawn over them.
@@ -188,10 +189,10 @@ std::vector<Canvas> Frames(int count, Draw draw)
 
 void DrawTileArt(AssetWriter& out)
 {
-    out.SpriteSet("Sprites/BoxSprites/DefaultBoxSprites64", Frames(4, BaseTile));
-    out.SpriteSet("Sprites/BoxSprites/BrickWallTileSprites", Frames(3, BrickTile));
-    out.SpriteSet("Sprites/BoxSprites/GlobduleTileSprites", Frames(16, BlobTile));
-    out.Sprite("Sprites/BoxSprites/WunnyBoxSprite", WunnyTile());
-    out.Sprite("Sprites/BoxSprites/BreakyBoxSprite", BreakyTile());
-    out.Sprite("Sprites/BoxSprites/GhostyBoxSprite", GhostyTile());
+    out.SpriteSet(AssetNames::SpriteSets::DefaultBoxSprites64, Frames(4, BaseTile));
+    out.SpriteSet(AssetNames::SpriteSets::BrickWallTileSprites, Frames(3, BrickTile));
+    out.SpriteSet(AssetNames::SpriteSets::GlobduleTileSprites, Frames(16, BlobTile));
+    out.Sprite(AssetNames::Sprites::WunnyBoxSprite, WunnyTile());
+    out.Sprite(AssetNames::Sprites::BreakyBoxSprite, BreakyTile());
+    out.Sprite(AssetNames::Sprites::GhostyBoxSprite, GhostyTile());
 }

@@ -4,6 +4,7 @@
 #include "StrokeFont.h"
 #include "Style.h"
 #include "Units.h"
+#include "game/common/AssetNames.h"
 
 #include <string>
 
@@ -118,13 +119,13 @@ void DrawTileFaceArt(AssetWriter& out)
         classic.push_back(blank ? BlankFace() : Face(text, 62.0f));
         blob.push_back(blank ? BlankFace() : BlobFace(text));
     }
-    out.SpriteSet("Sprites/BoxSprites/BoxValueSpritesFilled64", classic);
-    out.SpriteSet("Sprites/BoxSprites/BlobduleValueSprites", blob);
+    out.SpriteSet(AssetNames::SpriteSets::BoxValueSpritesFilled64, classic);
+    out.SpriteSet(AssetNames::SpriteSets::BlobduleValueSprites, blob);
 
     // Worthless (darkened) tiles: a dull zero. Named apart, so it sorts after the numbered faces.
     Canvas dull(kSpacePixels, kSpacePixels);
     DrawInked(dull, Numeral("0", 56.0f, {kCentre, kCentre + 1.0f}), kDullInk, 4.0f);
-    out.Sprite("Sprites/BoxSprites/BoxValueSpritesFilled64/ValueSpritesFilled73", dull);
+    out.Sprite(AssetNames::Sprites::DarkenedValueFace, dull);
 
     // Marathon references 1..61 are points, 62..65 multipliers x2..x5 (64 never carries a record).
     std::vector<Canvas> marathon;
@@ -132,5 +133,5 @@ void DrawTileFaceArt(AssetWriter& out)
         marathon.push_back(Face(MarathonText(points), 58.0f));
     for (const char* text : {"x2", "x3", "x4", "x5"})
         marathon.push_back(Face(text, 62.0f));
-    out.SpriteSet("Sprites/BoxSprites/MarathonTileValues", marathon);
+    out.SpriteSet(AssetNames::SpriteSets::MarathonTileValues, marathon);
 }

@@ -34,6 +34,7 @@ constexpr Family kFamilies[] = {
     {"drop buttons", DrawDropButtonArt},
     {"pause", DrawPauseArt},
     {"objectives", DrawObjectiveArt},
+    {"achievements", DrawAchievementArt},
     {"name entry", DrawNameEntryArt},
     {"game over", DrawGameOverArt},
 };

@@ -1,0 +1,352 @@
+#pragma once
+#include <array>
+#include <string>
+
+// Every asset and object-template path there is, by kind. The game loads and creates by these
+// names and tools/artgen writes each asset under them, so neither side can name a file the other
+// does not know. Sprites are PNGs ("Sprites/A/Name" -> Name.png), sprite sets folders of PNGs in
+// name order, clips WAVs, clip sets folders of WAVs numbered 00, 01, ...
+namespace AssetNames {
+
+namespace Sprites {
+inline constexpr const char* FixBanner = "Sprites/UIStuff/FixBanner";
+inline constexpr const char* ClassicUISingle = "Sprites/UIStuff/NewUIStuff/ClassicUISingle";
+inline constexpr const char* ClassicUIDouble = "Sprites/UIStuff/NewUIStuff/ClassicUIDouble";
+inline constexpr const char* RotateAreaSingle = "Sprites/UIStuff/RotateAreaSprites/Single";
+inline constexpr const char* RotateAreaDouble = "Sprites/UIStuff/RotateAreaSprites/Double";
+inline constexpr const char* WunnyBoxSprite = "Sprites/BoxSprites/WunnyBoxSprite";
+inline constexpr const char* BreakyBoxSprite = "Sprites/BoxSprites/BreakyBoxSprite";
+inline constexpr const char* GhostyBoxSprite = "Sprites/BoxSprites/GhostyBoxSprite";
+// The dulled value face; it lies in the folder of the classic faces, after them in name order.
+inline constexpr const char* DarkenedValueFace = "Sprites/BoxSprites/BoxValueSpritesFilled64/ValueSpritesFilled73";
+inline constexpr const char* AchievementCompletePanel = "Sprites/ObjectiveSprites/AchievementCompletePanel";
+inline constexpr const char* AchievementsCompleteButton =
+    "Sprites/ClassicSprites/Achievement/AchievementsCompleteButton";
+inline constexpr const char* GameOverTab = "Sprites/UIStuff/GameOver/Tab";
+inline constexpr const char* YourScore = "Sprites/UIStuff/GameOver/YourScore";
+inline constexpr const char* ContinueMenuPanel = "Sprites/UIStuff/ContinueMenuPanel";
+inline constexpr const char* ContinueAdBadge = "Sprites/UIStuff/ContinueAdBadge";
+inline constexpr const char* PauseMenuPanel = "Sprites/UIStuff/PauseMenuPanel";
+inline constexpr const char* NameEntryPanel = "Sprites/UIStuff/NameEntry/Panel";
+inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
+inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
+inline constexpr const char* TestAdBackdrop = "Sprites/UIStuff/TestAd/Backdrop";
+inline constexpr const char* TestAdButton = "Sprites/UIStuff/TestAd/Button";
+// Particles.
+inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
+inline constexpr const char* Spark = "Sprites/Particles/Spark";
+inline constexpr const char* Chunk = "Sprites/Particles/Chunk";
+inline constexpr const char* Star = "Sprites/Particles/Star";
+inline constexpr const char* Ring = "Sprites/Particles/Ring";
+inline constexpr const char* Shard = "Sprites/Particles/Shard";
+inline constexpr const char* MergeFlash = "Sprites/Particles/Merge/Flash";
+inline constexpr const char* MergePlus = "Sprites/Particles/Merge/Plus";
+inline constexpr const char* Skull = "Sprites/Particles/Skull";
+inline constexpr const char* Bubble = "Sprites/Particles/Bubble";
+inline constexpr const char* WoodenSplinter = "Sprites/Particles/BoxSmash/Wooden/Splinter";
+inline constexpr const char* WoodenPlank = "Sprites/Particles/BoxSmash/Wooden/Plank";
+inline constexpr const char* WoodenNail = "Sprites/Particles/BoxSmash/Wooden/Nail";
+inline constexpr const char* SteelShard = "Sprites/Particles/BoxSmash/Steel/Shard";
+inline constexpr const char* SteelRivet = "Sprites/Particles/BoxSmash/Steel/Rivet";
+inline constexpr const char* RedChip = "Sprites/Particles/BoxSmash/Red/Chip";
+inline constexpr const char* RedGoldFleck = "Sprites/Particles/BoxSmash/Red/GoldFleck";
+inline constexpr const char* DiamondShard = "Sprites/Particles/BoxSmash/Diamond/Shard";
+inline constexpr const char* DiamondSparkle = "Sprites/Particles/BoxSmash/Diamond/Sparkle";
+}  // namespace Sprites
+
+namespace SpriteSets {
+inline constexpr const char* FizzyCircle = "Sprites/ClassicSprites/FizzyCircle";
+inline constexpr const char* NoMoreMoves = "Sprites/ClassicSprites/ActionParticles/NoMoreMoves";
+inline constexpr const char* LetsBoxLets = "Sprites/ClassicSprites/LetsBox/LETS";
+inline constexpr const char* LetsBoxBox = "Sprites/ClassicSprites/LetsBox/BOX";
+inline constexpr const char* LetsBoxClose = "Sprites/ClassicSprites/LetsBox/CLOSE";
+// [0] the ordinary tab, [1] the completed one.
+inline constexpr const char* AchievementBaseFull = "Sprites/ClassicSprites/Achievement/BaseFull";
+// Star bases with room for [0] three, [1] four, [2] five stars.
+inline constexpr const char* AchievementEmptyStarBase = "Sprites/ClassicSprites/Achievement/EmptyStarBase";
+// The game scene's backdrop by stage, and the practice one.
+inline constexpr const char* BackgroundBasic = "Sprites/CrateluneSprites/Backgrounds/Basic";
+inline constexpr const char* BackgroundHundredShapes = "Sprites/CrateluneSprites/Backgrounds/HundredShapes";
+inline constexpr const char* BackgroundStandard = "Sprites/CrateluneSprites/Backgrounds/Standard";
+inline constexpr const char* BackgroundChaos = "Sprites/CrateluneSprites/Backgrounds/Chaos";
+inline constexpr const char* BackgroundPractice = "Sprites/CrateluneSprites/Backgrounds/Practice";
+// The still night scene.
+inline constexpr const char* NightScene = "Sprites/Backgrounds/Basic";
+inline constexpr const char* DefaultBoxSprites64 = "Sprites/BoxSprites/DefaultBoxSprites64";
+inline constexpr const char* BrickWallTileSprites = "Sprites/BoxSprites/BrickWallTileSprites";
+inline constexpr const char* GlobduleTileSprites = "Sprites/BoxSprites/GlobduleTileSprites";
+inline constexpr const char* BoxValueSpritesFilled64 = "Sprites/BoxSprites/BoxValueSpritesFilled64";
+inline constexpr const char* BlobduleValueSprites = "Sprites/BoxSprites/BlobduleValueSprites";
+inline constexpr const char* MarathonTileValues = "Sprites/BoxSprites/MarathonTileValues";
+inline constexpr const char* BlankGreen = "Sprites/SpaceSprites/BlankSprites/Green";
+inline constexpr const char* BlankRed = "Sprites/SpaceSprites/BlankSprites/Red";
+inline constexpr const char* TickCrossGreen = "Sprites/SpaceSprites/TickCrossSprites/Green";
+inline constexpr const char* TickCrossRed = "Sprites/SpaceSprites/TickCrossSprites/Red";
+inline constexpr const char* ConveyorBoxSprites = "Sprites/UIStuff/ConveyorBoxSprites";
+inline constexpr const char* ConveyorBeltSprites = "Sprites/UIStuff/ConveyorBeltSprites";
+inline constexpr const char* WarningSprites = "Sprites/UIStuff/WarningSprites";
+inline constexpr const char* GameOverTitleSprites = "Sprites/UIStuff/GameOver/TitleSprites";
+inline constexpr const char* TickBoxSprites = "Sprites/ObjectiveSprites/TickBoxSprites";
+// Buttons: [0] up, [1] pressed.
+inline constexpr const char* BoxDownButtonSprites = "Sprites/Buttons/BoxDownButtonSprites";
+inline constexpr const char* EndGameButtonSprites = "Sprites/Buttons/EndGameButtonSprites";
+inline constexpr const char* PauseButtonSprites = "Sprites/Buttons/PauseButtonSprites";
+inline constexpr const char* PlayFromPracticeButtonSprites = "Sprites/Buttons/PlayFromPracticeButtonSprites";
+inline constexpr const char* PauseResumeButtonSprites = "Sprites/Buttons/PauseResumeButtonSprites";
+inline constexpr const char* PauseMenuButtonSprites = "Sprites/Buttons/PauseMenuButtonSprites";
+inline constexpr const char* ContinueButtonSprites = "Sprites/Buttons/ContinueButtonSprites";
+inline constexpr const char* GiveUpButtonSprites = "Sprites/Buttons/GiveUpButtonSprites";
+inline constexpr const char* GameOverPlayAgainSprites = "Sprites/Buttons/GameOverPlayAgainSprites";
+inline constexpr const char* GameOverMenuSprites = "Sprites/Buttons/GameOverMenuSprites";
+// Ten numbered frames for the engine's tests.
+inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
+}  // namespace SpriteSets
+
+// The big boxes' frames, one folder per size: ".../MainBigBoxes/4X3Box/BoxAnim" and ".../BoxShine".
+namespace BigBoxes {
+inline constexpr int SmallestSide = 3;
+inline constexpr int LargestSide = 6;
+inline constexpr const char* Anim = "BoxAnim";
+inline constexpr const char* Shine = "BoxShine";
+inline constexpr std::array Parts{Anim, Shine};
+
+inline std::string Set(int width, int height, const char* part) {
+    return "Sprites/BoxSprites/MainBigBoxes/" + std::to_string(width) + "X" + std::to_string(height) + "Box/" + part;
+}
+}  // namespace BigBoxes
+
+namespace Clips {
+inline constexpr const char* UIFix = "Sounds/UI/Fix";
+inline constexpr const char* UIClick = "Sounds/UI/Click";
+inline constexpr const char* ShapePickup = "Sounds/SFX/InGame/ShapePlacement/ShapePickup";
+inline constexpr const char* ShapeDrop = "Sounds/SFX/InGame/ShapePlacement/ShapeDrop";
+inline constexpr const char* ShapeRotate = "Sounds/SFX/InGame/ShapePlacement/ShapeRotate";
+inline constexpr const char* StarCollect = "Sounds/SFX/InGame/ShapePlacement/StarCollect";
+inline constexpr const char* MUSMainMenu = "Sounds/Music/MUSMainMenu";
+inline constexpr const char* MUSHundredShapes = "Sounds/Music/MUSHundredShapes";
+inline constexpr const char* MUSStandard = "Sounds/Music/MUSStandard";
+inline constexpr const char* MUSBuddiesMenu = "Sounds/Music/MUSBuddiesMenu";
+inline constexpr const char* MUSNitro = "Sounds/Music/MUSNitro";
+// A plain tone for the engine's tests.
+inline constexpr const char* TestTone440 = "Sounds/Test/Tone440";
+}  // namespace Clips
+
+// A folder of `count` clips, numbered 00 to count - 1.
+struct ClipSet {
+    const char* folder;
+    int count;
+};
+
+inline std::string ClipInSet(const ClipSet& set, int index) {
+    return std::string(set.folder) + "/" + static_cast<char>('0' + index / 10) + static_cast<char>('0' + index % 10);
+}
+
+namespace ClipSets {
+// By how many boxes the shape built.
+inline constexpr ClipSet BoxCreation{"Sounds/SFX/InGame/BoxCreation", 12};
+// By tier: 00 diamond, 01 red, 02 steel, 03 wooden.
+inline constexpr ClipSet BoxHit{"Sounds/SFX/InGame/BoxHit", 4};
+inline constexpr ClipSet BoxSmash{"Sounds/SFX/InGame/BoxSmash", 4};
+// The general sounds, by number.
+inline constexpr ClipSet ToSort{"Sounds/SFX/InGame/ToSort", 15};
+}  // namespace ClipSets
+
+namespace Templates {
+inline constexpr const char* QuickSoundGO = "Prefabs/Core/QuickSoundGO";
+inline constexpr const char* MusicGO = "Prefabs/Core/MusicGO";
+inline constexpr const char* BaseGO = "Prefabs/GamePrefabs/BaseGO";
+inline constexpr const char* EmptySpaceGO = "Prefabs/GamePrefabs/EmptySpaceGO";
+inline constexpr const char* SingleBlockGO = "Prefabs/GamePrefabs/SingleBlockGO";
+inline constexpr const char* PlayableShapeGO = "Prefabs/GamePrefabs/PlayableShapeGO";
+inline constexpr const char* SpecificShapeRotaterGO = "Prefabs/GamePrefabs/SpecificShapeRotaterGO";
+inline constexpr const char* ScoreTextGO = "Prefabs/GamePrefabs/ScoreTextGO";
+inline constexpr const char* BigBoxGO = "Prefabs/GamePrefabs/BigBoxes/BigBoxGO";
+inline constexpr const char* AchievementCompleteGO = "Prefabs/GamePrefabs/AchievementCompleteGO";
+inline constexpr const char* ClassicScoreGO = "Prefabs/GamePrefabs/UIPrefabs/ClassicScoreGO";
+inline constexpr const char* ConveyorBeltGO = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBeltGO";
+inline constexpr const char* ConveyorBoxGO = "Prefabs/GamePrefabs/UIPrefabs/ConveyorBoxGO";
+inline constexpr const char* BaseExplodePE = "Prefabs/GamePrefabs/ParticleEffects/BaseExplodePE";
+inline constexpr const char* UpgradeTilePE = "Prefabs/GamePrefabs/ParticleEffects/UpgradeTilePE";
+inline constexpr const char* SingleTileLandPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileLandPE";
+inline constexpr const char* SingleTileMultiplierPE = "Prefabs/GamePrefabs/ParticleEffects/SingleTileMultiplierPE";
+inline constexpr const char* BoxBurnPE = "Prefabs/GamePrefabs/ParticleEffects/BoxBurnPE";
+inline constexpr const char* ConveyorBoxSmashPE = "Prefabs/GamePrefabs/ParticleEffects/ConveyorBoxSmashPE";
+inline constexpr const char* SpecialConveyorBoxPESkull =
+    "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPESkull";
+inline constexpr const char* SpecialConveyorBoxPESilverStar =
+    "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPESilverStar";
+inline constexpr const char* SpecialConveyorBoxPEGoldStar =
+    "Prefabs/GamePrefabs/ParticleEffects/SpecialConveyorBoxPEGoldStar";
+inline constexpr const char* WoodenSmashPE =
+    "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects/0WoodenSmashPE";
+inline constexpr const char* SteelSmashPE = "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects/1SteelSmashPE";
+inline constexpr const char* RedSmashPE = "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects/2RedSmashPE";
+inline constexpr const char* DiamondSmashPE =
+    "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects/3DiamondSmashPE";
+inline constexpr const char* FixBannerGO = "Prefabs/CratelunePrefabs/FixBannerGO";
+inline constexpr const char* FizzyCircleGO = "Prefabs/CratelunePrefabs/FizzyCircleGO";
+inline constexpr const char* ActionParticleGO = "Prefabs/CratelunePrefabs/ActionParticleGO";
+inline constexpr const char* LetsBoxOpener = "Prefabs/CratelunePrefabs/LetsBoxOpener";
+inline constexpr const char* LetsPE = "Prefabs/CratelunePrefabs/LetsBoxPEs/LetsPE";
+inline constexpr const char* BoxPE = "Prefabs/CratelunePrefabs/LetsBoxPEs/BoxPE";
+inline constexpr const char* ClosePE = "Prefabs/CratelunePrefabs/LetsBoxPEs/ClosePE";
+inline constexpr const char* PauseGO = "Prefabs/CratelunePrefabs/PauseGO";
+inline constexpr const char* PauseMenuGO = "Prefabs/CratelunePrefabs/PauseMenuGO";
+inline constexpr const char* PlayFromPracticeGO = "Prefabs/CratelunePrefabs/PlayFromPracticeGO";
+inline constexpr const char* CollectAchievementStarPE = "Prefabs/CratelunePrefabs/CollectAchievementStarPE";
+inline constexpr const char* GameOverContinueMenuGO = "Prefabs/CratelunePrefabs/GameOverContinueMenuGO";
+inline constexpr const char* GameOverScreenGO = "Prefabs/CratelunePrefabs/GameOverScreenGO";
+inline constexpr const char* GameOverGameModeGO = "Prefabs/CratelunePrefabs/GameOver/GameOverGameModeGO";
+inline constexpr const char* GameOverScoresGO = "Prefabs/CratelunePrefabs/GameOver/GameOverScoresGO";
+inline constexpr const char* GameOverHintsGO = "Prefabs/CratelunePrefabs/GameOver/GameOverHintsGO";
+inline constexpr const char* GameOverButtonSelectionGO = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonSelectionGO";
+inline constexpr const char* GameOverButtonGO = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonGO";
+inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameOver/AchievementStarPE";
+inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
+}  // namespace Templates
+
+// Everything above, kind by kind, for whoever checks or writes them all.
+inline constexpr std::array AllSprites{
+    Sprites::FixBanner,
+    Sprites::ClassicUISingle,
+    Sprites::ClassicUIDouble,
+    Sprites::RotateAreaSingle,
+    Sprites::RotateAreaDouble,
+    Sprites::WunnyBoxSprite,
+    Sprites::BreakyBoxSprite,
+    Sprites::GhostyBoxSprite,
+    Sprites::DarkenedValueFace,
+    Sprites::AchievementCompletePanel,
+    Sprites::AchievementsCompleteButton,
+    Sprites::GameOverTab,
+    Sprites::YourScore,
+    Sprites::ContinueMenuPanel,
+    Sprites::ContinueAdBadge,
+    Sprites::PauseMenuPanel,
+    Sprites::NameEntryPanel,
+    Sprites::NameEntryField,
+    Sprites::NameEntryButton,
+    Sprites::TestAdBackdrop,
+    Sprites::TestAdButton,
+    Sprites::SoftDot,
+    Sprites::Spark,
+    Sprites::Chunk,
+    Sprites::Star,
+    Sprites::Ring,
+    Sprites::Shard,
+    Sprites::MergeFlash,
+    Sprites::MergePlus,
+    Sprites::Skull,
+    Sprites::Bubble,
+    Sprites::WoodenSplinter,
+    Sprites::WoodenPlank,
+    Sprites::WoodenNail,
+    Sprites::SteelShard,
+    Sprites::SteelRivet,
+    Sprites::RedChip,
+    Sprites::RedGoldFleck,
+    Sprites::DiamondShard,
+    Sprites::DiamondSparkle,
+};
+
+// The big boxes' sets are not listed: BigBoxes gives them by size.
+inline constexpr std::array AllSpriteSets{
+    SpriteSets::FizzyCircle,
+    SpriteSets::NoMoreMoves,
+    SpriteSets::LetsBoxLets,
+    SpriteSets::LetsBoxBox,
+    SpriteSets::LetsBoxClose,
+    SpriteSets::AchievementBaseFull,
+    SpriteSets::AchievementEmptyStarBase,
+    SpriteSets::BackgroundBasic,
+    SpriteSets::BackgroundHundredShapes,
+    SpriteSets::BackgroundStandard,
+    SpriteSets::BackgroundChaos,
+    SpriteSets::BackgroundPractice,
+    SpriteSets::NightScene,
+    SpriteSets::DefaultBoxSprites64,
+    SpriteSets::BrickWallTileSprites,
+    SpriteSets::GlobduleTileSprites,
+    SpriteSets::BoxValueSpritesFilled64,
+    SpriteSets::BlobduleValueSprites,
+    SpriteSets::MarathonTileValues,
+    SpriteSets::BlankGreen,
+    SpriteSets::BlankRed,
+    SpriteSets::TickCrossGreen,
+    SpriteSets::TickCrossRed,
+    SpriteSets::ConveyorBoxSprites,
+    SpriteSets::ConveyorBeltSprites,
+    SpriteSets::WarningSprites,
+    SpriteSets::GameOverTitleSprites,
+    SpriteSets::TickBoxSprites,
+    SpriteSets::BoxDownButtonSprites,
+    SpriteSets::EndGameButtonSprites,
+    SpriteSets::PauseButtonSprites,
+    SpriteSets::PlayFromPracticeButtonSprites,
+    SpriteSets::PauseResumeButtonSprites,
+    SpriteSets::PauseMenuButtonSprites,
+    SpriteSets::ContinueButtonSprites,
+    SpriteSets::GiveUpButtonSprites,
+    SpriteSets::GameOverPlayAgainSprites,
+    SpriteSets::GameOverMenuSprites,
+    SpriteSets::TestCount10,
+};
+
+inline constexpr std::array AllClips{
+    Clips::UIFix,       Clips::UIClick,        Clips::ShapePickup, Clips::ShapeDrop,
+    Clips::ShapeRotate, Clips::StarCollect,    Clips::MUSMainMenu, Clips::MUSHundredShapes,
+    Clips::MUSStandard, Clips::MUSBuddiesMenu, Clips::MUSNitro,    Clips::TestTone440,
+};
+
+inline constexpr std::array AllClipSets{ClipSets::BoxCreation, ClipSets::BoxHit, ClipSets::BoxSmash, ClipSets::ToSort};
+
+inline constexpr std::array AllTemplates{
+    Templates::QuickSoundGO,
+    Templates::MusicGO,
+    Templates::BaseGO,
+    Templates::EmptySpaceGO,
+    Templates::SingleBlockGO,
+    Templates::PlayableShapeGO,
+    Templates::SpecificShapeRotaterGO,
+    Templates::ScoreTextGO,
+    Templates::BigBoxGO,
+    Templates::AchievementCompleteGO,
+    Templates::ClassicScoreGO,
+    Templates::ConveyorBeltGO,
+    Templates::ConveyorBoxGO,
+    Templates::BaseExplodePE,
+    Templates::UpgradeTilePE,
+    Templates::SingleTileLandPE,
+    Templates::SingleTileMultiplierPE,
+    Templates::BoxBurnPE,
+    Templates::ConveyorBoxSmashPE,
+    Templates::SpecialConveyorBoxPESkull,
+    Templates::SpecialConveyorBoxPESilverStar,
+    Templates::SpecialConveyorBoxPEGoldStar,
+    Templates::WoodenSmashPE,
+    Templates::SteelSmashPE,
+    Templates::RedSmashPE,
+    Templates::DiamondSmashPE,
+    Templates::FixBannerGO,
+    Templates::FizzyCircleGO,
+    Templates::ActionParticleGO,
+    Templates::LetsBoxOpener,
+    Templates::LetsPE,
+    Templates::BoxPE,
+    Templates::ClosePE,
+    Templates::PauseGO,
+    Templates::PauseMenuGO,
+    Templates::PlayFromPracticeGO,
+    Templates::CollectAchievementStarPE,
+    Templates::GameOverContinueMenuGO,
+    Templates::GameOverScreenGO,
+    Templates::GameOverGameModeGO,
+    Templates::GameOverScoresGO,
+    Templates::GameOverHintsGO,
+    Templates::GameOverButtonSelectionGO,
+    Templates::GameOverButtonGO,
+    Templates::AchievementStarPE,
+    Templates::HiScorePE,
+};
+
+}  // namespace AssetNames

@@ -1,0 +1,136 @@
+#include "AssetWriter.h"
+#include "Families.h"
+#include "Palette.h"
+#include "Style.h"
+#include "Units.h"
+#include "game/common/AssetNames.h"
+
+#include <cmath>
+#include <vector>
+
+// The achievement menu's tabs: the tab background (ordinary, then gold once complete), the star
+// base with a socket for each star the achievement can give (three, four or five), and the gold
+// button that takes the base's place while a star waits to be collected.
+using namespace palette;
+
+namespace {
+
+constexpr int Px(float units) { return int(units * kPixelsPerUnit + 0.5f); }
+
+// 5.2 x 1.3 world units: the tabs stack 1.4 apart.
+constexpr int kTabWidth = Px(5.2f);
+constexpr int kTabHeight = Px(1.3f);
+// 1.3 world units square; the stars sit on it one grid step either side of its middle.
+constexpr int kBaseSide = Px(1.3f);
+constexpr float kStarRadius = 28.0f;
+
+Shape StarShape(Vec2 centre, float outer, float inner)
+{
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        pts.push_back({centre.x + std::cos(a) * r, centre.y - std::sin(a) * r});
+    }
+    return Polygon(std::move(pts));
+}
+
+Canvas Tab(bool complete)
+{
+    Canvas c(kTabWidth, kTabHeight);
+    const Shape plaque = RoundRectEdges(10.0f, 8.0f, float(kTabWidth) - 10.0f, float(kTabHeight) - 20.0f, 40.0f);
+    c.Fill(Move(plaque, {0.0f, 10.0f}), Solid(WithAlpha(kBlack, 0.5f)), 16.0f);
+    if (complete) {
+        c.Fill(plaque, VerticalGradient(plaque, kGoldLight, kGoldDeep));
+        c.InnerEdge(plaque, {0.0f, -3.0f}, 3.0f, WithAlpha(Hex(0x8A5A10), 0.8f));
+    } else {
+        c.Fill(plaque, VerticalGradient(plaque, kRimLight, kRim));
+        c.InnerEdge(plaque, {0.0f, -3.0f}, 3.0f, WithAlpha(kInk, 0.6f));
+    }
+
+    const Shape body = Grow(plaque, -8.0f);
+    c.Fill(body, VerticalGradient(body, complete ? Hex(0x4A3A8E) : kPanelTop, complete ? Hex(0x241C58) : kPanel));
+    c.InnerEdge(body, {0.0f, 10.0f}, 14.0f, WithAlpha(kInk, 0.45f));
+    c.InnerEdge(body, {0.0f, -24.0f}, 34.0f, WithAlpha(kRimLight, complete ? 0.25f : 0.18f));
+    c.Fill(InnerBand(Grow(body, -8.0f), 2.0f), Solid(WithAlpha(complete ? kGold : kRimLight, complete ? 0.5f : 0.3f)));
+
+    const Color sparkle = complete ? kGoldLight : WithAlpha(kRimLight, 0.8f);
+    for (const Vec2 at : {Vec2{40.0f, 36.0f}, Vec2{40.0f, float(kTabHeight) - 52.0f}})
+        c.Fill(Sparkle(at, complete ? 16.0f : 11.0f, complete ? 4.0f : 3.0f), Solid(sparkle));
+    if (complete) {
+        const Vec2 at{float(kTabWidth) - 40.0f, 36.0f};
+        c.Fill(Sparkle(at, 14.0f, 3.5f), Solid(kGoldLight));
+    }
+    return c;
+}
+
+// Where the stars go on the base, in world units from its middle (y up).
+std::vector<Vec2> Sockets(int stars)
+{
+    constexpr float kSide = 0.3478261f, kUpper = 0.3260870f, kLower = -0.3695652f;
+    if (stars == 3) return {{-kSide, kUpper}, {kSide, kUpper}, {0.0f, kLower}};
+    std::vector<Vec2> at{{-kSide, kUpper}, {kSide, kUpper}, {-kSide, kLower}, {kSide, kLower}};
+    if (stars == 5) at.push_back({0.0f, 0.0f});
+    return at;
+}
+
+Vec2 BaseCentre() { return {float(kBaseSide) * 0.5f, float(kBaseSide) * 0.5f}; }
+
+Vec2 ToPixels(Vec2 world)
+{
+    const Vec2 mid = BaseCentre();
+    return {mid.x + world.x * kPixelsPerUnit, mid.y - world.y * kPixelsPerUnit};
+}
+
+// A night-sky plaque with an empty star-shaped socket for each star to come.
+Canvas StarBase(int stars)
+{
+    Canvas c(kBaseSide, kBaseSide);
+    const Shape plaque = RoundRectEdges(4.0f, 3.0f, float(kBaseSide) - 4.0f, float(kBaseSide) - 7.0f, 34.0f);
+    DrawPanel(c, plaque,
+              {.top = kPanelTop, .bottom = kPanel, .rim = kRimLight, .rimWidth = 5.0f,
+               .light = WithAlpha(kRimLight, 0.7f), .shade = WithAlpha(kInk, 0.5f), .bevel = 6.0f,
+               .shadow = WithAlpha(kBlack, 0.5f), .shadowOffset = {0.0f, 4.0f}, .shadowBlur = 6.0f});
+    for (const Vec2 socket : Sockets(stars)) {
+        const Shape hole = Grow(StarShape(ToPixels(socket), kStarRadius, kStarRadius * 0.45f), 3.0f);
+        DrawRecess(c, hole,
+                   {.top = kWell, .bottom = kWellLow, .shadow = WithAlpha(kInk, 0.85f), .depth = 5.0f,
+                    .lip = WithAlpha(kRimLight, 0.7f), .lipWidth = 2.0f});
+    }
+    return c;
+}
+
+// A raised gold button with a shining star: there is a star to collect here.
+Canvas CollectButton()
+{
+    Canvas c(kBaseSide, kBaseSide);
+    const Vec2 mid = BaseCentre();
+    c.Fill(Circle(mid, float(kBaseSide) * 0.5f - 2.0f),
+           Radial(mid, float(kBaseSide) * 0.5f - 2.0f, WithAlpha(kGoldLight, 0.45f), WithAlpha(kGoldLight, 0.0f)));
+    const Shape base = RoundRectEdges(14.0f, 16.0f, float(kBaseSide) - 14.0f, float(kBaseSide) - 10.0f, 34.0f);
+    c.Fill(Move(base, {0.0f, 5.0f}), Solid(WithAlpha(kBlack, 0.45f)), 10.0f);
+    c.Fill(base, Solid(kGoldDeep));
+    const Shape cap = RoundRectEdges(14.0f, 10.0f, float(kBaseSide) - 14.0f, float(kBaseSide) - 18.0f, 32.0f);
+    c.Fill(cap, VerticalGradient(cap, kGoldLight, kGold));
+    c.InnerEdge(cap, {0.0f, 7.0f}, 8.0f, WithAlpha(kWhite, 0.85f));
+    c.InnerEdge(cap, {0.0f, -6.0f}, 8.0f, WithAlpha(kGoldDeep, 0.6f));
+
+    const Vec2 at{mid.x, mid.y - 4.0f};
+    c.Fill(Circle(at, 64.0f), Radial(at, 64.0f, WithAlpha(kWhite, 0.7f), WithAlpha(kWhite, 0.0f)));
+    const Shape star = Grow(StarShape(at, 56.0f, 24.0f), 2.0f);
+    c.Fill(Move(star, {0.0f, 6.0f}), Solid(WithAlpha(Hex(0x8A5A10), 0.35f)), 10.0f);
+    c.Fill(star, VerticalGradient(star, kWhite, kGoldLight));
+    c.InnerEdge(star, {0.0f, -4.0f}, 4.0f, WithAlpha(kGold, 0.8f));
+    c.Fill(Sparkle({mid.x + 62.0f, mid.y - 58.0f}, 18.0f, 4.0f), Solid(kWhite));
+    c.Fill(Sparkle({mid.x - 66.0f, mid.y + 50.0f}, 12.0f, 3.0f), Solid(kWhite));
+    return c;
+}
+
+} // namespace
+
+void DrawAchievementArt(AssetWriter& out)
+{
+    out.SpriteSet(AssetNames::SpriteSets::AchievementBaseFull, {Tab(false), Tab(true)});
+    out.SpriteSet(AssetNames::SpriteSets::AchievementEmptyStarBase, {StarBase(3), StarBase(4), StarBase(5)});
+    out.Sprite(AssetNames::Sprites::AchievementsCompleteButton, CollectButton());
+}
