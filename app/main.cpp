@@ -7,8 +7,8 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "engine/services/SaveStorage.h"
-#include "game/persistence/FolderStorage.h"
-#include "game/persistence/SaveFolder.h"
+#include "platform/files/FolderStorage.h"
+#include "platform/files/SaveFolder.h"
 
 #ifdef CRATELUNE_HAS_DESKTOP
 #include "app/desktop/DesktopRun.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
     // Every run, desktop or headless, keeps its save in the player's data folder (or --data-dir's,
     // which the options have just put in the environment).
-    eng::Storage::Use(std::make_shared<eng::FolderStorage>(ChooseSaveFolder()));
+    eng::Storage::Use(std::make_shared<eng::FolderStorage>(eng::ChooseSaveFolder()));
     const std::string assets = FindAssets(options, argv[0]);
     if (options.headless) return RunHeadless(options, assets);
 #ifdef CRATELUNE_HAS_DESKTOP

@@ -7,7 +7,7 @@
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/DorvelDataWriter.h"
-#include "game/persistence/FolderStorage.h"
+#include "platform/files/FolderStorage.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/DorvelDataWriter.h"
-#include "game/persistence/FolderStorage.h"
+#include "platform/files/FolderStorage.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/services/SaveStorage.h"
-#include "game/persistence/FolderStorage.h"
+#include "platform/files/FolderStorage.h"
 #include "support/TestSaveFolder.h"
 
 namespace {

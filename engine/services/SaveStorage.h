@@ -18,7 +18,8 @@ struct StorageResult {
     StorageError Error;
 };
 
-// The app's persistent data folder as the game sees it: whole files by name, never a path.
+// The app's persistent data folder as the game sees it: whole files by name, never a path, so
+// that a folder on disk and a browser's database can both hold it.
 class SaveStorage {
 public:
     virtual ~SaveStorage() = default;

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "game/persistence/FolderStorage.h"
-#include "game/persistence/SaveFolder.h"
+#include "platform/files/FolderStorage.h"
+#include "platform/files/SaveFolder.h"
 #include "support/FolderFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using eng::ChooseSaveFolder;
 
 constexpr std::string_view kName = "Dorvel.Data";
 constexpr std::uintmax_t kLargest = 1 << 20;

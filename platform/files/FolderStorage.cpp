@@ -1,4 +1,4 @@
-#include "game/persistence/FolderStorage.h"
+#include "platform/files/FolderStorage.h"
 
 #include <fcntl.h>
 #include <sys/random.h>

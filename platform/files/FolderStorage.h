@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/services/SaveStorage.h"
-#include "game/persistence/FileCalls.h"
+#include "platform/files/FileCalls.h"
 
 namespace eng {
 

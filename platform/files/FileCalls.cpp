@@ -1,4 +1,4 @@
-#include "game/persistence/FileCalls.h"
+#include "platform/files/FileCalls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
