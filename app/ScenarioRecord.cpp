@@ -50,7 +50,7 @@ void AddRecordCommands(ScenarioRunner& runner, std::ostream& out) {
     });
     runner.Add("record", [&out](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error) || !NeedDataScript(error)) return false;
-        const auto bytes = DataScript::Instance->File().Read();
+        const auto bytes = DataScript::Instance->ReadSave();
         if (bytes.Error) return error = "the save file cannot be read: " + *bytes.Error, false;
         const DorvelDataRead read = ReadDorvelData(bytes.Value);
         if (!read.Record) return error = "the save file holds no readable record: " + read.Error, false;

@@ -1,10 +1,14 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "engine/services/SaveStorage.h"
+#include "platform/files/FolderStorage.h"
+#include "platform/files/SaveFolder.h"
 
 #ifdef CRATELUNE_HAS_DESKTOP
 #include "app/desktop/DesktopRun.h"
@@ -20,6 +24,9 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText());
         return 0;
     }
+    // Every run, desktop or headless, keeps its save in the player's data folder (or --data-dir's,
+    // which the options have just put in the environment).
+    eng::Storage::Use(std::make_shared<eng::FolderStorage>(eng::ChooseSaveFolder()));
     const std::string assets = FindAssets(options, argv[0]);
     if (options.headless) return RunHeadless(options, assets);
 #ifdef CRATELUNE_HAS_DESKTOP

@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/DorvelDataWriter.h"
-#include "game/persistence/SaveFile.h"
+#include "platform/files/FolderStorage.h"
 
 namespace {
 
@@ -60,18 +61,19 @@ BENCHMARK(BM_ReadStream_FullRecord);
 // What a save costs the frame: the stream, the new file, its sync and the rename.
 void BM_SaveFile_FullRecord(benchmark::State& state) {
     BenchFolder folder;
-    SaveFile file(folder.Path());
+    eng::FolderStorage storage(folder.Path());
     const DorvelData record = FullRecord();
     for (auto _ : state)
-        if (file.Replace(WriteDorvelData(record))) state.SkipWithError("save failed");
+        if (storage.Replace(DataScript::kFileName, WriteDorvelData(record))) state.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveFile_FullRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFile_FullRecord(benchmark::State& state) {
     BenchFolder folder;
-    SaveFile file(folder.Path());
-    if (file.Replace(WriteDorvelData(FullRecord()))) state.SkipWithError("save failed");
-    for (auto _ : state) benchmark::DoNotOptimize(ReadDorvelData(file.Read().Value));
+    eng::FolderStorage storage(folder.Path());
+    if (storage.Replace(DataScript::kFileName, WriteDorvelData(FullRecord()))) state.SkipWithError("save failed");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadDorvelData(storage.Read(DataScript::kFileName, DataScript::kLargestSave).Value));
 }
 BENCHMARK(BM_LoadFile_FullRecord)->Unit(benchmark::kMicrosecond);
 

@@ -17,10 +17,10 @@
 #include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/GlobalScript.h"
-#include "game/persistence/SaveFolder.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
+#include "support/TestSaveFolder.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
         MakeAppWide();
     }
     static DorvelData SavedRecord() {
-        std::ifstream in(ChooseSaveFolder() / "Dorvel.Data", std::ios::binary);
+        std::ifstream in(TestSavePath(), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         return ReadDorvelData(bytes).Record.value_or(DorvelData{});
     }

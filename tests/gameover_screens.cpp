@@ -28,6 +28,7 @@
 #include "platform/headless/ScriptedHttpClient.h"
 #include "support/GameFixture.h"
 #include "support/GameOverFixture.h"
+#include "support/TestSaveFolder.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ protected:
 
 TEST_P(HandOff, GoesOnByMode) {
     const HandOffCase& c = GetParam();
-    const auto save = DataScript::Instance->File().Path();
+    const auto save = TestSavePath();
     std::filesystem::remove(save);
     const int gamesBefore = GlobalScript::Instance->TotalGamesPlayed;
     const eng::Ref<GameOverScript> ending = GameOver();

@@ -85,7 +85,7 @@ TEST_F(NameEntry, TakesANameOfSixCharactersOrMoreWithASixDigitTag) {
         EXPECT_TRUE(std::regex_match(Client()->LBNameString, std::regex(c.typed + "\\|\\d{6}")))
             << Client()->LBNameString;
         EXPECT_EQ(Master::Instance->MenuString, "Classic");
-        const auto saved = ReadDorvelData(DataScript::Instance->File().Read().Value);
+        const auto saved = ReadDorvelData(DataScript::Instance->ReadSave().Value);
         ASSERT_TRUE(saved.Record) << saved.Error;
         EXPECT_EQ(saved.Record->LBNameString, Client()->LBNameString);
         EXPECT_TRUE(saved.Record->HasNameBeenSet);

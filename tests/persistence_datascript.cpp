@@ -4,22 +4,25 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/services/SaveStorage.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/DorvelDataWriter.h"
 #include "game/persistence/GlobalScript.h"
-#include "game/persistence/SaveFolder.h"
 #include "game/setup/Master.h"
+#include "platform/files/FolderStorage.h"
 #include "support/EngineFixture.h"
 #include "support/FolderFiles.h"
+#include "support/TestSaveFolder.h"
 
 namespace {
 
@@ -29,13 +32,15 @@ using Bytes = std::vector<std::uint8_t>;
 // The app-wide components on a headless engine, saving into the test's own empty folder.
 class SaveRecordTest : public EngineFixture {
 protected:
-    DataScript* MakeAppWide(SaveFileCalls& calls = SaveFileCalls::System()) {
+    // Puts a storage on the folder in place that goes through `calls`.
+    DataScript* MakeAppWide(eng::FileCalls& calls = eng::FileCalls::System()) {
+        eng::Storage::Use(std::make_shared<eng::FolderStorage>(folder_, calls));
         eng::World::Build build(World());
         app_ = NewObject("AppWide");
         app_->AddComponent<Master>();
         app_->AddComponent<GlobalScript>();
         app_->AddComponent<CrateluneMasterScript>();
-        return app_->AddComponent<DataScript>(folder_, calls);
+        return app_->AddComponent<DataScript>();
     }
     // A new run: the app-wide object goes, a new one loads the file on its first frame.
     DataScript* Restart() {
@@ -63,7 +68,7 @@ protected:
         return false;
     }
 
-    const fs::path folder_ = ChooseSaveFolder();
+    const fs::path folder_ = TestSaveFolder();
     eng::Object* app_ = nullptr;
 };
 
@@ -205,7 +210,7 @@ const Damage kDamages[] = {
     {"ReferenceToNothing", Set(1528, {0x09, 0x07})},
     {"StringIdTwice", Set(1529, {0x03})},
     {"NoEndRecord", Set(1549, {0x00})},
-    {"TooBigForASave", [](Bytes& b) { b.resize(SaveFile::kLargestSave + 1); }},
+    {"TooBigForASave", [](Bytes& b) { b.resize(DataScript::kLargestSave + 1); }},
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
@@ -235,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(SaveRecordTest, DamagedSaveTest, ::testing::ValuesIn(kD
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // System calls that fail at one step of a save, as a full disk or a crash would.
-class FailingCalls : public SaveFileCalls {
+class FailingCalls : public eng::FileCalls {
 public:
     enum class Step { None, WriteAtOnce, WriteHalfThenDiskFull, WriteNothing, Fsync, Rename };
     Step Failing = Step::None;
@@ -246,13 +251,13 @@ public:
         if (Failing == Step::WriteNothing) return 0;
         const std::size_t part = Failing == Step::WriteHalfThenDiskFull ? size / 2 : size;
         written_ += part;
-        return SaveFileCalls::Write(fd, data, part);
+        return eng::FileCalls::Write(fd, data, part);
     }
     int Fsync(int fd) override {
-        return Failing == Step::Fsync ? static_cast<int>(Fail(EIO)) : SaveFileCalls::Fsync(fd);
+        return Failing == Step::Fsync ? static_cast<int>(Fail(EIO)) : eng::FileCalls::Fsync(fd);
     }
     int Rename(const char* from, const char* to) override {
-        return Failing == Step::Rename ? static_cast<int>(Fail(EXDEV)) : SaveFileCalls::Rename(from, to);
+        return Failing == Step::Rename ? static_cast<int>(Fail(EXDEV)) : eng::FileCalls::Rename(from, to);
     }
 
 private:

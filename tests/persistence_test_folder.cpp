@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/services/SaveStorage.h"
+#include "platform/files/FolderStorage.h"
+#include "support/TestSaveFolder.h"
 
 namespace {
 
@@ -20,16 +25,19 @@ public:
         setenv("CRATELUNE_DATA_DIR", pattern.c_str(), 1);
     }
     void TearDown() override {
+        eng::Storage::Use(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(privateFolder, ec);
     }
 };
 
+// The storage is put back before each test too, so that a test may put another in its place.
 class EmptyTheSaveFolder : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(privateFolder, ec))
             std::filesystem::remove_all(entry.path(), ec);
+        eng::Storage::Use(std::make_shared<eng::FolderStorage>(privateFolder));
     }
 };
 
@@ -41,3 +49,5 @@ class EmptyTheSaveFolder : public ::testing::EmptyTestEventListener {
 }();
 
 }  // namespace
+
+std::filesystem::path TestSaveFolder() { return privateFolder; }

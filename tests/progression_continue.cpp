@@ -12,12 +12,12 @@
 #include "game/boxes/ScoreScript.h"
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/menus/LetsBoxOpenerScript.h"
-#include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "support/BoxFixture.h"
 #include "support/GameFixture.h"
 #include "support/GameOverFixture.h"
+#include "support/TestSaveFolder.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_F(ContinueTest, AFinishedAdClearsTheBoardAndBeltAndPlayResumesOnce) {
     const float interval = Skill()->TimeBetweenEachBoxAddition;
     const std::int32_t boxValue = box->GetBigBoxTextClass().GetBoxScore();
     const std::int32_t before = score->ActualScore;
-    std::filesystem::remove(DataScript::Instance->File().Path());
+    std::filesystem::remove(TestSavePath());
 
     OfferAndWait();
     Answer(true);
@@ -119,7 +119,7 @@ TEST_F(ContinueTest, AFinishedAdClearsTheBoardAndBeltAndPlayResumesOnce) {
     Seconds(1);  // the advertisement takes its time; nothing moves meanwhile
     EXPECT_TRUE(Skill()->GamePaused);
     ASSERT_TRUE(ads->Answer(eng::ShowResult::Finished));
-    EXPECT_TRUE(std::filesystem::exists(DataScript::Instance->File().Path()));
+    EXPECT_TRUE(std::filesystem::exists(TestSavePath()));
 
     bool openerSeen = false;
     ASSERT_TRUE(RunUntil([&] {

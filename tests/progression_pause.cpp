@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/boxes/BoxCheckerScript.h"
-#include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/progression/GameOverScript.h"
 #include "game/progression/PauseButtonScript.h"
@@ -18,6 +17,7 @@
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "support/GameFixture.h"
+#include "support/TestSaveFolder.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ protected:
 
 TEST_P(LeavingThroughThePauseMenu, GoesToTheMenuCountingAndSavingOnlyAPersonsGame) {
     const int gamesBefore = GlobalScript::Instance->TotalGamesPlayed;
-    const std::filesystem::path save = DataScript::Instance->File().Path();
+    const std::filesystem::path save = TestSavePath();
     std::filesystem::remove(save);
 
     PauseAndWait();

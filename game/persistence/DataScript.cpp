@@ -2,13 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "game/achievements/AchievementMasterScript.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/DorvelDataWriter.h"
-#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/persistence/GlobalScript.h"
-#include "game/persistence/SaveFolder.h"
 #include "game/setup/Master.h"
 
 namespace {
@@ -24,10 +23,6 @@ void CopyFromRecordIfPresent(const DorvelData& record, Owner* owner) {
 }
 
 }  // namespace
-
-DataScript::DataScript() : DataScript(ChooseSaveFolder()) {}
-
-DataScript::DataScript(std::filesystem::path folder, SaveFileCalls& calls) : file_(std::move(folder), calls) {}
 
 void DataScript::Created() {
     _Master = GetComponent<Master>();
@@ -71,7 +66,7 @@ void DataScript::QuickCheckLeaderBoardBeforeSaving() {
 bool DataScript::SaveGame() {
     QuickCheckLeaderBoardBeforeSaving();
     const DorvelData record = CollectRecord();
-    if (const SaveFileError error = file_.Replace(WriteDorvelData(record))) {
+    if (const eng::StorageError error = eng::Storage::Get().Replace(kFileName, WriteDorvelData(record))) {
         eng::Log::Debug("Save failed, the previous save is kept: " + *error);
         return false;
     }
@@ -79,20 +74,24 @@ bool DataScript::SaveGame() {
     return true;
 }
 
+eng::StorageResult<std::vector<std::uint8_t>> DataScript::ReadSave() const {
+    return eng::Storage::Get().Read(kFileName, kLargestSave);
+}
+
 bool DataScript::LoadGame() {
-    if (!file_.Exists()) {
+    if (!eng::Storage::Get().Exists(kFileName)) {
         ResetGame();
         return true;
     }
-    auto bytes = file_.Read();
+    const auto bytes = ReadSave();
     const DorvelDataRead read = bytes.Error ? DorvelDataRead{std::nullopt, *bytes.Error} : ReadDorvelData(bytes.Value);
     if (read.Record) {
         HandOut(*read.Record);
         return true;
     }
     std::string report = "Load failed: " + read.Error;
-    const auto aside = file_.KeepAside();
-    report += aside.Error ? "; " + *aside.Error : "; the file is kept as " + aside.Value.string();
+    const auto aside = eng::Storage::Get().KeepAside(kFileName);
+    report += aside.Error ? "; " + *aside.Error : "; the file is kept as " + aside.Value;
     eng::Log::Debug(report);
     return false;
 }

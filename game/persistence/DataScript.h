@@ -1,9 +1,11 @@
 #pragma once
-#include <filesystem>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Singleton.h"
+#include "engine/services/SaveStorage.h"
 #include "game/persistence/DorvelData.h"
-#include "game/persistence/SaveFile.h"
 
 class AchievementMasterScript;
 class CrateluneMasterScript;
@@ -12,12 +14,12 @@ class LeaderboardNumberThree;
 class Master;
 
 // Keeps the save record: loads it once at start-up into the app-wide components that own its
-// members, and writes it whole from them at every save.
+// members, and writes it whole from them at every save, as one file of the app's storage.
 class DataScript : public eng::Singleton<DataScript> {
 public:
-    // The save folder of the platform (or of $CRATELUNE_DATA_DIR).
-    DataScript();
-    explicit DataScript(std::filesystem::path folder, SaveFileCalls& calls = SaveFileCalls::System());
+    static constexpr std::string_view kFileName = "Dorvel.Data";
+    // Far above any real save; a bigger file is not one of ours and is not read into memory.
+    static constexpr std::uintmax_t kLargestSave = 1u << 20;
 
     Master* _Master = nullptr;
     GlobalScript* _GlobalScript = nullptr;
@@ -37,7 +39,8 @@ public:
     // Every member back to its fresh value, then saved.
     bool ResetGame();
 
-    const SaveFile& File() const { return file_; }
+    // The save file's bytes as the storage holds them.
+    eng::StorageResult<std::vector<std::uint8_t>> ReadSave() const;
 
 protected:
     void Created() override;
@@ -48,7 +51,6 @@ private:
     DorvelData CollectRecord() const;
     void HandOut(const DorvelData& record);
 
-    SaveFile file_;
     // The last record loaded or saved. It holds the members whose owner is not on this object,
     // and the texts it had without a value, so that a save carries them over unchanged.
     DorvelData record_;

@@ -1,4 +1,6 @@
-#include "game/persistence/SaveFolder.h"
+#include "platform/files/SaveFolder.h"
+
+namespace eng {
 
 std::filesystem::path ChooseSaveFolder(const EnvironmentLookup& environment) {
     const auto variable = [&](const char* name) -> std::filesystem::path {
@@ -11,3 +13,5 @@ std::filesystem::path ChooseSaveFolder(const EnvironmentLookup& environment) {
     if (auto home = variable("HOME"); !home.empty()) return home / ".local" / "share" / "Cratelune";
     return {};
 }
+
+}  // namespace eng

@@ -2,12 +2,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// The system calls a save goes through, one place for tests to make a step fail (a full disk,
+namespace eng {
+
+// The system calls a write goes through, one place for tests to make a step fail (a full disk,
 // a rename that never happens) or to plant something in the way. Each behaves like the POSIX
 // call of the same name.
-class SaveFileCalls {
+class FileCalls {
 public:
-    virtual ~SaveFileCalls() = default;
+    virtual ~FileCalls() = default;
 
     // Creates `path` for writing, readable by the player alone; fails with EEXIST when anything
     // is there already, a symlink included, so that nothing planted is ever written through.
@@ -16,5 +18,7 @@ public:
     virtual int Fsync(int fd);
     virtual int Rename(const char* from, const char* to);
 
-    static SaveFileCalls& System();
+    static FileCalls& System();
 };
+
+}  // namespace eng
