@@ -4,7 +4,7 @@
 #include "app/ScenarioRunner.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/progression/GameOverContinueMenuScript.h"
+#include "game/gameover/GameOverContinueMenuScript.h"
 #include "platform/headless/ScriptedAdService.h"
 
 void AddEndingCommands(ScenarioRunner& runner) {

@@ -9,7 +9,7 @@
 #include "app/ScenarioRunner.h"
 #include "engine/core/World.h"
 #include "game/achievements/GameObjectiveScript.h"
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverScript.h"
 #include "support/GameFixture.h"
 
 namespace {

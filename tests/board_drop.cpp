@@ -13,7 +13,7 @@
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ValidPlacementScript.h"
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverScript.h"
 #include "game/setup/UIKeeperScript.h"
 #include "support/BoxFixture.h"
 

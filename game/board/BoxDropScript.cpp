@@ -10,7 +10,7 @@
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/common/GridGeometry.h"
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverScript.h"
 
 namespace {
 EmptySpaceScript* Space(const SelectabilityGuruScript& sgs, int x, int y) {

@@ -12,9 +12,9 @@
 #include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/Modes.h"
+#include "game/gameover/GameOverScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
-#include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 

@@ -14,7 +14,7 @@
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"

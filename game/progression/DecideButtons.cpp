@@ -1,7 +1,7 @@
 #include "game/progression/DecideButtons.h"
 
 #include "game/common/AssetNames.h"
-#include "game/progression/GameOverContinueMenuScript.h"
+#include "game/gameover/GameOverContinueMenuScript.h"
 
 void DecideButtonScript::Answer(bool continueGame) {
     if (_GameOverContinueMenuScript) _GameOverContinueMenuScript->UnSummon(continueGame);

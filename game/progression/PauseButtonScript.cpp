@@ -6,7 +6,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/AssetNames.h"
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
 

@@ -10,6 +10,7 @@
 #include "game/gameover/CrateluneGameLootScript.h"
 #include "game/gameover/CrateluneGameOverScript.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
+#include "game/gameover/GameOverContinueMenuScript.h"
 #include "game/gameover/GameOverCrateluneButton.h"
 #include "game/gameover/GameOverHintScript.h"
 #include "game/gameover/GameOverModeScript.h"
@@ -18,7 +19,6 @@
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/progression/DecideButtons.h"
-#include "game/progression/GameOverContinueMenuScript.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/services/AdService.h"
 #include "game/achievements/GameObjectiveScript.h"
-#include "game/progression/GameOverContinueMenuScript.h"
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverContinueMenuScript.h"
+#include "game/gameover/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "platform/headless/ScriptedAdService.h"
 

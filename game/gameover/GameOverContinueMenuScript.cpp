@@ -1,4 +1,4 @@
-#include "game/progression/GameOverContinueMenuScript.h"
+#include "game/gameover/GameOverContinueMenuScript.h"
 
 #include <cstddef>
 #include <string>
@@ -12,12 +12,12 @@
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/SelectabilityGuruScript.h"
+#include "game/gameover/GameOverScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/MenuSprites.h"
 #include "game/presentation/TweenWait.h"
 #include "game/progression/DecideButtons.h"
-#include "game/progression/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/GameOverScript.h"
+#include "game/gameover/GameOverScript.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -18,10 +18,10 @@
 #include "game/common/AssetNames.h"
 #include "game/gameover/CrateluneGameLootScript.h"
 #include "game/gameover/CrateluneGameOverScript.h"
+#include "game/gameover/GameOverContinueMenuScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/presentation/TweenWait.h"
-#include "game/progression/GameOverContinueMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/BusyScript.h"
