@@ -24,17 +24,6 @@ constexpr int kTabHeight = Px(1.3f);
 constexpr int kBaseSide = Px(1.3f);
 constexpr float kStarRadius = 28.0f;
 
-Shape StarShape(Vec2 centre, float outer, float inner)
-{
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({centre.x + std::cos(a) * r, centre.y - std::sin(a) * r});
-    }
-    return Polygon(std::move(pts));
-}
-
 Canvas Tab(bool complete)
 {
     Canvas c(kTabWidth, kTabHeight);
@@ -92,7 +81,7 @@ Canvas StarBase(int stars)
                .light = WithAlpha(kRimLight, 0.7f), .shade = WithAlpha(kInk, 0.5f), .bevel = 6.0f,
                .shadow = WithAlpha(kBlack, 0.5f), .shadowOffset = {0.0f, 4.0f}, .shadowBlur = 6.0f});
     for (const Vec2 socket : Sockets(stars)) {
-        const Shape hole = Grow(StarShape(ToPixels(socket), kStarRadius, kStarRadius * 0.45f), 3.0f);
+        const Shape hole = Grow(Star(ToPixels(socket), kStarRadius, kStarRadius * 0.45f), 3.0f);
         DrawRecess(c, hole,
                    {.top = kWell, .bottom = kWellLow, .shadow = WithAlpha(kInk, 0.85f), .depth = 5.0f,
                     .lip = WithAlpha(kRimLight, 0.7f), .lipWidth = 2.0f});
@@ -117,7 +106,7 @@ Canvas CollectButton()
 
     const Vec2 at{mid.x, mid.y - 4.0f};
     c.Fill(Circle(at, 64.0f), Radial(at, 64.0f, WithAlpha(kWhite, 0.7f), WithAlpha(kWhite, 0.0f)));
-    const Shape star = Grow(StarShape(at, 56.0f, 24.0f), 2.0f);
+    const Shape star = Grow(Star(at, 56.0f, 24.0f), 2.0f);
     c.Fill(Move(star, {0.0f, 6.0f}), Solid(WithAlpha(Hex(0x8A5A10), 0.35f)), 10.0f);
     c.Fill(star, VerticalGradient(star, kWhite, kGoldLight));
     c.InnerEdge(star, {0.0f, -4.0f}, 4.0f, WithAlpha(kGold, 0.8f));

@@ -33,17 +33,6 @@ const CrateLook kCrates[7] = {
     {kGoldLight, kGold, kGoldDeep, Hex(0xFFF6D8), true, CrateLook::Emblem::Star, Hex(0xFFF6D8)},
 };
 
-Shape StarShape(Vec2 centre, float outer, float inner)
-{
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({centre.x + std::cos(a) * r, centre.y - std::sin(a) * r});
-    }
-    return Polygon(std::move(pts));
-}
-
 Shape SkullShape(Vec2 c)
 {
     const Shape head = Union(Circle({c.x, c.y - 3.0f}, 11.0f), RoundRect({c.x, c.y + 7.0f}, {7.0f, 5.0f}, 2.0f));
@@ -74,7 +63,7 @@ Canvas Crate(const CrateLook& look)
         c.Fill(Stroke({{12.0f, 50.0f}, {52.0f, 14.0f}}, 3.0f), Solid(WithAlpha(look.plank, 0.7f)));
     }
     if (look.emblem != CrateLook::Emblem::None) {
-        const Shape emblem = look.emblem == CrateLook::Emblem::Star ? StarShape(centre, 15.0f, 6.5f) : SkullShape(centre);
+        const Shape emblem = look.emblem == CrateLook::Emblem::Star ? Star(centre, 15.0f, 6.5f) : SkullShape(centre);
         c.Fill(Move(Grow(emblem, 2.0f), {0.0f, 1.5f}), Solid(WithAlpha(kInk, 0.7f)), 2.0f);
         c.Fill(emblem, Solid(look.emblemColour));
     }

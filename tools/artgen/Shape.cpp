@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "Math.h"
+
 #include <limits>
 #include <memory>
 #include <utility>
@@ -61,6 +63,17 @@ Shape RoundRectEdges(float x0, float y0, float x1, float y1, float radius)
 {
     return RoundRect({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, {std::abs(x1 - x0) * 0.5f, std::abs(y1 - y0) * 0.5f},
                      radius);
+}
+
+Shape Star(Vec2 centre, float outer, float inner)
+{
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        pts.push_back({centre.x + std::cos(a) * r, centre.y - std::sin(a) * r});
+    }
+    return Polygon(std::move(pts));
 }
 
 Shape Polygon(std::vector<Vec2> points)

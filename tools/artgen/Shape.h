@@ -26,6 +26,8 @@ Shape Ellipse(Vec2 centre, Vec2 radii);
 Shape RoundRect(Vec2 centre, Vec2 half, float radius);
 Shape RoundRectEdges(float x0, float y0, float x1, float y1, float radius);
 Shape Polygon(std::vector<Vec2> points);
+// A five-pointed star, point up, between radii `inner` and `outer`.
+Shape Star(Vec2 centre, float outer, float inner);
 // Rounded-end stroke through the points, of half thickness `radius`.
 Shape Stroke(std::vector<Vec2> points, float radius);
 
