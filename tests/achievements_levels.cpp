@@ -10,15 +10,19 @@
 #include "engine/core/Object.h"
 #include "engine/render/TextLabel.h"
 #include "game/achievements/AchievementMasterScript.h"
-#include "game/achievements/AchievementRankScript.h"
 #include "game/achievements/AchievementRanks.h"
+#include "game/achievements/AchievementRankScript.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/GlobalScript.h"
+#include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/scenes/TutorialTemplates.h"
 #include "game/setup/Master.h"
+#include "game/tutorial/ClassicQuickMessageScript.h"
+#include "game/tutorial/TutorialArrowScript.h"
 #include "support/EngineFixture.h"
 #include "support/TestSaveFolder.h"
 
@@ -29,10 +33,26 @@ enum Tab { Shapes, ClassicHiscore, Boxes, DiamondBoxes, Stages, OneBox, Diamonds
 
 int MaxAward(int tab) { return tab == Stages ? 6 : tab == DiamondsInOneRun ? 8 : 10; }
 
-// The app-wide object with the achievement master, saving into the test's own folder.
+// What one menu visit put on screen: the guidance message's text and where its arrows point.
+struct GuidanceMessage {
+    std::string Text;
+    std::vector<GuidanceArrow> Arrows;
+};
+
+// The app-wide object with the achievement master, saving into the test's own folder, in a scene
+// that can show quick messages.
 class AchievementTest : public EngineFixture {
 protected:
-    void SetUp() override { MakeAppWide(); }
+    void SetUp() override {
+        RegisterTutorialTemplates();
+        {
+            eng::World::Build build(World());
+            eng::Object* services = NewObject("Services");
+            services->AddComponent<Mover>();
+            services->AddComponent<Flickbook>();
+        }
+        MakeAppWide();
+    }
 
     void MakeAppWide() {
         {
@@ -90,11 +110,14 @@ protected:
         if (shown % 2) A().TABSortStarCollects(tab);
     }
     static std::vector<GuidanceMessage> Visit() {
-        std::vector<GuidanceMessage> shown;
-        A().ShowGuidanceMessage = [&shown](const GuidanceMessage& m) { shown.push_back(m); };
+        const ClassicQuickMessageScript* before = A()._ClassicQuickMessageScript.get();
         A().CreateRelevantMessage();
-        A().ShowGuidanceMessage = nullptr;
-        return shown;
+        const ClassicQuickMessageScript* now = A()._ClassicQuickMessageScript.get();
+        if (!now || now == before) return {};
+        GuidanceMessage shown{now->Message(), {}};
+        for (const eng::Ref<TutorialArrowScript>& arrow : now->TutorialArrowScripts)
+            shown.Arrows.push_back({arrow->Destination, arrow->EulerZ});
+        return {shown};
     }
 
     eng::Object* app_ = nullptr;
@@ -354,7 +377,6 @@ class AchievementBadgeTest : public AchievementTest {
 protected:
     AchievementRankScript* MakeBadge() {
         eng::World::Build build(World());
-        NewObject("Services")->AddComponent<Mover>();
         eng::Object* badge = NewObject("Badge");
         NewObject("StarCount", badge)->AddComponent<eng::TextLabel>();
         NewObject("Rank", badge)->AddComponent<eng::TextLabel>()->Colour = designed;

@@ -12,6 +12,7 @@
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/setup/Master.h"
+#include "game/tutorial/ClassicQuickMessageScript.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ using AMS = AchievementMasterScript;
 
 // A full progress bar: 32 grid steps.
 constexpr float kFullBarLength = 256.0f / 23.0f;
+// Guidance messages are made off screen, then fly in wrapped to narrow lines.
+constexpr eng::Vec3 kGuidanceStart{-5, -5, 0};
+constexpr int kGuidanceLineLength = 15;
 
 bool IsTab(int TabInt) { return TabInt >= 0 && TabInt < AMS::kNumberOfAchievements; }
 bool IsOdd(int award) { return award % 2 != 0; }
@@ -183,12 +187,17 @@ void AMS::CreateRelevantMessage() {
     }
 }
 
-void AMS::CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec, std::vector<GuidanceArrow> Arrows) {
-    GuidanceMessage message{Master::FixStringLineLength(MenuText, 15), DestinationVec, std::move(Arrows)};
-    if (ShowGuidanceMessage)
-        ShowGuidanceMessage(message);
-    else
-        eng::Log::Debug("Guidance message with nowhere to show it: " + message.Text);
+void AMS::CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec,
+                         const std::vector<GuidanceArrow>& Arrows) {
+    if (_ClassicQuickMessageScript) _ClassicQuickMessageScript->ManuallyDestroy();
+    _ClassicQuickMessageScript = ClassicQuickMessageScript::CreateFrom(QuickMessageGO, kGuidanceStart);
+    if (!_ClassicQuickMessageScript) {
+        eng::Log::Debug("Guidance message with nowhere to show it: " + MenuText);
+        return;
+    }
+    _ClassicQuickMessageScript->CreateMessageAtSetPoint(Master::FixStringLineLength(MenuText, kGuidanceLineLength),
+                                                        DestinationVec, true);
+    for (const GuidanceArrow& arrow : Arrows) _ClassicQuickMessageScript->AddArrow(arrow.Position, arrow.ZEuler);
 }
 
 double AMS::Measure(int TabInt) const {

@@ -1,29 +1,23 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "game/achievements/AchievementUnlocks.h"
 #include "game/common/AssetNames.h"
 
+class ClassicQuickMessageScript;
 class GlobalScript;
 
 // One pointer of a guidance message: where it sits and its turn about z, in degrees.
 struct GuidanceArrow {
     eng::Vec3 Position;
     float ZEuler = 0;
-};
-
-// A guidance message as handed to the main menu's quick message: text already wrapped.
-struct GuidanceMessage {
-    std::string Text;
-    eng::Vec3 Position;
-    std::vector<GuidanceArrow> Arrows;
 };
 
 // App-wide keeper of the ten achievements: per achievement a shown counter S (stars collected,
@@ -39,6 +33,9 @@ public:
     eng::SpriteSet BaseTabSprites;
     eng::SpriteSet EmptyStarBaseSprites;
     const eng::Sprite* StarCompleteSprite = nullptr;
+    std::string QuickMessageGO = AssetNames::Templates::QuickMessageGO;
+    // The guidance message now on screen, if any.
+    eng::Ref<ClassicQuickMessageScript> _ClassicQuickMessageScript;
     std::string CollectAchievementPE = AssetNames::Templates::CollectAchievementStarPE;
 
     std::int32_t ShapesPlayedAwardInt = 0;
@@ -62,10 +59,6 @@ public:
     std::int32_t INTERNALTotalPointsAwardInt = 0;
     std::int32_t INTERNALMarathonHiSccoreAwardInt = 0;
     std::int32_t INTERNALTotalTimeInMarathonGamesInt = 0;
-
-    // Where guidance messages go on screen (the main menu's quick message). Without one the
-    // sequence still advances and saves; the message is only logged.
-    std::function<void(const GuidanceMessage&)> ShowGuidanceMessage;
 
     // Counters by TabInt (0..9); 8 for any other TabInt.
     int GetAwardInt(int TabInt) const;
@@ -96,9 +89,12 @@ public:
     // Whether the main menu (or its cosmetics screen) offers the feature now.
     bool IsFeatureOffered(MenuFeature feature) const;
 
-    // The next guidance message of the main menu, if one is due.
+    // The next guidance message of the main menu, if one is due, shown in a quick message of the
+    // current scene. Where the scene cannot show one the sequence still advances and saves.
     void CreateRelevantMessage();
-    void CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec, std::vector<GuidanceArrow> Arrows);
+    // Replaces the guidance message on screen by this one, wrapped, removed by one tap.
+    void CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec,
+                        const std::vector<GuidanceArrow>& Arrows);
 
 protected:
     void Created() override;

@@ -32,6 +32,8 @@ inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
 inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
 inline constexpr const char* TestAdBackdrop = "Sprites/UIStuff/TestAd/Backdrop";
 inline constexpr const char* TestAdButton = "Sprites/UIStuff/TestAd/Button";
+// The quick message's speech box, drawn sliced to fit its text.
+inline constexpr const char* QuickMessageBox = "Sprites/ClassicSprites/QuickMessage/Box";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -98,6 +100,8 @@ inline constexpr const char* ContinueButtonSprites = "Sprites/Buttons/ContinueBu
 inline constexpr const char* GiveUpButtonSprites = "Sprites/Buttons/GiveUpButtonSprites";
 inline constexpr const char* GameOverPlayAgainSprites = "Sprites/Buttons/GameOverPlayAgainSprites";
 inline constexpr const char* GameOverMenuSprites = "Sprites/Buttons/GameOverMenuSprites";
+// A pointer of the guidance messages, pointing up at no rotation; frames of its nudge.
+inline constexpr const char* Arrow = "Sprites/ClassicSprites/Arrow";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
 }  // namespace SpriteSets
@@ -203,6 +207,8 @@ inline constexpr const char* GameOverButtonSelectionGO = "Prefabs/CratelunePrefa
 inline constexpr const char* GameOverButtonGO = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonGO";
 inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameOver/AchievementStarPE";
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
+inline constexpr const char* QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMessageGO";
+inline constexpr const char* ArrowGO = "Prefabs/CratelunePrefabs/ArrowGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -228,6 +234,7 @@ inline constexpr std::array AllSprites{
     Sprites::NameEntryButton,
     Sprites::TestAdBackdrop,
     Sprites::TestAdButton,
+    Sprites::QuickMessageBox,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -289,6 +296,7 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::GiveUpButtonSprites,
     SpriteSets::GameOverPlayAgainSprites,
     SpriteSets::GameOverMenuSprites,
+    SpriteSets::Arrow,
     SpriteSets::TestCount10,
 };
 
@@ -347,6 +355,8 @@ inline constexpr std::array AllTemplates{
     Templates::GameOverButtonGO,
     Templates::AchievementStarPE,
     Templates::HiScorePE,
+    Templates::QuickMessageGO,
+    Templates::ArrowGO,
 };
 
 }  // namespace AssetNames

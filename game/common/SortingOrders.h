@@ -28,6 +28,10 @@ inline constexpr int ShapeTileFace = 11;
 inline constexpr int ObjectivePanel = 14;
 inline constexpr int ObjectiveTickBox = 15;
 inline constexpr int ObjectiveText = 16;
+// Quick messages speak over the board and the menus; their arrows lie over the box they fly from.
+inline constexpr int QuickMessageBox = 15;
+inline constexpr int QuickMessageText = 16;
+inline constexpr int QuickMessageArrow = 17;
 inline constexpr int Effects = 20;
 inline constexpr int Banner = 25;
 inline constexpr int BannerText = 26;

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// Every quick message of the scene as a JSON array, oldest first: its text (without the tap
+// prompt), what it shows now, its position, box size and scale, whether it has arrived and
+// whether it is leaving, and its arrows (position and turn now, where they were sent).
+std::string DescribeQuickMessages();
