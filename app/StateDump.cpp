@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Json.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
@@ -49,7 +49,7 @@ std::string Spaces(const SelectabilityGuruScript& sgs) {
                 continue;
             }
             const SingleBoxScript* tile = s->GetSBSOccupying();
-            Json j;
+            eng::Json j;
             j.Bool("occupied", s->Occupied).Bool("boxed", s->Boxed).Bool("anchor", s->HoldsBigBox);
             j.Number("value", tile ? tile->ValueReference : 0);
             out += j.Close();
@@ -91,7 +91,7 @@ std::string Slots(const NextShapeCreatorScript* creator) {
             out += "null";
             continue;
         }
-        Json j;
+        eng::Json j;
         j.Number("shape", record->GetShapeReference()).Raw("values", Grid(record->GetIntValues()));
         out += j.Close();
     }
@@ -105,7 +105,7 @@ std::string Belt(const ConveyorBeltScript* belt) {
         const auto& record = box ? box->GetShapeValueClassInt() : nullptr;
         shapes += record ? std::to_string(record->GetShapeReference()) : "null";
     }
-    Json j;
+    eng::Json j;
     j.Number("count", belt->BoxCount()).Raw("shapes", shapes + "]");
     return j.Close();
 }
@@ -118,7 +118,7 @@ std::string Boxes(const BoxCheckerScript* checker) {
         if (out.size() > 1) out += ',';
         const BigBoxTextClass& value = box->GetBigBoxTextClass();
         const Vec2Int anchor = box->GetCoordVec2();
-        Json j;
+        eng::Json j;
         j.Raw("anchor", List({anchor.x, anchor.y}));
         j.Number("width", box->Width).Number("height", box->Height).String("name", box->GetBigBoxName());
         j.Number("value", value.GetBoxScore())
@@ -132,12 +132,12 @@ std::string Boxes(const BoxCheckerScript* checker) {
 
 // Game over as far as it has come: the offer, then the panels with what they read.
 std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
-    Json j;
+    eng::Json j;
     const auto* gameOver = world.FindComponent<GameOverScript>();
     j.Bool("occurring", gameOver && gameOver->GameOverOccuring);
     j.Bool("continueAvailable", skill && skill->ContinueAvailable);
     if (const auto* offer = world.FindComponent<GameOverContinueMenuScript>()) {
-        Json o;
+        eng::Json o;
         o.Bool("busy", offer->Busy).Bool("waitingForAd", offer->WaitingForAd);
         j.Raw("offer", o.Close());
     } else {
@@ -147,7 +147,7 @@ std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
     const auto* hint = world.FindComponent<GameOverHintScript>();
     const auto* buttons = world.FindComponent<GameOverButtonSelectionScript>();
     if (scores || hint || buttons) {
-        Json p;
+        eng::Json p;
         p.Bool("title", world.FindComponent<GameOverModeScript>() != nullptr);
         p.String("score", scores && scores->ScoreTM ? scores->ScoreTM->Text : "");
         p.String("hiscore", scores && scores->HiScoreTM ? scores->HiScoreTM->Text : "");
@@ -162,7 +162,7 @@ std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
 
 std::string Pause(const eng::World& world) {
     const auto* menu = world.FindComponent<PauseMenuScript>();
-    Json j;
+    eng::Json j;
     j.Bool("menu", menu != nullptr).Bool("busy", menu && menu->Busy);
     j.Bool("button", world.FindComponent<BasicPauseButtonScript>() != nullptr);
     return j.Close();
@@ -174,7 +174,7 @@ std::string DumpState() {
     eng::World& world = eng::World::Current();
     const auto* skill = world.FindComponent<SkillScalerScript>();
     const auto* busy = world.FindComponent<BusyScript>();
-    Json j;
+    eng::Json j;
     j.String("scene", eng::SceneManager::ActiveScene());
     j.String("mode", Master::Instance ? Master::Instance->ModeSetForGame : "");
     if (skill) {

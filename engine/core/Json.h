@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+
 // A flat JSON object written field by field.
 class Json {
 public:
@@ -17,3 +19,5 @@ private:
     void Key(std::string_view key);
     std::string text_ = "{";
 };
+
+}  // namespace eng

@@ -1,7 +1,9 @@
-#include "app/Json.h"
+#include "engine/core/Json.h"
 
 #include <cmath>
 #include <cstdio>
+
+namespace eng {
 
 std::string Json::Quote(std::string_view text) {
     std::string out = "\"";
@@ -55,3 +57,5 @@ Json& Json::Raw(std::string_view key, std::string_view json) {
     text_ += json;
     return *this;
 }
+
+}  // namespace eng
