@@ -23,37 +23,32 @@ std::string Json::Quote(std::string_view text) {
     return out + "\"";
 }
 
+std::string Json::NumberValue(double value) {
+    if (!std::isfinite(value)) return "null";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", value);
+    return buf;
+}
+
 void Json::Key(std::string_view key) {
     if (text_.size() > 1) text_ += ',';
     text_ += Quote(key) + ":";
 }
 
-Json& Json::Number(std::string_view key, double value) {
-    Key(key);
-    if (!std::isfinite(value)) {
-        text_ += "null";
-        return *this;
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", value);
-    text_ += buf;
-    return *this;
-}
+Json& Json::Number(std::string_view key, double value) { return Raw(key, NumberValue(value)); }
 
-Json& Json::Bool(std::string_view key, bool value) {
-    Key(key);
-    text_ += value ? "true" : "false";
-    return *this;
-}
+Json& Json::Bool(std::string_view key, bool value) { return Raw(key, BoolValue(value)); }
 
-Json& Json::String(std::string_view key, std::string_view value) {
-    Key(key);
-    text_ += Quote(value);
-    return *this;
-}
+Json& Json::String(std::string_view key, std::string_view value) { return Raw(key, Quote(value)); }
 
 Json& Json::Raw(std::string_view key, std::string_view json) {
     Key(key);
+    text_ += json;
+    return *this;
+}
+
+JsonList& JsonList::Raw(std::string_view json) {
+    if (text_.size() > 1) text_ += ',';
     text_ += json;
     return *this;
 }

@@ -1,10 +1,11 @@
-#include "app/StateDump.h"
+#include "game/scenes/ReportSections.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
@@ -35,109 +36,113 @@
 
 namespace {
 
+using eng::Json;
+using eng::JsonList;
+
 // spaces[x][y], as the grid is indexed; null for a space not built yet or gone with the game.
 std::string Spaces(const SelectabilityGuruScript& sgs) {
-    std::string out = "[";
+    JsonList columns;
     for (int x = 0; x < Grid::Size; ++x) {
-        if (x) out += ',';
-        out += '[';
+        JsonList column;
         for (int y = 0; y < Grid::Size; ++y) {
-            if (y) out += ',';
             const EmptySpaceScript* s = sgs.EmptySpaceSczs[x][y].get();
             if (!s) {
-                out += "null";
+                column.Raw("null");
                 continue;
             }
             const SingleBoxScript* tile = s->GetSBSOccupying();
-            eng::Json j;
+            Json j;
             j.Bool("occupied", s->Occupied).Bool("boxed", s->Boxed).Bool("anchor", s->HoldsBigBox);
             j.Number("value", tile ? tile->ValueReference : 0);
-            out += j.Close();
+            column.Raw(j.Close());
         }
-        out += "]";
+        columns.Raw(column.Close());
     }
-    return out + "]";
+    return columns.Close();
 }
 
 std::string List(const std::vector<int>& numbers) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i) out += ',';
-        out += std::to_string(numbers[i]);
-    }
-    out += ']';
-    return out;
+    JsonList out;
+    for (const int n : numbers) out.Number(n);
+    return out.Close();
 }
 
 // A value grid as rows [x][y], the way ShapeGrid is indexed.
 std::string Grid(const ShapeGrid& g) {
-    std::string out = "[";
+    JsonList columns;
     for (int x = 0; x < g.Width(); ++x) {
-        std::vector<int> column;
-        for (int y = 0; y < g.Height(); ++y) column.push_back(g.At(x, y));
-        if (x) out += ',';
-        out += List(column);
+        JsonList column;
+        for (int y = 0; y < g.Height(); ++y) column.Number(g.At(x, y));
+        columns.Raw(column.Close());
     }
-    return out + "]";
+    return columns.Close();
 }
 
-std::string Slots(const NextShapeCreatorScript* creator) {
-    std::string out = "[";
-    for (std::size_t i = 0; creator && i < creator->_PlayableShapeScripts.size(); ++i) {
-        if (i) out += ',';
-        const PlayableShapeScript* shape = creator->_PlayableShapeScripts[i].get();
+std::string Slots(const NextShapeCreatorScript& creator) {
+    JsonList out;
+    for (const auto& slot : creator._PlayableShapeScripts) {
+        const PlayableShapeScript* shape = slot.get();
         const auto& record = shape ? shape->_ShapeValueIntClass : nullptr;
         if (!record) {
-            out += "null";
+            out.Raw("null");
             continue;
         }
-        eng::Json j;
+        Json j;
         j.Number("shape", record->GetShapeReference()).Raw("values", Grid(record->GetIntValues()));
-        out += j.Close();
+        out.Raw(j.Close());
     }
-    return out + "]";
+    return out.Close();
 }
 
-std::string Belt(const ConveyorBeltScript* belt) {
-    std::string shapes = "[";
-    for (const auto& box : belt->_ConveyorBoxScripts) {
-        if (shapes.size() > 1) shapes += ',';
+std::string Belt(const ConveyorBeltScript& belt) {
+    JsonList shapes;
+    for (const auto& box : belt._ConveyorBoxScripts) {
         const auto& record = box ? box->GetShapeValueClassInt() : nullptr;
-        shapes += record ? std::to_string(record->GetShapeReference()) : "null";
+        if (record)
+            shapes.Number(record->GetShapeReference());
+        else
+            shapes.Raw("null");
     }
-    eng::Json j;
-    j.Number("count", belt->BoxCount()).Raw("shapes", shapes + "]");
+    Json j;
+    j.Number("count", belt.BoxCount()).Raw("shapes", shapes.Close());
     return j.Close();
 }
 
-std::string Boxes(const BoxCheckerScript* checker) {
-    std::string out = "[";
-    for (const auto& entry : checker->BigBoxList) {
+std::string Boxes(const BoxCheckerScript& checker) {
+    JsonList out;
+    for (const auto& entry : checker.BigBoxList) {
         BigBoxScript* box = entry.get();
         if (!box) continue;
-        if (out.size() > 1) out += ',';
         const BigBoxTextClass& value = box->GetBigBoxTextClass();
         const Vec2Int anchor = box->GetCoordVec2();
-        eng::Json j;
+        Json j;
         j.Raw("anchor", List({anchor.x, anchor.y}));
         j.Number("width", box->Width).Number("height", box->Height).String("name", box->GetBigBoxName());
         j.Number("value", value.GetBoxScore())
             .Number("basePoints", value.BasePoints)
             .Raw("multipliers", List(value.OtherMultipliers));
         j.String("tier", box->Tier().name);
-        out += j.Close();
+        out.Raw(j.Close());
     }
-    return out + "]";
+    return out.Close();
+}
+
+// The game's sections stand in a game scene and in what is left of one once it is over.
+bool InAGame() {
+    const eng::World& world = eng::World::Current();
+    return world.FindComponent<SkillScalerScript>() || world.FindComponent<CrateluneGameOverScript>();
 }
 
 // Game over as far as it has come: the offer, then the panels with what they read.
-std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
-    eng::Json j;
+std::string GameOver() {
+    const eng::World& world = eng::World::Current();
+    const auto* skill = world.FindComponent<SkillScalerScript>();
+    Json j;
     const auto* gameOver = world.FindComponent<GameOverScript>();
     j.Bool("occurring", gameOver && gameOver->GameOverOccuring);
     j.Bool("continueAvailable", skill && skill->ContinueAvailable);
     if (const auto* offer = world.FindComponent<GameOverContinueMenuScript>()) {
-        eng::Json o;
+        Json o;
         o.Bool("busy", offer->Busy).Bool("waitingForAd", offer->WaitingForAd);
         j.Raw("offer", o.Close());
     } else {
@@ -147,7 +152,7 @@ std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
     const auto* hint = world.FindComponent<GameOverHintScript>();
     const auto* buttons = world.FindComponent<GameOverButtonSelectionScript>();
     if (scores || hint || buttons) {
-        eng::Json p;
+        Json p;
         p.Bool("title", world.FindComponent<GameOverModeScript>() != nullptr);
         p.String("score", scores && scores->ScoreTM ? scores->ScoreTM->Text : "");
         p.String("hiscore", scores && scores->HiScoreTM ? scores->HiScoreTM->Text : "");
@@ -160,9 +165,10 @@ std::string GameOver(const eng::World& world, const SkillScalerScript* skill) {
     return j.Close();
 }
 
-std::string Pause(const eng::World& world) {
+std::string Pause() {
+    const eng::World& world = eng::World::Current();
     const auto* menu = world.FindComponent<PauseMenuScript>();
-    eng::Json j;
+    Json j;
     j.Bool("menu", menu != nullptr).Bool("busy", menu && menu->Busy);
     j.Bool("button", world.FindComponent<BasicPauseButtonScript>() != nullptr);
     return j.Close();
@@ -170,30 +176,32 @@ std::string Pause(const eng::World& world) {
 
 }  // namespace
 
-std::string DumpState() {
-    eng::World& world = eng::World::Current();
-    const auto* skill = world.FindComponent<SkillScalerScript>();
-    const auto* busy = world.FindComponent<BusyScript>();
-    eng::Json j;
-    j.String("scene", eng::SceneManager::ActiveScene());
-    j.String("mode", Master::Instance ? Master::Instance->ModeSetForGame : "");
-    if (skill) {
-        j.Number("level", skill->CurrentLevel);
-        j.Bool("GameInMotion", skill->GameInMotion).Bool("GamePaused", skill->GamePaused);
-    }
-    if (const auto* leveling = world.FindComponent<ClassicInGameLevelingScript>())
-        j.Number("ClassicLevel", leveling->ClassicLevel);
-    if (busy) j.Bool("BUSY", busy->BUSY);
-    if (const auto* counters = world.FindComponent<GameObjectiveScript>())
-        j.Number("shapesPlayed", counters->GetShapesPlayed());
-    if (const auto* score = world.FindComponent<ScoreScript>()) j.Number("score", score->ActualScore);
-    if (const auto* checker = world.FindComponent<BoxCheckerScript>()) j.Raw("boxes", Boxes(checker));
-    if (const auto* sgs = world.FindComponent<SelectabilityGuruScript>()) j.Raw("spaces", Spaces(*sgs));
-    if (const auto* creator = world.FindComponent<NextShapeCreatorScript>()) j.Raw("slots", Slots(creator));
-    if (const auto* belt = world.FindComponent<ConveyorBeltScript>()) j.Raw("belt", Belt(belt));
-    if (skill || world.FindComponent<CrateluneGameOverScript>()) {
-        j.Raw("gameOver", GameOver(world, skill));
-        j.Raw("pause", Pause(world));
-    }
-    return j.Close();
+void RegisterReportSections() {
+    eng::StateReport& report = eng::StateReport::Get();
+    report.Register(100, "scene", [] { return Json::Quote(eng::SceneManager::ActiveScene()); });
+    report.Register(200, "mode", [] { return Json::Quote(Master::Instance ? Master::Instance->ModeSetForGame : ""); });
+    report.RegisterFor<SkillScalerScript>(300, "level",
+                                          [](const auto& s) { return Json::NumberValue(s.CurrentLevel); });
+    report.RegisterFor<SkillScalerScript>(400, "GameInMotion",
+                                          [](const auto& s) { return Json::BoolValue(s.GameInMotion); });
+    report.RegisterFor<SkillScalerScript>(500, "GamePaused",
+                                          [](const auto& s) { return Json::BoolValue(s.GamePaused); });
+    report.RegisterFor<ClassicInGameLevelingScript>(600, "ClassicLevel",
+                                                    [](const auto& l) { return Json::NumberValue(l.ClassicLevel); });
+    report.RegisterFor<BusyScript>(700, "BUSY", [](const auto& b) { return Json::BoolValue(b.BUSY); });
+    report.RegisterFor<GameObjectiveScript>(800, "shapesPlayed",
+                                            [](const auto& c) { return Json::NumberValue(c.GetShapesPlayed()); });
+    report.RegisterFor<ScoreScript>(900, "score", [](const auto& s) { return Json::NumberValue(s.ActualScore); });
+    report.RegisterFor<BoxCheckerScript>(1000, "boxes", Boxes);
+    report.RegisterFor<SelectabilityGuruScript>(1100, "spaces", Spaces);
+    report.RegisterFor<NextShapeCreatorScript>(1200, "slots", Slots);
+    report.RegisterFor<ConveyorBeltScript>(1300, "belt", Belt);
+    report.Register(1400, "gameOver", []() -> std::optional<std::string> {
+        if (!InAGame()) return std::nullopt;
+        return GameOver();
+    });
+    report.Register(1500, "pause", []() -> std::optional<std::string> {
+        if (!InAGame()) return std::nullopt;
+        return Pause();
+    });
 }
