@@ -1,7 +1,6 @@
 #include "game/scenes/ReportSections.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
@@ -10,9 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoardReport.h"
-#include "game/boxes/BigBoxScript.h"
-#include "game/boxes/BoxCheckerScript.h"
-#include "game/boxes/ScoreScript.h"
+#include "game/boxes/BoxesReport.h"
 #include "game/gameover/CrateluneGameOverScript.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
 #include "game/gameover/GameOverHintScript.h"
@@ -30,32 +27,6 @@
 namespace {
 
 using eng::Json;
-using eng::JsonList;
-
-std::string List(const std::vector<int>& numbers) {
-    JsonList out;
-    for (const int n : numbers) out.Number(n);
-    return out.Close();
-}
-
-std::string Boxes(const BoxCheckerScript& checker) {
-    JsonList out;
-    for (const auto& entry : checker.BigBoxList) {
-        BigBoxScript* box = entry.get();
-        if (!box) continue;
-        const BigBoxTextClass& value = box->GetBigBoxTextClass();
-        const Vec2Int anchor = box->GetCoordVec2();
-        Json j;
-        j.Raw("anchor", List({anchor.x, anchor.y}));
-        j.Number("width", box->Width).Number("height", box->Height).String("name", box->GetBigBoxName());
-        j.Number("value", value.GetBoxScore())
-            .Number("basePoints", value.BasePoints)
-            .Raw("multipliers", List(value.OtherMultipliers));
-        j.String("tier", box->Tier().name);
-        out.Raw(j.Close());
-    }
-    return out.Close();
-}
 
 // The game's sections stand in a game scene and in what is left of one once it is over.
 bool InAGame() {
@@ -108,6 +79,7 @@ std::string Pause() {
 
 void RegisterReportSections() {
     RegisterBoardReport();
+    RegisterBoxesReport();
     eng::StateReport& report = eng::StateReport::Get();
     report.Register(100, "scene", [] { return Json::Quote(eng::SceneManager::ActiveScene()); });
     report.Register(200, "mode", [] { return Json::Quote(Master::Instance ? Master::Instance->ModeSetForGame : ""); });
@@ -122,8 +94,6 @@ void RegisterReportSections() {
     report.RegisterFor<BusyScript>(700, "BUSY", [](const auto& b) { return Json::BoolValue(b.BUSY); });
     report.RegisterFor<GameObjectiveScript>(800, "shapesPlayed",
                                             [](const auto& c) { return Json::NumberValue(c.GetShapesPlayed()); });
-    report.RegisterFor<ScoreScript>(900, "score", [](const auto& s) { return Json::NumberValue(s.ActualScore); });
-    report.RegisterFor<BoxCheckerScript>(1000, "boxes", Boxes);
     report.Register(1400, "gameOver", []() -> std::optional<std::string> {
         if (!InAGame()) return std::nullopt;
         return GameOver();
