@@ -7,7 +7,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
-#include "game/achievements/GameObjectiveScript.h"
+#include "game/achievements/AchievementsReport.h"
 #include "game/board/BoardReport.h"
 #include "game/boxes/BoxesReport.h"
 #include "game/gameover/CrateluneGameOverScript.h"
@@ -78,6 +78,7 @@ std::string Pause() {
 }  // namespace
 
 void RegisterReportSections() {
+    RegisterAchievementsReport();
     RegisterBoardReport();
     RegisterBoxesReport();
     eng::StateReport& report = eng::StateReport::Get();
@@ -92,8 +93,6 @@ void RegisterReportSections() {
     report.RegisterFor<ClassicInGameLevelingScript>(600, "ClassicLevel",
                                                     [](const auto& l) { return Json::NumberValue(l.ClassicLevel); });
     report.RegisterFor<BusyScript>(700, "BUSY", [](const auto& b) { return Json::BoolValue(b.BUSY); });
-    report.RegisterFor<GameObjectiveScript>(800, "shapesPlayed",
-                                            [](const auto& c) { return Json::NumberValue(c.GetShapesPlayed()); });
     report.Register(1400, "gameOver", []() -> std::optional<std::string> {
         if (!InAGame()) return std::nullopt;
         return GameOver();
