@@ -6,15 +6,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
-#include "engine/render/TextLabel.h"
 #include "game/achievements/AchievementsReport.h"
 #include "game/board/BoardReport.h"
 #include "game/boxes/BoxesReport.h"
 #include "game/gameover/CrateluneGameOverScript.h"
-#include "game/gameover/GameOverButtonSelectionScript.h"
-#include "game/gameover/GameOverHintScript.h"
-#include "game/gameover/GameOverModeScript.h"
-#include "game/gameover/GameOverScoresScript.h"
+#include "game/gameover/GameOverReport.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/GameOverContinueMenuScript.h"
 #include "game/progression/GameOverScript.h"
@@ -34,7 +30,7 @@ bool InAGame() {
     return world.FindComponent<SkillScalerScript>() || world.FindComponent<CrateluneGameOverScript>();
 }
 
-// Game over as far as it has come: the offer, then the panels with what they read.
+// Game over as far as it has come: the offer, then the panels.
 std::string GameOver() {
     const eng::World& world = eng::World::Current();
     const auto* skill = world.FindComponent<SkillScalerScript>();
@@ -49,20 +45,7 @@ std::string GameOver() {
     } else {
         j.Raw("offer", "null");
     }
-    const auto* scores = world.FindComponent<GameOverScoresScript>();
-    const auto* hint = world.FindComponent<GameOverHintScript>();
-    const auto* buttons = world.FindComponent<GameOverButtonSelectionScript>();
-    if (scores || hint || buttons) {
-        Json p;
-        p.Bool("title", world.FindComponent<GameOverModeScript>() != nullptr);
-        p.String("score", scores && scores->ScoreTM ? scores->ScoreTM->Text : "");
-        p.String("hiscore", scores && scores->HiScoreTM ? scores->HiScoreTM->Text : "");
-        p.String("hint", hint && hint->HintTM ? hint->HintTM->Text : "");
-        p.Bool("buttonsReady", buttons && !buttons->Busy);
-        j.Raw("panels", p.Close());
-    } else {
-        j.Raw("panels", "null");
-    }
+    j.Raw("panels", DescribeGameOverPanels());
     return j.Close();
 }
 
