@@ -7,10 +7,10 @@
 #include <iostream>
 
 #include "app/Game.h"
-#include "app/Json.h"
 #include "app/ScenarioRunner.h"
 #include "app/SimulateRun.h"
 #include "engine/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/setup/Master.h"
@@ -64,7 +64,7 @@ int RunHeadless(const Options& options, const std::string& assets) {
     for (long i = 0; i < options.frames && !engine.QuitRequested(); ++i) engine.RunFrame();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    Json out;
+    eng::Json out;
     out.Number("frames", static_cast<double>(eng::Time::FrameCount()));
     out.Number("simulated_seconds", eng::Time::Now());
     out.Number("wall_seconds", wall);

@@ -1,9 +1,9 @@
 #include <ostream>
 #include <variant>
 
-#include "app/Json.h"
 #include "app/ScenarioArgs.h"
 #include "app/ScenarioRunner.h"
+#include "engine/core/Json.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataMembers.h"
 #include "game/persistence/DorvelDataReader.h"
@@ -11,7 +11,7 @@
 namespace {
 
 std::string RecordJson(const DorvelData& record) {
-    Json out;
+    eng::Json out;
     for (const DorvelMember& member : kDorvelMembers) {
         std::visit(
             [&](auto field) {

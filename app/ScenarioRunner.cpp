@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "app/ScenarioArgs.h"
-#include "app/StateDump.h"
-#include "engine/core/SceneManager.h"
 #include "engine/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateReport.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/SelectabilityGuruScript.h"
@@ -117,7 +117,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     AddRecordCommands(*this, out_);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
-        out_ << DumpState() << std::endl;  // a driving program reads it at once
+        out_ << eng::StateReport::Get().Write() << std::endl;  // a driving program reads it at once
         return true;
     });
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/Json.h"
 #include "engine/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -78,9 +78,9 @@ private:
 };
 
 std::string GameLine(long index, std::uint64_t seed, const SimulatedGame& game) {
-    Json tiers;
+    eng::Json tiers;
     for (const BoxTier& tier : kBoxTiers) tiers.Number(tier.name, game.boxesByTier[tier.Index()]);
-    Json out;
+    eng::Json out;
     out.Number("game", static_cast<double>(index));
     out.String("seed", std::to_string(seed));
     out.Number("score", game.score);
@@ -132,7 +132,7 @@ int RunSimulation(const Options& options, const std::string& assets) {
         std::fflush(stdout);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Json summary;
+    eng::Json summary;
     summary.Number("games", static_cast<double>(options.simulate));
     summary.String("mode", options.mode);
     summary.String("seed", std::to_string(options.seed));

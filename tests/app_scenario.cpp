@@ -5,6 +5,7 @@
 #include <streambuf>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ScenarioRunner.h"
 #include "engine/core/World.h"
@@ -195,6 +196,39 @@ TEST_F(Scenario, CommandsRefuseWhatIsNotThere) {
 TEST_F(Scenario, TheDumpShowsNoGridWhereNoneStands) {
     EXPECT_TRUE(Has(Play("settle 900\ndump\n"), "\"spaces\":[[{\"occupied\":false"));
     EXPECT_FALSE(Has(Play("scene NameSortScene\ndump\n"), "\"spaces\""));
+}
+
+// The keys of a dump's top level object, in the order written.
+std::vector<std::string> TopLevelKeys(const std::string& json) {
+    std::vector<std::string> keys;
+    int depth = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') ++depth;
+        if (c == '}' || c == ']') --depth;
+        if (c != '"') continue;
+        std::string text;
+        for (++i; i < json.size() && json[i] != '"'; ++i) text += json[i] == '\\' ? json[++i] : json[i];
+        if (depth == 1 && i + 1 < json.size() && json[i + 1] == ':') keys.push_back(text);
+    }
+    return keys;
+}
+
+// Each part of the game adds its own sections; together they keep one order, each key once.
+TEST_F(Scenario, TheDumpKeepsItsKeysInTheirOrder) {
+    const std::vector<std::string> inAGame = {"scene",        "mode",  "level",        "GameInMotion", "GamePaused",
+                                              "ClassicLevel", "BUSY",  "shapesPlayed", "score",        "boxes",
+                                              "spaces",       "slots", "belt",         "gameOver",     "pause"};
+    EXPECT_EQ(TopLevelKeys(Play("settle 900\ndump\n")), inAGame);
+
+    World().FindComponent<GameOverScript>()->StartGameOver();  // too few shapes for a continue
+    const std::vector<std::string> overWithItsPanels = {
+        "scene",        "mode",  "level",  "GameInMotion", "GamePaused", "ClassicLevel", "BUSY",
+        "shapesPlayed", "boxes", "spaces", "slots",        "gameOver",   "pause"};
+    EXPECT_EQ(TopLevelKeys(Play("frames 600\ndump\n")), overWithItsPanels);
+
+    const std::vector<std::string> noGame = {"scene", "mode"};
+    EXPECT_EQ(TopLevelKeys(Play("scene NameSortScene\ndump\n")), noGame);
 }
 
 // Breaks after the lines it was given, as a failing disk or a folder read as a file does.

@@ -19,8 +19,8 @@
 #include "game/scenes/TutorialTemplates.h"
 #include "game/setup/Master.h"
 #include "game/tutorial/ClassicQuickMessageScript.h"
-#include "game/tutorial/QuickMessageDump.h"
 #include "game/tutorial/TutorialArrowScript.h"
+#include "game/tutorial/TutorialReport.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -245,7 +245,7 @@ TEST_F(QuickMessageTest, TheDumpDescribesEachMessageAndItsArrows) {
     const std::string dump = DescribeQuickMessages();
     EXPECT_EQ(dump,
               "[{\"text\":\"a \\\"quote\\\"\\u000anext\",\"shown\":\"a \\\"quote\\\"\\u000anext\",\"position\":[0,1],"
-              "\"size\":[2.3,0.9],\"scale\":1,\"arrived\":true,\"leaving\":false,\"arrows\":[{\"position\":[1.5,-1.25],"
+              "\"size\":[2.300000191,0.8999999762],\"scale\":1,\"arrived\":true,\"leaving\":false,\"arrows\":[{\"position\":[1.5,-1.25],"
               "\"rotation\":180,\"destination\":[1.5,-1.25],\"eulerZ\":180}]}]");
 }
 

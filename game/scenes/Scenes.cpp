@@ -36,6 +36,7 @@
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
 #include "game/scenes/TutorialTemplates.h"
+#include "game/scenes/ReportSections.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
@@ -89,6 +90,7 @@ void RegisterScenes() {
     RegisterCoreTemplates();
     RegisterGameTemplates();
     RegisterTutorialTemplates();
+    RegisterReportSections();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);

@@ -1,0 +1,10 @@
+#include "game/achievements/AchievementsReport.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/StateReport.h"
+#include "game/achievements/GameObjectiveScript.h"
+
+void RegisterAchievementsReport() {
+    eng::StateReport::Get().RegisterFor<GameObjectiveScript>(
+        800, "shapesPlayed", [](const auto& counters) { return eng::Json::NumberValue(counters.GetShapesPlayed()); });
+}

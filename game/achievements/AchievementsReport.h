@@ -1,0 +1,4 @@
+#pragma once
+
+// The achievements' section of the state report: the shapes played in this game.
+void RegisterAchievementsReport();
