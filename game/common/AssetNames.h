@@ -32,6 +32,11 @@ inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
 inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
 inline constexpr const char* TestAdBackdrop = "Sprites/UIStuff/TestAd/Backdrop";
 inline constexpr const char* TestAdButton = "Sprites/UIStuff/TestAd/Button";
+// The menu's title: the plate behind the lettering, and the plain lettering.
+inline constexpr const char* TitleBackground = "Sprites/Title/MenuTitle/Background";
+inline constexpr const char* TitleLettering = "Sprites/Title/MenuTitle/Lettering";
+// The statistics and credits box, sliced to the size it unfolds to.
+inline constexpr const char* InfoBoxPanel = "Sprites/UIStuff/InfoBox/Panel";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -98,6 +103,12 @@ inline constexpr const char* ContinueButtonSprites = "Sprites/Buttons/ContinueBu
 inline constexpr const char* GiveUpButtonSprites = "Sprites/Buttons/GiveUpButtonSprites";
 inline constexpr const char* GameOverPlayAgainSprites = "Sprites/Buttons/GameOverPlayAgainSprites";
 inline constexpr const char* GameOverMenuSprites = "Sprites/Buttons/GameOverMenuSprites";
+// The opening scene's picture: the chest falls onto the lettering, then its lid clicks.
+inline constexpr const char* ChestFalling = "Sprites/Title/CrateluneTitle/ChestFalling";
+inline constexpr const char* Clicking = "Sprites/Title/CrateluneTitle/Clicking";
+// The menu title's effects: a shine across the lettering and its outline drawn round it.
+inline constexpr const char* TitleShine = "Sprites/Title/MenuTitle/Shine";
+inline constexpr const char* TitleOutLine = "Sprites/Title/MenuTitle/OutLine";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
 }  // namespace SpriteSets
@@ -203,6 +214,8 @@ inline constexpr const char* GameOverButtonSelectionGO = "Prefabs/CratelunePrefa
 inline constexpr const char* GameOverButtonGO = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonGO";
 inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameOver/AchievementStarPE";
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
+inline constexpr const char* TitleGO = "Prefabs/CratelunePrefabs/TitleGO";
+inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -228,6 +241,9 @@ inline constexpr std::array AllSprites{
     Sprites::NameEntryButton,
     Sprites::TestAdBackdrop,
     Sprites::TestAdButton,
+    Sprites::TitleBackground,
+    Sprites::TitleLettering,
+    Sprites::InfoBoxPanel,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -289,6 +305,10 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::GiveUpButtonSprites,
     SpriteSets::GameOverPlayAgainSprites,
     SpriteSets::GameOverMenuSprites,
+    SpriteSets::ChestFalling,
+    SpriteSets::Clicking,
+    SpriteSets::TitleShine,
+    SpriteSets::TitleOutLine,
     SpriteSets::TestCount10,
 };
 
@@ -347,6 +367,8 @@ inline constexpr std::array AllTemplates{
     Templates::GameOverButtonGO,
     Templates::AchievementStarPE,
     Templates::HiScorePE,
+    Templates::TitleGO,
+    Templates::InfoBoxGO,
 };
 
 }  // namespace AssetNames

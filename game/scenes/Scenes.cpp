@@ -35,6 +35,8 @@
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
+#include "game/scenes/OpeningScene.h"
+#include "game/scenes/TitleTemplates.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
@@ -87,9 +89,17 @@ void BuildMainGame() {
 void RegisterScenes() {
     RegisterCoreTemplates();
     RegisterGameTemplates();
+    RegisterTitleTemplates();
+    eng::SceneManager::Register(kOpeningSceneName, [] {
+        AddSceneServices();
+        BuildOpeningScene();
+    });
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
-    eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);
+    eng::SceneManager::Register("CrateluneMenuScene", [] {
+        AddSceneServices();
+        BuildMenuStandInScene();
+    });
 }
 
 void CreateAppWideObject() {
