@@ -16,14 +16,15 @@
 
 bool StartGame(eng::Engine&, const Options& options) {
     RegisterScenes();
-    if (!eng::SceneManager::Has(options.scene)) {
-        std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", options.scene.c_str());
+    const std::string scene = FirstScene(options);
+    if (!eng::SceneManager::Has(scene)) {
+        std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", scene.c_str());
         return false;
     }
     CreateAppWideObject();
     Master::Instance->ModeSetForGame = options.mode;
     eng::Random::Seed(options.seed);
-    eng::SceneManager::LoadScene(options.scene);
+    eng::SceneManager::LoadScene(scene);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/common/Modes.h"
+#include "game/scenes/OpeningScene.h"
 
 namespace {
 template <class T>
@@ -22,7 +23,8 @@ const char* UsageText() {
            "  --frames N   frames to run headless (default 600)\n"
            "  --seed S     seed of the game's random generator\n"
            "  --mode MODE  Classic, Marathon, Practice, ClassicAIMode, MarathonAIMode, Tutorial00, Tutorial01\n"
-           "  --scene NAME scene to open (default MainGame)\n"
+           "  --scene NAME scene to open (default: the opening scene; MainGame with --mode,\n"
+           "               --script or --simulate)\n"
            "  --assets DIR generated asset folder (default: beside the program)\n"
            "  --size WxH   window size in pixels (default 540x960)\n"
            "  --script F   with --headless: play the scenario script F (- for standard input)\n"
@@ -53,6 +55,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !Modes::IsKnown(v)) return "--mode needs one of: Classic, Marathon, Practice, ClassicAIMode, "
                                                         "MarathonAIMode, Tutorial00, Tutorial01";
             out.mode = v;
+            out.modeGiven = true;
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return "--scene needs a scene name";
             out.scene = v;
@@ -83,4 +86,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         return "--simulate needs --mode ClassicAIMode or MarathonAIMode";
     if (!out.dataDir.empty()) setenv("CRATELUNE_DATA_DIR", out.dataDir.c_str(), 1);
     return std::nullopt;
+}
+
+std::string FirstScene(const Options& options) {
+    if (!options.scene.empty()) return options.scene;
+    if (options.modeGiven || !options.script.empty() || options.simulate > 0) return "MainGame";
+    return kOpeningSceneName;
 }

@@ -12,9 +12,10 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     std::string mode = "Classic";
-    std::string scene = "MainGame";
-    std::string assets;  // empty: next to the program
-    std::string script;  // scenario to play headless; "-" reads standard input
+    bool modeGiven = false;
+    std::string scene;    // empty: FirstScene chooses
+    std::string assets;   // empty: next to the program
+    std::string script;   // scenario to play headless; "-" reads standard input
     long simulate = 0;    // watch games to play headless to their end
     std::string dataDir;  // save folder; empty: the platform's (or $CRATELUNE_DATA_DIR)
     int width = 540;
@@ -25,3 +26,6 @@ struct Options {
 // also sets $CRATELUNE_DATA_DIR, the save folder override, for the rest of the run.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 const char* UsageText();
+// The scene to open: --scene; without it "MainGame" for a mode, a script or a simulation (they
+// test and measure games), otherwise the opening scene a player starts with.
+std::string FirstScene(const Options& options);

@@ -105,6 +105,7 @@ SimulatedGame SimulateGame(const Options& options, const std::string& assets, st
     eng::Engine engine(platform, assets);
     Options game = options;
     game.seed = seed;
+    game.scene = "MainGame";  // a watch game starts in play, never on the opening
     SimulatedGame result;
     if (!StartGame(engine, game)) return result;
     GameWatcher watcher;

@@ -6,6 +6,8 @@
 
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/HttpClient.h"
 #include "game/ads/TestModeAdService.h"
@@ -13,6 +15,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 int RunDesktop(const Options& options, const std::string& assets) {
+    const auto startUp = std::chrono::steady_clock::now();
     try {
         eng::SdlPlatform platform("Cratelune", options.width, options.height);
         eng::Engine engine(platform, assets);
@@ -25,6 +28,13 @@ int RunDesktop(const Options& options, const std::string& assets) {
         eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
         eng::Ads::Use(std::make_shared<TestModeAdService>());
         if (!StartGame(engine, play)) return 2;
+        // The first frame loads the first scene and draws it.
+        engine.RunFrame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startUp).count();
+        char line[160];
+        std::snprintf(line, sizeof line, "First frame of %s drawn %.3f s after start-up",
+                      eng::SceneManager::ActiveScene().c_str(), seconds);
+        eng::Log::Debug(line);
         engine.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -34,6 +34,11 @@ inline constexpr const char* TestAdBackdrop = "Sprites/UIStuff/TestAd/Backdrop";
 inline constexpr const char* TestAdButton = "Sprites/UIStuff/TestAd/Button";
 // The quick message's speech box, drawn sliced to fit its text.
 inline constexpr const char* QuickMessageBox = "Sprites/ClassicSprites/QuickMessage/Box";
+// The menu's title: the plate behind the lettering, and the plain lettering.
+inline constexpr const char* TitleBackground = "Sprites/Title/MenuTitle/Background";
+inline constexpr const char* TitleLettering = "Sprites/Title/MenuTitle/Lettering";
+// The statistics and credits box, sliced to the size it unfolds to.
+inline constexpr const char* InfoBoxPanel = "Sprites/UIStuff/InfoBox/Panel";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -102,6 +107,12 @@ inline constexpr const char* GameOverPlayAgainSprites = "Sprites/Buttons/GameOve
 inline constexpr const char* GameOverMenuSprites = "Sprites/Buttons/GameOverMenuSprites";
 // A pointer of the guidance messages, pointing up at no rotation; frames of its nudge.
 inline constexpr const char* Arrow = "Sprites/ClassicSprites/Arrow";
+// The opening scene's picture: the chest falls onto the lettering, then its lid clicks.
+inline constexpr const char* ChestFalling = "Sprites/Title/CrateluneTitle/ChestFalling";
+inline constexpr const char* Clicking = "Sprites/Title/CrateluneTitle/Clicking";
+// The menu title's effects: a shine across the lettering and its outline drawn round it.
+inline constexpr const char* TitleShine = "Sprites/Title/MenuTitle/Shine";
+inline constexpr const char* TitleOutLine = "Sprites/Title/MenuTitle/OutLine";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
 }  // namespace SpriteSets
@@ -209,6 +220,8 @@ inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameO
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
 inline constexpr const char* QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMessageGO";
 inline constexpr const char* ArrowGO = "Prefabs/CratelunePrefabs/ArrowGO";
+inline constexpr const char* TitleGO = "Prefabs/CratelunePrefabs/TitleGO";
+inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -235,6 +248,9 @@ inline constexpr std::array AllSprites{
     Sprites::TestAdBackdrop,
     Sprites::TestAdButton,
     Sprites::QuickMessageBox,
+    Sprites::TitleBackground,
+    Sprites::TitleLettering,
+    Sprites::InfoBoxPanel,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -297,6 +313,10 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::GameOverPlayAgainSprites,
     SpriteSets::GameOverMenuSprites,
     SpriteSets::Arrow,
+    SpriteSets::ChestFalling,
+    SpriteSets::Clicking,
+    SpriteSets::TitleShine,
+    SpriteSets::TitleOutLine,
     SpriteSets::TestCount10,
 };
 
@@ -357,6 +377,8 @@ inline constexpr std::array AllTemplates{
     Templates::HiScorePE,
     Templates::QuickMessageGO,
     Templates::ArrowGO,
+    Templates::TitleGO,
+    Templates::InfoBoxGO,
 };
 
 }  // namespace AssetNames

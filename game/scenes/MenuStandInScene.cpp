@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
-#include "game/menus/CrateluneBusyScript.h"
+#include "game/menus/CrateluneInfoBoxScript.h"
+#include "game/menus/CrateluneTitleScript.h"
 #include "game/scenes/PanelWidgets.h"
 #include "game/setup/Master.h"
 
@@ -17,6 +20,25 @@ void StartGame(std::string_view mode) {
     Master::Instance->ModeSetForGame = std::string(mode);
     Master::Instance->ChangeScene("MainGame");
 }
+
+// The box lies over the buttons: they go while it is open and come back once it has folded away.
+void ShowInfoBox(eng::Object* buttons) {
+    buttons->SetActive(false);
+    auto* box = eng::Templates::Create(AssetNames::Templates::InfoBoxGO, {0, 0, 0}, nullptr)
+                    ->GetComponent<CrateluneInfoBoxScript>();
+    box->OnClosed = [buttons = eng::Ref<eng::Object>(buttons)] {
+        if (buttons) buttons->SetActive(true);
+    };
+    box->Summon();
+}
+
+// The scene's objects wake only once it is built, so the title comes in when the scene starts.
+class TitleOnStart : public eng::Component {
+public:
+    void Start() override {
+        eng::Templates::Create(AssetNames::Templates::TitleGO)->GetComponent<CrateluneTitleScript>()->Summon();
+    }
+};
 
 struct GameButton {
     const char* name;
@@ -32,21 +54,27 @@ constexpr GameButton kButtons[] = {
     {"WatchMarathonButton", "Watch Marathon", Modes::MarathonAIMode},
 };
 
-constexpr float kFirstButtonY = 0.9f;
-constexpr float kButtonSpacing = 1.1f;
+constexpr float kFirstButtonY = 1.4f;
+constexpr float kButtonSpacing = 1.05f;
+constexpr eng::Vec3 kInfoButtonAt{0, -4.0f, 0};
+constexpr eng::Vec2 kInfoButtonSize{1.6f, 0.7f};
 
 }  // namespace
 
 void BuildMenuStandInScene() {
     using namespace PanelWidgets;
     eng::World& world = eng::World::Current();
-    world.CreateObject("Main Camera")->AddComponent<eng::Camera>();
-    world.CreateObject("CrateluneBusy")->AddComponent<CrateluneBusyScript>();
-    Text("Title", "Cratelune", {0, 2.6f, 0}, 0.8f, kLightText);
+    world.CreateObject("Title")->AddComponent<TitleOnStart>();
+    eng::Object* buttons = world.CreateObject("Buttons");
     float y = kFirstButtonY;
     for (const GameButton& button : kButtons) {
         const std::string_view mode = button.mode;
-        TextButton(button.name, button.caption, {0, y, 0}, {4.2f, 0.85f}, [mode] { StartGame(mode); });
+        TextButton(button.name, button.caption, {0, y, 0}, {4.2f, 0.85f}, [mode] {
+            StartGame(mode);
+        })->SetParent(buttons, false);
         y -= kButtonSpacing;
     }
+    TextButton("InfoButton", "Info", kInfoButtonAt, kInfoButtonSize, [buttons] {
+        ShowInfoBox(buttons);
+    })->SetParent(buttons, false);
 }

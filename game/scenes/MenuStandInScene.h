@@ -1,5 +1,5 @@
 #pragma once
 
-// "CrateluneMenuScene" until the real main menu arrives: a title and a button that starts a
-// Classic game.
+// "CrateluneMenuScene" until the real main menu arrives: the title, buttons that start a game in
+// each mode, and the statistics and credits box.
 void BuildMenuStandInScene();

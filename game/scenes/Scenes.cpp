@@ -35,8 +35,10 @@
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
-#include "game/scenes/TutorialTemplates.h"
+#include "game/scenes/OpeningScene.h"
 #include "game/scenes/ReportSections.h"
+#include "game/scenes/TitleTemplates.h"
+#include "game/scenes/TutorialTemplates.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
@@ -91,9 +93,17 @@ void RegisterScenes() {
     RegisterGameTemplates();
     RegisterTutorialTemplates();
     RegisterReportSections();
+    RegisterTitleTemplates();
+    eng::SceneManager::Register(kOpeningSceneName, [] {
+        AddSceneServices();
+        BuildOpeningScene();
+    });
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
-    eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);
+    eng::SceneManager::Register("CrateluneMenuScene", [] {
+        AddSceneServices();
+        BuildMenuStandInScene();
+    });
 }
 
 void CreateAppWideObject() {

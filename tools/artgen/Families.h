@@ -28,3 +28,4 @@ void DrawObjectiveArt(AssetWriter& out);
 void DrawAchievementArt(AssetWriter& out);
 void DrawGameOverArt(AssetWriter& out);
 void DrawQuickMessageArt(AssetWriter& out);
+void DrawTitleArt(AssetWriter& out);

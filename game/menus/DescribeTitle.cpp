@@ -1,0 +1,46 @@
+#include "game/menus/DescribeTitle.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/menus/CrateluneInfoBoxScript.h"
+#include "game/menus/CrateluneTitleScript.h"
+
+namespace {
+
+// The shortest text that reads back as the same float; JSON has no infinities or NaN.
+std::string Number(float value) {
+    if (!std::isfinite(value)) return "null";
+    char digits[32];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+std::string Alpha(const eng::SpriteRenderer* sr) { return sr ? Number(sr->Tint.a) : "null"; }
+
+}  // namespace
+
+std::string DescribeTitle() {
+    const auto* title = eng::World::Current().FindComponent<CrateluneTitleScript>();
+    if (!title) return "null";
+    const eng::Vec3 at = title->BaseTrans->Position();
+    return "{\"busy\":" + Bool(title->Busy) + ",\"idling\":" + Bool(title->Idling) + ",\"position\":[" + Number(at.x) +
+           "," + Number(at.y) + "],\"background\":" + Alpha(title->BackgroundSR) +
+           ",\"lettering\":" + Alpha(title->TitleSR) + ",\"outline\":" + Alpha(title->OutLineSR) +
+           ",\"outlineShown\":" + Bool(title->OutLineSR && title->OutLineSR->Picture) + "}";
+}
+
+std::string DescribeInfoBox() {
+    const auto* box = eng::World::Current().FindComponent<CrateluneInfoBoxScript>();
+    if (!box) return "null";
+    // Page names are fixed words of the game, never anything to escape.
+    return "{\"busy\":" + Bool(box->Busy) + ",\"showing\":" + Bool(box->Showing) +
+           ",\"dissolving\":" + Bool(box->Dissolving) + ",\"page\":\"" + box->SlideString + "\",\"size\":[" +
+           Number(box->BoxSR->Size.x) + "," + Number(box->BoxSR->Size.y) +
+           "],\"textAlpha\":" + Number(box->BoxTM->Colour.a) + ",\"characterSize\":" + Number(box->BoxTM->Size) + "}";
+}

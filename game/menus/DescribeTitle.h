@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// The scenario dump's view of the menu title and of the statistics and credits box: one JSON
+// object each, or null when the scene has none.
+//   title:   busy, idling, position [x, y], alpha of background, lettering and outline, and
+//            whether an outline frame shows
+//   infoBox: busy, showing, dissolving, page, size [width, height], textAlpha, characterSize
+std::string DescribeTitle();
+std::string DescribeInfoBox();
