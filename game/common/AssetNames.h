@@ -72,6 +72,12 @@ inline constexpr const char* BackgroundChaos = "Sprites/CrateluneSprites/Backgro
 inline constexpr const char* BackgroundPractice = "Sprites/CrateluneSprites/Backgrounds/Practice";
 // The still night scene.
 inline constexpr const char* NightScene = "Sprites/Backgrounds/Basic";
+// The main menu's scrolling scenery, far to near: pieces of each layer join seamlessly end to end.
+inline constexpr const char* TravelBackSprites = "Sprites/CrateluneSprites/Travel/Back";
+inline constexpr const char* TravelMidSprites = "Sprites/CrateluneSprites/Travel/Mid";
+inline constexpr const char* TravelPathSprites = "Sprites/CrateluneSprites/Travel/Path";
+inline constexpr const char* TravelForeFloorSprites = "Sprites/CrateluneSprites/Travel/ForeFloor";
+inline constexpr const char* TravelForeSprites = "Sprites/CrateluneSprites/Travel/Fore";
 inline constexpr const char* DefaultBoxSprites64 = "Sprites/BoxSprites/DefaultBoxSprites64";
 inline constexpr const char* BrickWallTileSprites = "Sprites/BoxSprites/BrickWallTileSprites";
 inline constexpr const char* GlobduleTileSprites = "Sprites/BoxSprites/GlobduleTileSprites";
@@ -203,6 +209,8 @@ inline constexpr const char* GameOverButtonSelectionGO = "Prefabs/CratelunePrefa
 inline constexpr const char* GameOverButtonGO = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonGO";
 inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameOver/AchievementStarPE";
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
+inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLevelGO";
+inline constexpr const char* ScrollerGO = "Prefabs/CratelunePrefabs/ScrollerGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -264,6 +272,11 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::BackgroundChaos,
     SpriteSets::BackgroundPractice,
     SpriteSets::NightScene,
+    SpriteSets::TravelBackSprites,
+    SpriteSets::TravelMidSprites,
+    SpriteSets::TravelPathSprites,
+    SpriteSets::TravelForeFloorSprites,
+    SpriteSets::TravelForeSprites,
     SpriteSets::DefaultBoxSprites64,
     SpriteSets::BrickWallTileSprites,
     SpriteSets::GlobduleTileSprites,
@@ -347,6 +360,8 @@ inline constexpr std::array AllTemplates{
     Templates::GameOverButtonGO,
     Templates::AchievementStarPE,
     Templates::HiScorePE,
+    Templates::TravelLevelGO,
+    Templates::ScrollerGO,
 };
 
 }  // namespace AssetNames

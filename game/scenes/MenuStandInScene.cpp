@@ -3,10 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/menus/CrateluneBusyScript.h"
+#include "game/presentation/Mover.h"
+#include "game/presentation/TravelScrollerMasterScript.h"
 #include "game/scenes/PanelWidgets.h"
 #include "game/setup/Master.h"
 
@@ -34,6 +39,16 @@ constexpr GameButton kButtons[] = {
 
 constexpr float kFirstButtonY = 0.9f;
 constexpr float kButtonSpacing = 1.1f;
+constexpr eng::Vec3 kScrollerAt{0, -4, 0};
+
+// Brings in the scrolling landscape once the scene is built, where the main menu will.
+class MenuBackdropStarter : public eng::Component {
+public:
+    void Start() override {
+        eng::Object* level = eng::Templates::Create(AssetNames::Templates::TravelLevelGO, kScrollerAt, nullptr);
+        level->GetComponent<TravelScrollerMasterScript>()->CreateClassicTravelo();
+    }
+};
 
 }  // namespace
 
@@ -42,6 +57,8 @@ void BuildMenuStandInScene() {
     eng::World& world = eng::World::Current();
     world.CreateObject("Main Camera")->AddComponent<eng::Camera>();
     world.CreateObject("CrateluneBusy")->AddComponent<CrateluneBusyScript>();
+    world.CreateObject("Services")->AddComponent<Mover>();
+    world.CreateObject("MenuBackdrop")->AddComponent<MenuBackdropStarter>();
     Text("Title", "Cratelune", {0, 2.6f, 0}, 0.8f, kLightText);
     float y = kFirstButtonY;
     for (const GameButton& button : kButtons) {

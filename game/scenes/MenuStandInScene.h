@@ -1,5 +1,5 @@
 #pragma once
 
-// "CrateluneMenuScene" until the real main menu arrives: a title and a button that starts a
-// Classic game.
+// "CrateluneMenuScene" until the real main menu arrives: a title and buttons that start games, in
+// front of the scrolling landscape of the real menu.
 void BuildMenuStandInScene();

@@ -35,6 +35,7 @@
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
+#include "game/scenes/ScrollerTemplates.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
@@ -87,6 +88,7 @@ void BuildMainGame() {
 void RegisterScenes() {
     RegisterCoreTemplates();
     RegisterGameTemplates();
+    RegisterScrollerTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);
