@@ -19,7 +19,7 @@ namespace {
 struct LayerPlan {
     int pieces;
     int spacing;  // steps between neighbours
-    int jitter;   // each piece also starts up to jitter - 1 steps further back
+    int jitter;   // each piece also starts up to jitter - 1 steps nearer the right edge
     float y;
     int ticksPerStep;
 };

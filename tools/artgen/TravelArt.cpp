@@ -291,6 +291,9 @@ Canvas DrawMid(int variant)
         break;
     }
     Ground(c, kMid, ridge, kMidGround + a + 0.1f, kMidHill, kMidHillLow, 0.3f);
+    // A nearer fold of the hills, a shade darker, breaks up the slope down to the road.
+    auto fold = [=](float x) { return kMidGround - 1.0f + Window(kMid, x) * 0.18f * std::sin(2.1f * x - phase); };
+    Ground(c, kMid, fold, kMidGround - 0.7f, Hex(0x2A2362), Hex(0x211B52), 0.18f);
     return c;
 }
 
