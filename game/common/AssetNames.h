@@ -79,6 +79,12 @@ inline constexpr const char* BackgroundChaos = "Sprites/CrateluneSprites/Backgro
 inline constexpr const char* BackgroundPractice = "Sprites/CrateluneSprites/Backgrounds/Practice";
 // The still night scene.
 inline constexpr const char* NightScene = "Sprites/Backgrounds/Basic";
+// The main menu's scrolling scenery, far to near: pieces of each layer join seamlessly end to end.
+inline constexpr const char* TravelBackSprites = "Sprites/CrateluneSprites/Travel/Back";
+inline constexpr const char* TravelMidSprites = "Sprites/CrateluneSprites/Travel/Mid";
+inline constexpr const char* TravelPathSprites = "Sprites/CrateluneSprites/Travel/Path";
+inline constexpr const char* TravelForeFloorSprites = "Sprites/CrateluneSprites/Travel/ForeFloor";
+inline constexpr const char* TravelForeSprites = "Sprites/CrateluneSprites/Travel/Fore";
 inline constexpr const char* DefaultBoxSprites64 = "Sprites/BoxSprites/DefaultBoxSprites64";
 inline constexpr const char* BrickWallTileSprites = "Sprites/BoxSprites/BrickWallTileSprites";
 inline constexpr const char* GlobduleTileSprites = "Sprites/BoxSprites/GlobduleTileSprites";
@@ -222,6 +228,8 @@ inline constexpr const char* QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMes
 inline constexpr const char* ArrowGO = "Prefabs/CratelunePrefabs/ArrowGO";
 inline constexpr const char* TitleGO = "Prefabs/CratelunePrefabs/TitleGO";
 inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
+inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLevelGO";
+inline constexpr const char* ScrollerGO = "Prefabs/CratelunePrefabs/ScrollerGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -287,6 +295,11 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::BackgroundChaos,
     SpriteSets::BackgroundPractice,
     SpriteSets::NightScene,
+    SpriteSets::TravelBackSprites,
+    SpriteSets::TravelMidSprites,
+    SpriteSets::TravelPathSprites,
+    SpriteSets::TravelForeFloorSprites,
+    SpriteSets::TravelForeSprites,
     SpriteSets::DefaultBoxSprites64,
     SpriteSets::BrickWallTileSprites,
     SpriteSets::GlobduleTileSprites,
@@ -379,6 +392,8 @@ inline constexpr std::array AllTemplates{
     Templates::ArrowGO,
     Templates::TitleGO,
     Templates::InfoBoxGO,
+    Templates::TravelLevelGO,
+    Templates::ScrollerGO,
 };
 
 }  // namespace AssetNames

@@ -10,6 +10,7 @@
 #include "game/common/Modes.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
 #include "game/menus/CrateluneTitleScript.h"
+#include "game/presentation/TravelScrollerMasterScript.h"
 #include "game/scenes/PanelWidgets.h"
 #include "game/setup/Master.h"
 
@@ -58,12 +59,23 @@ constexpr float kFirstButtonY = 1.4f;
 constexpr float kButtonSpacing = 1.05f;
 constexpr eng::Vec3 kInfoButtonAt{0, -4.0f, 0};
 constexpr eng::Vec2 kInfoButtonSize{1.6f, 0.7f};
+constexpr eng::Vec3 kScrollerAt{0, -4, 0};
+
+// Brings in the scrolling landscape once the scene is built, where the main menu will.
+class MenuBackdropStarter : public eng::Component {
+public:
+    void Start() override {
+        eng::Object* level = eng::Templates::Create(AssetNames::Templates::TravelLevelGO, kScrollerAt, nullptr);
+        level->GetComponent<TravelScrollerMasterScript>()->CreateClassicTravelo();
+    }
+};
 
 }  // namespace
 
 void BuildMenuStandInScene() {
     using namespace PanelWidgets;
     eng::World& world = eng::World::Current();
+    world.CreateObject("MenuBackdrop")->AddComponent<MenuBackdropStarter>();
     world.CreateObject("Title")->AddComponent<TitleOnStart>();
     eng::Object* buttons = world.CreateObject("Buttons");
     float y = kFirstButtonY;

@@ -37,6 +37,7 @@
 #include "game/scenes/NameSortScene.h"
 #include "game/scenes/OpeningScene.h"
 #include "game/scenes/ReportSections.h"
+#include "game/scenes/ScrollerTemplates.h"
 #include "game/scenes/TitleTemplates.h"
 #include "game/scenes/TutorialTemplates.h"
 #include "game/setup/BusyScript.h"
@@ -98,6 +99,7 @@ void RegisterScenes() {
         AddSceneServices();
         BuildOpeningScene();
     });
+    RegisterScrollerTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", [] {

@@ -29,3 +29,4 @@ void DrawAchievementArt(AssetWriter& out);
 void DrawGameOverArt(AssetWriter& out);
 void DrawQuickMessageArt(AssetWriter& out);
 void DrawTitleArt(AssetWriter& out);
+void DrawTravelArt(AssetWriter& out);

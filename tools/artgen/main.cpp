@@ -39,6 +39,7 @@ constexpr Family kFamilies[] = {
     {"game over", DrawGameOverArt},
     {"quick messages", DrawQuickMessageArt},
     {"title", DrawTitleArt},
+    {"travel", DrawTravelArt},
 };
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "game/presentation/TravelScrollerDump.h"
+
+#include <cstdio>
+
+#include "game/presentation/TravelScrollerMasterScript.h"
+
+std::string DescribeTravelScroller() {
+    const TravelScrollerMasterScript* master = TravelScrollerMasterScript::Find();
+    if (!master) return "null";
+    int pieces = 0;
+    float offset = 0;
+    for (const eng::Ref<TravelScrollerScript>& ref : master->_TravelScrollerScripts) {
+        const TravelScrollerScript* piece = ref.get();
+        if (!piece) continue;
+        if (pieces++ == 0) offset = piece->FlexiVec.x;
+    }
+    char text[128];
+    std::snprintf(text, sizeof text, "{\"busy\":%s,\"scrolling\":%s,\"pieces\":%d,\"offset\":%.6g}",
+                  master->Busy ? "true" : "false", master->Scrolling ? "true" : "false", pieces,
+                  static_cast<double>(offset));
+    return text;
+}
