@@ -17,7 +17,7 @@
 #include "game/menus/CrateluneInfoBoxScript.h"
 #include "game/menus/CrateluneOpeningScript.h"
 #include "game/menus/CrateluneTitleScript.h"
-#include "game/menus/DescribeTitle.h"
+#include "game/menus/MenusReport.h"
 #include "game/menus/InfoBoxPages.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/presentation/QuickSoundScript.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "game/common/AssetNames.h"
 #include "game/presentation/Mover.h"
-#include "game/presentation/TravelScrollerDump.h"
+#include "game/presentation/PresentationReport.h"
 #include "game/presentation/TravelScrollerMasterScript.h"
 #include "game/presentation/TravelScrollerScript.h"
 #include "game/scenes/Scenes.h"

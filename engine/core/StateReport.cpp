@@ -21,4 +21,12 @@ std::string StateReport::Write() const {
     return out.Close();
 }
 
+StateReport::Describe StateReport::UnlessNull(std::string (*describe)()) {
+    return [describe]() -> std::optional<std::string> {
+        std::string json = describe();
+        if (json == "null") return std::nullopt;
+        return json;
+    };
+}
+
 }  // namespace eng

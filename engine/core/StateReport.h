@@ -31,6 +31,9 @@ public:
         });
     }
 
+    // A section from a describer that answers "null" for what the scene lacks: left out then.
+    static Describe UnlessNull(std::string (*describe)());
+
     // {"key":value,...} with every section that has something to say.
     std::string Write() const;
 

@@ -4,6 +4,8 @@
 #include "game/board/BoardReport.h"
 #include "game/boxes/BoxesReport.h"
 #include "game/gameover/GameOverReport.h"
+#include "game/menus/MenusReport.h"
+#include "game/presentation/PresentationReport.h"
 #include "game/progression/ProgressionReport.h"
 #include "game/setup/SetupReport.h"
 #include "game/tutorial/TutorialReport.h"
@@ -17,4 +19,6 @@ void RegisterReportSections() {
     RegisterBoxesReport();
     RegisterBoardReport();
     RegisterTutorialReport();
+    RegisterMenusReport();
+    RegisterPresentationReport();
 }

@@ -1,7 +1,8 @@
-#include "game/presentation/TravelScrollerDump.h"
+#include "game/presentation/PresentationReport.h"
 
 #include <cstdio>
 
+#include "engine/core/StateReport.h"
 #include "game/presentation/TravelScrollerMasterScript.h"
 
 std::string DescribeTravelScroller() {
@@ -19,4 +20,8 @@ std::string DescribeTravelScroller() {
                   master->Busy ? "true" : "false", master->Scrolling ? "true" : "false", pieces,
                   static_cast<double>(offset));
     return text;
+}
+
+void RegisterPresentationReport() {
+    eng::StateReport::Get().Register(1900, "travelScroller", eng::StateReport::UnlessNull(DescribeTravelScroller));
 }

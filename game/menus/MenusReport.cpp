@@ -1,9 +1,10 @@
-#include "game/menus/DescribeTitle.h"
+#include "game/menus/MenusReport.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -43,4 +44,10 @@ std::string DescribeInfoBox() {
            ",\"dissolving\":" + Bool(box->Dissolving) + ",\"page\":\"" + box->SlideString + "\",\"size\":[" +
            Number(box->BoxSR->Size.x) + "," + Number(box->BoxSR->Size.y) +
            "],\"textAlpha\":" + Number(box->BoxTM->Colour.a) + ",\"characterSize\":" + Number(box->BoxTM->Size) + "}";
+}
+
+void RegisterMenusReport() {
+    eng::StateReport& report = eng::StateReport::Get();
+    report.Register(1700, "title", eng::StateReport::UnlessNull(DescribeTitle));
+    report.Register(1800, "infoBox", eng::StateReport::UnlessNull(DescribeInfoBox));
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+// The state report's title and infoBox sections, there while the scene has them.
+void RegisterMenusReport();
+
+
 // The scenario dump's view of the menu title and of the statistics and credits box: one JSON
 // object each, or null when the scene has none.
 //   title:   busy, idling, position [x, y], alpha of background, lettering and outline, and
