@@ -28,6 +28,7 @@
 #include "platform/headless/ScriptedHttpClient.h"
 #include "support/GameFixture.h"
 #include "support/GameOverFixture.h"
+#include "support/WipeFrames.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(EndedGame, TheButtonsActOnlyOnceTheyHaveAllArrived) {
 
     ASSERT_TRUE(RunUntil([this] { return ButtonsReady(); }));
     Tap(ButtonAt(GameOverCrateluneButton::kMenu));
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     EXPECT_EQ(Master::Instance->MenuString, "Classic");
 }
@@ -183,7 +184,7 @@ TEST_F(EndedGame, PlayAgainStartsTheSameModeAfresh) {
     EndWithScore(10);
     ASSERT_TRUE(RunUntil([this] { return ButtonsReady(); }));
     Tap(ButtonAt(GameOverCrateluneButton::kPlayAgain));
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
     EXPECT_EQ(World().FindComponent<GameOverScoresScript>(), nullptr);
@@ -205,7 +206,7 @@ TEST_F(EndedGame, ASlideOffAButtonDoesNotActButRestoresItsPicture) {
     for (auto* button : Buttons()->GetObject()->GetComponentsInChildren<GameOverCrateluneButton>())
         EXPECT_EQ(button->GetSR()->Picture, button->ButtonUpSprite);
     Tap(at);
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene") << "the lock was left clear";
 }
 

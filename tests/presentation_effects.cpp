@@ -186,7 +186,11 @@ TEST_F(Backdrop, ALevelChangeStopsTheOldLoopAndPlaysTheNewStage) {
     Frames(2);
     EXPECT_EQ(background->BackgroundSpriteSet,
               eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::BackgroundStandard));
-    EXPECT_FALSE(Get<ClassicInGameLevelingScript>()->Busy);
+    // The old backdrop's still is revealed away for a second before the change ends.
+    auto* leveling = Get<ClassicInGameLevelingScript>();
+    EXPECT_TRUE(leveling->Busy);
+    for (int f = 0; f < 2 * kFramesPerSecond && leveling->Busy; ++f) Frames(1);
+    EXPECT_FALSE(leveling->Busy);
 }
 
 TEST_F(Backdrop, AMissingFrameSetKeepsTheCurrentBackdropPlaying) {
@@ -200,7 +204,8 @@ TEST_F(Backdrop, AMissingFrameSetKeepsTheCurrentBackdropPlaying) {
 }
 
 TEST_F(Backdrop, AFizzyCirclePlaysOutAndBackThenGoes) {
-    const eng::Ref<eng::Object> fizz = eng::Templates::Create("Prefabs/CratelunePrefabs/FizzyCircleGO", {0, 1, 0}, nullptr);
+    const eng::Ref<eng::Object> fizz =
+        eng::Templates::Create("Prefabs/CratelunePrefabs/FizzyCircleGO", {0, 1, 0}, nullptr);
     const eng::SpriteSet& frames = eng::AssetStore::Get().GetSpriteSet("Sprites/ClassicSprites/FizzyCircle");
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(fizz->GetComponent<eng::SpriteRenderer>()->Picture, frames[0]);

@@ -32,6 +32,9 @@ inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
 inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
 inline constexpr const char* TestAdBackdrop = "Sprites/UIStuff/TestAd/Backdrop";
 inline constexpr const char* TestAdButton = "Sprites/UIStuff/TestAd/Button";
+// The two halves of the wipe between scenes.
+inline constexpr const char* ScreenTransitionLeft = "Sprites/UIStuff/ScreenTransition/LeftPanel";
+inline constexpr const char* ScreenTransitionRight = "Sprites/UIStuff/ScreenTransition/RightPanel";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -70,6 +73,8 @@ inline constexpr const char* BackgroundHundredShapes = "Sprites/CrateluneSprites
 inline constexpr const char* BackgroundStandard = "Sprites/CrateluneSprites/Backgrounds/Standard";
 inline constexpr const char* BackgroundChaos = "Sprites/CrateluneSprites/Backgrounds/Chaos";
 inline constexpr const char* BackgroundPractice = "Sprites/CrateluneSprites/Backgrounds/Practice";
+// Mask frames of the level change: the old backdrop shows where a frame is opaque.
+inline constexpr const char* ScreenTransitionMask = "Sprites/ClassicSprites/ScreenTransition";
 // The still night scene.
 inline constexpr const char* NightScene = "Sprites/Backgrounds/Basic";
 inline constexpr const char* DefaultBoxSprites64 = "Sprites/BoxSprites/DefaultBoxSprites64";
@@ -154,6 +159,7 @@ inline constexpr ClipSet ToSort{"Sounds/SFX/InGame/ToSort", 15};
 namespace Templates {
 inline constexpr const char* QuickSoundGO = "Prefabs/Core/QuickSoundGO";
 inline constexpr const char* MusicGO = "Prefabs/Core/MusicGO";
+inline constexpr const char* ScreenTransitionerTwoGO = "Prefabs/Core/ScreenTransitionerTwoGO";
 inline constexpr const char* BaseGO = "Prefabs/GamePrefabs/BaseGO";
 inline constexpr const char* EmptySpaceGO = "Prefabs/GamePrefabs/EmptySpaceGO";
 inline constexpr const char* SingleBlockGO = "Prefabs/GamePrefabs/SingleBlockGO";
@@ -184,6 +190,7 @@ inline constexpr const char* RedSmashPE = "Prefabs/GamePrefabs/ParticleEffects/B
 inline constexpr const char* DiamondSmashPE =
     "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects/3DiamondSmashPE";
 inline constexpr const char* FixBannerGO = "Prefabs/CratelunePrefabs/FixBannerGO";
+inline constexpr const char* ClassicScreenTransitionGO = "Prefabs/CratelunePrefabs/ClassicScreenTransitionGO";
 inline constexpr const char* FizzyCircleGO = "Prefabs/CratelunePrefabs/FizzyCircleGO";
 inline constexpr const char* ActionParticleGO = "Prefabs/CratelunePrefabs/ActionParticleGO";
 inline constexpr const char* LetsBoxOpener = "Prefabs/CratelunePrefabs/LetsBoxOpener";
@@ -228,6 +235,8 @@ inline constexpr std::array AllSprites{
     Sprites::NameEntryButton,
     Sprites::TestAdBackdrop,
     Sprites::TestAdButton,
+    Sprites::ScreenTransitionLeft,
+    Sprites::ScreenTransitionRight,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -263,6 +272,7 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::BackgroundStandard,
     SpriteSets::BackgroundChaos,
     SpriteSets::BackgroundPractice,
+    SpriteSets::ScreenTransitionMask,
     SpriteSets::NightScene,
     SpriteSets::DefaultBoxSprites64,
     SpriteSets::BrickWallTileSprites,
@@ -303,6 +313,7 @@ inline constexpr std::array AllClipSets{ClipSets::BoxCreation, ClipSets::BoxHit,
 inline constexpr std::array AllTemplates{
     Templates::QuickSoundGO,
     Templates::MusicGO,
+    Templates::ScreenTransitionerTwoGO,
     Templates::BaseGO,
     Templates::EmptySpaceGO,
     Templates::SingleBlockGO,
@@ -328,6 +339,7 @@ inline constexpr std::array AllTemplates{
     Templates::RedSmashPE,
     Templates::DiamondSmashPE,
     Templates::FixBannerGO,
+    Templates::ClassicScreenTransitionGO,
     Templates::FizzyCircleGO,
     Templates::ActionParticleGO,
     Templates::LetsBoxOpener,

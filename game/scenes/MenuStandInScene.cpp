@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "game/common/Modes.h"
 #include "game/menus/CrateluneBusyScript.h"
+#include "game/presentation/Mover.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/scenes/PanelWidgets.h"
 #include "game/setup/Master.h"
 
@@ -15,7 +17,7 @@ namespace {
 void StartGame(std::string_view mode) {
     if (!Master::Instance) return;
     Master::Instance->ModeSetForGame = std::string(mode);
-    Master::Instance->ChangeScene("MainGame");
+    ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
 }
 
 struct GameButton {
@@ -40,7 +42,10 @@ constexpr float kButtonSpacing = 1.1f;
 void BuildMenuStandInScene() {
     using namespace PanelWidgets;
     eng::World& world = eng::World::Current();
-    world.CreateObject("Main Camera")->AddComponent<eng::Camera>();
+    eng::Object* camera = world.CreateObject("Main Camera");
+    camera->AddComponent<eng::Camera>();
+    camera->AddComponent<ScreenTransitionMasterScript>()->OpenOnStart = true;
+    world.CreateObject("Services")->AddComponent<Mover>();
     world.CreateObject("CrateluneBusy")->AddComponent<CrateluneBusyScript>();
     Text("Title", "Cratelune", {0, 2.6f, 0}, 0.8f, kLightText);
     float y = kFirstButtonY;

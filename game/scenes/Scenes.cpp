@@ -26,6 +26,7 @@
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/MusicMaster.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/presentation/SoundMaster.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/GameOverScript.h"
@@ -35,6 +36,7 @@
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
+#include "game/scenes/TransitionTemplates.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
@@ -46,7 +48,9 @@ eng::Object* New(const char* name) { return eng::World::Current().CreateObject(n
 
 // Every scene that animates carries its own camera and presentation services.
 void AddSceneServices() {
-    New("Main Camera")->AddComponent<eng::Camera>();
+    eng::Object* camera = New("Main Camera");
+    camera->AddComponent<eng::Camera>();
+    camera->AddComponent<ScreenTransitionMasterScript>();
     eng::Object* services = New("Services");
     services->AddComponent<Mover>();
     services->AddComponent<Flickbook>();
@@ -87,6 +91,7 @@ void BuildMainGame() {
 void RegisterScenes() {
     RegisterCoreTemplates();
     RegisterGameTemplates();
+    RegisterTransitionTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);

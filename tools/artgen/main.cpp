@@ -1,8 +1,8 @@
-#include "AssetWriter.h"
-#include "Families.h"
-
 #include <exception>
 #include <iostream>
+
+#include "AssetWriter.h"
+#include "Families.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ constexpr Family kFamilies[] = {
     {"achievements", DrawAchievementArt},
     {"name entry", DrawNameEntryArt},
     {"game over", DrawGameOverArt},
+    {"transitions", DrawTransitionArt},
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: artgen <output-asset-folder>\n";
         return 2;
