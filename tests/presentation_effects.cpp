@@ -204,8 +204,7 @@ TEST_F(Backdrop, AMissingFrameSetKeepsTheCurrentBackdropPlaying) {
 }
 
 TEST_F(Backdrop, AFizzyCirclePlaysOutAndBackThenGoes) {
-    const eng::Ref<eng::Object> fizz =
-        eng::Templates::Create("Prefabs/CratelunePrefabs/FizzyCircleGO", {0, 1, 0}, nullptr);
+    const eng::Ref<eng::Object> fizz = eng::Templates::Create("Prefabs/CratelunePrefabs/FizzyCircleGO", {0, 1, 0}, nullptr);
     const eng::SpriteSet& frames = eng::AssetStore::Get().GetSpriteSet("Sprites/ClassicSprites/FizzyCircle");
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(fizz->GetComponent<eng::SpriteRenderer>()->Picture, frames[0]);

@@ -161,8 +161,7 @@ TEST_F(Difficulty, MarathonStartDrawsOnlyTheFirstBucketWhateverTheBonus) {
     StartAs("Marathon");
     eng::Random::Seed(12);
     for (int bonus : {0, 50, 75})
-        EXPECT_EQ(Histogram(2000, [&] { return scaler->GetTileValueForMarathon(bonus); }),
-                  (std::map<int, int>{{1, 2000}}));
+        EXPECT_EQ(Histogram(2000, [&] { return scaler->GetTileValueForMarathon(bonus); }), (std::map<int, int>{{1, 2000}}));
 }
 
 TEST_F(Difficulty, BonusRaisesTheFloorOfTheRollAndIsCappedAt99) {
@@ -342,13 +341,8 @@ TEST_P(InGameLevels, ChangeAfterThePlacedShapesOfTheTable) {
     const InGameLevelCase& c = GetParam();
     StartAs(c.mode);
     EXPECT_TRUE(leveling->ShapeTickActive);
-    for (auto [total, level] : {std::pair{c.level2 - 1, 1},
-                                {c.level2, 2},
-                                {c.level3 - 1, 2},
-                                {c.level3, 3},
-                                {c.level4 - 1, 3},
-                                {c.level4, 4},
-                                {c.level4 + 5000, 4}}) {
+    for (auto [total, level] : {std::pair{c.level2 - 1, 1}, {c.level2, 2}, {c.level3 - 1, 2}, {c.level3, 3},
+                                {c.level4 - 1, 3}, {c.level4, 4}, {c.level4 + 5000, 4}}) {
         PlaceUpTo(total);
         EXPECT_EQ(leveling->ClassicLevel, level) << c.mode << " after " << total;
     }

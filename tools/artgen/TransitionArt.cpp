@@ -1,12 +1,12 @@
-#include <cmath>
-#include <vector>
-
 #include "AssetWriter.h"
 #include "Families.h"
 #include "Palette.h"
 #include "Rng.h"
 #include "Style.h"
 #include "game/common/AssetNames.h"
+
+#include <cmath>
+#include <vector>
 
 // The wipe between scenes: two halves of one night-sky door that meet at a moon badge split down
 // the middle. And the level change's mask frames: opaque with a star-shaped hole that grows
@@ -24,7 +24,8 @@ constexpr float kMiddle = kPanelW - kOverlap;  // the door's middle, in left-pan
 
 // The closed door drawn into one panel whose left edge lies at door x `x0` (door pixels run
 // from the left panel's left edge).
-Canvas WipePanel(float x0, bool right) {
+Canvas WipePanel(float x0, bool right)
+{
     Canvas c(kPanelW, kPanelH);
     const auto at = [x0](float x, float y) { return Vec2{x - x0, y}; };
     const Shape body = RoundRectEdges(-40.0f, -40.0f, kPanelW + 40.0f, kPanelH + 40.0f, 0.0f);
@@ -107,7 +108,8 @@ Canvas WipePanel(float x0, bool right) {
 }
 
 // A soft eight-pointed star with points of radius r, turned by `turn` radians.
-Shape RevealStar(Vec2 centre, float r, float turn) {
+Shape RevealStar(Vec2 centre, float r, float turn)
+{
     std::vector<Vec2> points;
     for (int i = 0; i < 16; ++i) {
         const float a = turn + i * kPi / 8.0f;
@@ -123,7 +125,8 @@ constexpr int kMaskW = 368;
 constexpr int kMaskH = 575;
 constexpr int kMaskFrames = 20;
 
-std::vector<Canvas> MaskFrames() {
+std::vector<Canvas> MaskFrames()
+{
     std::vector<Canvas> frames;
     const Vec2 centre{kMaskW * 0.5f, kMaskH * 0.5f};
     // The last frame's waist passes the corners, so the hole takes everything.
@@ -139,9 +142,10 @@ std::vector<Canvas> MaskFrames() {
     return frames;
 }
 
-}  // namespace
+} // namespace
 
-void DrawTransitionArt(AssetWriter& out) {
+void DrawTransitionArt(AssetWriter& out)
+{
     const float pivotLeft = kMiddle / kPanelW;
     out.Sprite(AssetNames::Sprites::ScreenTransitionLeft, WipePanel(0.0f, false), {.ppu = kPpu, .pivotX = pivotLeft});
     out.Sprite(AssetNames::Sprites::ScreenTransitionRight, WipePanel(kMiddle - kOverlap, true),

@@ -1,8 +1,8 @@
-#include <exception>
-#include <iostream>
-
 #include "AssetWriter.h"
 #include "Families.h"
+
+#include <exception>
+#include <iostream>
 
 namespace {
 
@@ -40,9 +40,10 @@ constexpr Family kFamilies[] = {
     {"transitions", DrawTransitionArt},
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::cerr << "usage: artgen <output-asset-folder>\n";
         return 2;
