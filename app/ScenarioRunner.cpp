@@ -16,6 +16,7 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/common/Modes.h"
+#include "game/presentation/TransitionDump.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -135,6 +136,7 @@ bool ScenarioRunner::Frames(long n) {
 // the belt, the warning light and the backgrounds never stop, so they do not count.)
 bool ScenarioRunner::Settle(long maxFrames) {
     const auto still = [] {
+        if (TransitionRunning()) return false;
         const eng::World& world = eng::World::Current();
         const BusyScript* busy = world.FindComponent<BusyScript>();
         if (busy && busy->BUSY) return false;

@@ -216,15 +216,15 @@ std::vector<std::string> TopLevelKeys(const std::string& json) {
 
 // Each part of the game adds its own sections; together they keep one order, each key once.
 TEST_F(Scenario, TheDumpKeepsItsKeysInTheirOrder) {
-    const std::vector<std::string> inAGame = {"scene",        "mode",  "level",        "GameInMotion", "GamePaused",
-                                              "ClassicLevel", "BUSY",  "shapesPlayed", "score",        "boxes",
-                                              "spaces",       "slots", "belt",         "gameOver",     "pause"};
+    const std::vector<std::string> inAGame = {
+        "scene", "mode",  "level",  "GameInMotion", "GamePaused", "ClassicLevel", "BUSY",  "shapesPlayed",
+        "score", "boxes", "spaces", "slots",        "belt",       "gameOver",     "pause", "transition"};
     EXPECT_EQ(TopLevelKeys(Play("settle 900\ndump\n")), inAGame);
 
     World().FindComponent<GameOverScript>()->StartGameOver();  // too few shapes for a continue
     const std::vector<std::string> overWithItsPanels = {
         "scene",        "mode",  "level",  "GameInMotion", "GamePaused", "ClassicLevel", "BUSY",
-        "shapesPlayed", "boxes", "spaces", "slots",        "gameOver",   "pause"};
+        "shapesPlayed", "boxes", "spaces", "slots",        "gameOver",   "pause",        "transition"};
     EXPECT_EQ(TopLevelKeys(Play("frames 600\ndump\n")), overWithItsPanels);
 
     const std::vector<std::string> noGame = {"scene", "mode"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "support/EngineFixture.h"
@@ -56,6 +57,35 @@ TEST_F(Render, QuadIsPlacedByPivotAndParentAndHiddenWhenInactive) {
     EXPECT_TRUE(engine.LastDrawList().items.empty());
 }
 
+// A mask marks its quad and draws nothing itself; a sprite drawn only inside masks marks every
+// quad it makes, sliced ones too, and the platform counts both.
+TEST_F(Render, MasksAndTheSpritesInsideThemAreMarked) {
+    Add("plain", 0, 0);
+    eng::SpriteRenderer* inside = Add("inside", 0, 0);
+    inside->VisibleInsideMask = true;
+    inside->Mode = eng::SpriteRenderer::DrawMode::Sliced;
+    sprite.border[0] = sprite.border[2] = 20;
+    inside->Size = {3, 0.5f};
+    auto* mask = NewObject("mask")->AddComponent<eng::SpriteMask>();
+    mask->Picture = &sprite;
+    Frames(1);
+    int plain = 0, masks = 0, masked = 0;
+    for (const eng::DrawItem& item : engine.LastDrawList().items) {
+        if (item.masking == eng::DrawItem::Masking::None) ++plain;
+        if (item.masking == eng::DrawItem::Masking::Mask) ++masks;
+        if (item.masking == eng::DrawItem::Masking::VisibleInsideMask) ++masked;
+    }
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(masks, 1);
+    EXPECT_EQ(masked, 3);  // left border, middle, right border
+    EXPECT_EQ(platform.LastMaskCount(), 1u);
+    EXPECT_EQ(platform.LastMaskedCount(), 3u);
+
+    mask->Picture = nullptr;
+    Frames(1);
+    EXPECT_EQ(platform.LastMaskCount(), 0u);
+}
+
 TEST_F(Render, SlicedKeepsBordersAndStretchesTheMiddle) {
     sprite.border[0] = sprite.border[2] = 20;  // 0.2 units each side
     sprite.border[1] = sprite.border[3] = 10;
@@ -89,7 +119,8 @@ TEST(CameraView, DesignViewAlwaysFitsWhole) {
         eng::Vec2 screen;
         float ppu;
     };
-    for (const Case c : {Case{{540, 960}, 96}, Case{{960, 540}, 54}, Case{{1080, 1080}, 108}, Case{{1125, 2436}, 200}}) {
+    for (const Case c :
+         {Case{{540, 960}, 96}, Case{{960, 540}, 54}, Case{{1080, 1080}, 108}, Case{{1125, 2436}, 200}}) {
         EXPECT_FLOAT_EQ(eng::Camera::PixelsPerUnit(c.screen), c.ppu);
         const eng::Vec3 topLeft = eng::Camera::ScreenToWorld({0, 0}, c.screen);
         EXPECT_LE(topLeft.x, -2.8125f + 1e-4f);

@@ -6,6 +6,7 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/common/GridGeometry.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "support/GameFixture.h"
@@ -38,8 +39,12 @@ TEST(GridGeometry, SpacePositions) {
 TEST_F(Grid_, BuiltColumnByColumnOnTheBoard) {
     auto* builder = Get<CreateEmptySpacesScript>();
     auto& grid = Get<SelectabilityGuruScript>()->EmptySpaceSczs;
-    // Frame 1 made the board; the grid starts one frame later and adds a column every 0.05 s.
-    Frames(2);
+    // The first frame of the scene makes the board and opens the wipe; the grid starts one frame
+    // after the wipe has opened, and adds a column every 0.05 s.
+    Frames(1);
+    EXPECT_TRUE(ScreenTransitionMasterScript::Instance().ScreenTransitioning);
+    while (ScreenTransitionMasterScript::Instance().ScreenTransitioning) Frames(1);
+    Frames(1);
     EXPECT_TRUE(builder->Busy);
     EXPECT_TRUE(grid[0][5]);
     EXPECT_FALSE(grid[1][0]);

@@ -29,6 +29,7 @@
 #include "support/GameFixture.h"
 #include "support/GameOverFixture.h"
 #include "support/TestSaveFolder.h"
+#include "support/WipeFrames.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(EndedGame, TheButtonsActOnlyOnceTheyHaveAllArrived) {
 
     ASSERT_TRUE(RunUntil([this] { return ButtonsReady(); }));
     Tap(ButtonAt(GameOverCrateluneButton::kMenu));
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     EXPECT_EQ(Master::Instance->MenuString, "Classic");
 }
@@ -184,7 +185,7 @@ TEST_F(EndedGame, PlayAgainStartsTheSameModeAfresh) {
     EndWithScore(10);
     ASSERT_TRUE(RunUntil([this] { return ButtonsReady(); }));
     Tap(ButtonAt(GameOverCrateluneButton::kPlayAgain));
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
     EXPECT_EQ(World().FindComponent<GameOverScoresScript>(), nullptr);
@@ -206,7 +207,7 @@ TEST_F(EndedGame, ASlideOffAButtonDoesNotActButRestoresItsPicture) {
     for (auto* button : Buttons()->GetObject()->GetComponentsInChildren<GameOverCrateluneButton>())
         EXPECT_EQ(button->GetSR()->Picture, button->ButtonUpSprite);
     Tap(at);
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene") << "the lock was left clear";
 }
 

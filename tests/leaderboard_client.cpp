@@ -199,14 +199,20 @@ TEST_F(LeaderboardTest, EverySaveResendsEachFlaggedBoardUntilOneGetsThrough) {
     EXPECT_EQ(http->Requested.size(), 6u);  // nothing left to re-send
 }
 
-TEST_F(LeaderboardTest, EachSceneOpeningResendsAFlaggedBoard) {
+// The re-send goes with the wipe that opens a scene; name entry, reached directly, has none.
+TEST_F(LeaderboardTest, EachSceneThatOpensThroughTheWipeResendsAFlaggedBoard) {
     lb->ClassicLeaderBoardNeedsUpdating = true;
     AnswerAll(false);
-    for (const char* scene : {"NameSortScene", "CrateluneMenuScene", "NameSortScene"}) {
+    struct Case {
+        const char* scene;
+        std::size_t resends;
+    };
+    for (const Case c :
+         {Case{"NameSortScene", 0}, Case{"CrateluneMenuScene", 1}, Case{"MainGame", 1}, Case{"NameSortScene", 0}}) {
         const std::size_t before = http->Requested.size();
-        eng::SceneManager::LoadScene(scene);
+        eng::SceneManager::LoadScene(c.scene);
         Frames(3);
-        EXPECT_EQ(http->Requested.size(), before + 1) << scene;
+        EXPECT_EQ(http->Requested.size(), before + c.resends) << c.scene;
     }
 }
 

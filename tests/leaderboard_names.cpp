@@ -13,6 +13,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
+#include "support/WipeFrames.h"
 
 namespace {
 
@@ -170,7 +171,9 @@ TEST_F(NameEntry, TheOkButtonConfirmsAndThePlayButtonStartsAClassicGame) {
     EXPECT_TRUE(Client()->HasNameBeenSet);
 
     Master::Instance->ModeSetForGame = "Marathon";
+    Frames(kWipeFrames);  // the menu's wipe opens before its buttons take a touch
     TapAt("PlayClassicButton");
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
 }

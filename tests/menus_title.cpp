@@ -26,6 +26,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
+#include "support/WipeFrames.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ class InfoBox : public MenusTitle {
 protected:
     InfoBox() {
         Open("CrateluneMenuScene");
+        Frames(kWipeFrames);  // the menu opens behind its wipe, which swallows touches
         buttons = World().Find("Buttons");
     }
     CrateluneInfoBoxScript* Box() { return World().FindComponent<CrateluneInfoBoxScript>(); }

@@ -186,7 +186,11 @@ TEST_F(Backdrop, ALevelChangeStopsTheOldLoopAndPlaysTheNewStage) {
     Frames(2);
     EXPECT_EQ(background->BackgroundSpriteSet,
               eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::BackgroundStandard));
-    EXPECT_FALSE(Get<ClassicInGameLevelingScript>()->Busy);
+    // The old backdrop's still is revealed away for a second before the change ends.
+    auto* leveling = Get<ClassicInGameLevelingScript>();
+    EXPECT_TRUE(leveling->Busy);
+    for (int f = 0; f < 2 * kFramesPerSecond && leveling->Busy; ++f) Frames(1);
+    EXPECT_FALSE(leveling->Busy);
 }
 
 TEST_F(Backdrop, AMissingFrameSetKeepsTheCurrentBackdropPlaying) {

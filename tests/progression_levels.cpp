@@ -15,6 +15,7 @@
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/TransitionTemplates.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
 
@@ -29,10 +30,16 @@ protected:
         services->AddComponent<Mover>();
         services->AddComponent<Flickbook>();
         services->AddComponent<MusicMaster>();
+        RegisterTransitionTemplates();  // the level change's backdrop reveal
         eng::World::Build build(World());
         eng::Object* controller = NewObject("GameController");
         scaler = controller->AddComponent<SkillScalerScript>();
         leveling = controller->AddComponent<ClassicInGameLevelingScript>();
+    }
+    // A level change plays its backdrop reveal, about a second, before it ends.
+    void FinishLevelChanges() {
+        for (int i = 0; i < 10 * 60 && leveling->Busy; ++i) Frames(1);
+        ASSERT_FALSE(leveling->Busy);
     }
     void StartAs(const std::string& mode) {
         Master::Instance->ModeSetForGame = mode;
@@ -350,20 +357,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, InGameLevels,
 TEST_F(Difficulty, ClassicLevelsRetuneTheGame) {
     StartAs("Classic");
     for (int i = 0; i < 25; ++i) leveling->ShapeLevelTick();
-    Frames(3);  // the level change runs over the next frames
+    FinishLevelChanges();
     EXPECT_FLOAT_EQ(scaler->TimeBetweenEachBoxAddition, 3.0f);
     EXPECT_EQ(scaler->NumberOfValueUpgradesPerLevel, 14);
     EXPECT_EQ(scaler->NumberOfShapeUpgradesPerLevel, 7);
     EXPECT_EQ(scaler->DroppingMode, 0);
     for (int i = 25; i < 75; ++i) leveling->ShapeLevelTick();
-    Frames(3);  // the level change runs over the next frames
+    FinishLevelChanges();
     EXPECT_FLOAT_EQ(scaler->ReductionInTimeBetweenEachBox, 0.9801f);
     EXPECT_EQ(scaler->DroppingMode, 2);
 
     // Level 4 asks for a level-up every second belt box, even when more boxes came since the last.
     for (int i = 0; i < 5; ++i) scaler->AddToShapesPlaced();
     for (int i = 75; i < 150; ++i) leveling->ShapeLevelTick();
-    Frames(3);  // the level change runs over the next frames
+    FinishLevelChanges();
     EXPECT_FLOAT_EQ(scaler->TimeBetweenEachBoxAddition, 2.0f);
     EXPECT_EQ(scaler->NumberOfShapesThatAreNeededForLevelUp, 2);
     const int level = scaler->CurrentLevel;
@@ -380,18 +387,18 @@ TEST_F(Difficulty, ClassicLevelsRetuneTheGame) {
 TEST_F(Difficulty, MarathonDropsTheBoardFromThe175thShape) {
     StartAs("Marathon");
     for (int i = 0; i < 50; ++i) leveling->ShapeLevelTick();
-    Frames(3);  // the level change runs over the next frames
+    FinishLevelChanges();
     EXPECT_FLOAT_EQ(scaler->TimeBetweenEachBoxAddition, 3.0f);
     EXPECT_FLOAT_EQ(scaler->ReductionInTimeBetweenEachBox, 0.98f);
     EXPECT_EQ(scaler->NumberOfValueUpgradesPerLevel, 20);
     for (int i = 50; i < 174; ++i) leveling->ShapeLevelTick();
-    Frames(3);  // the level change runs over the next frames
+    FinishLevelChanges();
     EXPECT_EQ(scaler->DroppingMode, 0);
     leveling->ShapeLevelTick();
-    Frames(3);
+    FinishLevelChanges();
     EXPECT_EQ(scaler->DroppingMode, 2);
     for (int i = 175; i < 300; ++i) leveling->ShapeLevelTick();
-    Frames(3);  // the level change runs over the next frames
+    FinishLevelChanges();
     EXPECT_EQ(scaler->DroppingMode, 2);
     EXPECT_FLOAT_EQ(scaler->TimeBetweenEachBoxAddition, 3.0f);
 }

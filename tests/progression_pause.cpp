@@ -18,6 +18,7 @@
 #include "game/setup/BusyScript.h"
 #include "support/GameFixture.h"
 #include "support/TestSaveFolder.h"
+#include "support/WipeFrames.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_P(LeavingThroughThePauseMenu, GoesToTheMenuCountingAndSavingOnlyAPersonsGam
 
     PauseAndWait();
     Tap(kBackToMenuAt);
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     const int counted = GetParam().countsAndSaves ? 1 : 0;
     EXPECT_EQ(GlobalScript::Instance->TotalGamesPlayed, gamesBefore + counted);
@@ -254,7 +255,7 @@ TEST_F(PracticePause, HasNoPauseButtonAndItsPlayButtonStartsAClassicGame) {
     eng::Templates::Create("Prefabs/CratelunePrefabs/PlayFromPracticeGO", kPauseButtonAt, nullptr);
     Frames(1);
     Tap(kPauseButtonAt);
-    Frames(1);
+    Frames(kWipeFrames);
     EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_NE(World().FindComponent<SkillScalerScript>(), nullptr);

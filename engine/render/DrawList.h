@@ -23,6 +23,10 @@ struct DrawItem {
     // source rectangle is mirrored onto them.
     Vec2 corners[4];
     bool flipX = false, flipY = false;
+    // A mask sprite is not drawn itself: the frame's masks together mark where sprites that are
+    // visible inside a mask may show.
+    enum class Masking : std::uint8_t { None, Mask, VisibleInsideMask };
+    Masking masking = Masking::None;
     // Text: index into DrawList::texts.
     int text = -1;
 };
@@ -31,7 +35,7 @@ struct TextRun {
     std::string text;
     float size = 0.5f;  // line height in world units before the object's scale
     TextAlign align = TextAlign::Centre;
-    Affine transform;   // places the text's anchor (its centre line at the alignment edge)
+    Affine transform;  // places the text's anchor (its centre line at the alignment edge)
 };
 
 struct DrawList {

@@ -58,15 +58,19 @@ void SpriteRenderer::Emit(DrawList& list) const {
     if (!Picture) return;
     const Color colour = FinalColour();
     if (colour.a <= 0) return;
+    const std::size_t first = list.items.size();
     const Affine t = GetObject()->LocalToWorld();
     if (Mode == DrawMode::Sliced) {
         EmitSliced(list, *Picture, t, Size, colour, SortingOrder);
-        return;
+    } else {
+        const Vec2 size = Picture->WorldSize();
+        const float x0 = -Picture->pivot.x * size.x, y0 = -Picture->pivot.y * size.y;
+        EmitSpriteQuad(list, *Picture, t, x0, y0, x0 + size.x, y0 + size.y, 0, 0, Picture->width, Picture->height,
+                       colour, SortingOrder, FlipX, FlipY);
     }
-    const Vec2 size = Picture->WorldSize();
-    const float x0 = -Picture->pivot.x * size.x, y0 = -Picture->pivot.y * size.y;
-    EmitSpriteQuad(list, *Picture, t, x0, y0, x0 + size.x, y0 + size.y, 0, 0, Picture->width, Picture->height, colour,
-                   SortingOrder, FlipX, FlipY);
+    if (VisibleInsideMask)
+        for (std::size_t i = first; i < list.items.size(); ++i)
+            list.items[i].masking = DrawItem::Masking::VisibleInsideMask;
 }
 
 }  // namespace eng

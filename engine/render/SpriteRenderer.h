@@ -20,7 +20,8 @@ public:
     std::shared_ptr<Material> SharedMaterial;  // multiplies Tint when set
     bool FlipX = false, FlipY = false;
     DrawMode Mode = DrawMode::Simple;
-    Vec2 Size{1, 1};  // world units, used when sliced: the borders stay, the middle stretches
+    Vec2 Size{1, 1};                 // world units, used when sliced: the borders stay, the middle stretches
+    bool VisibleInsideMask = false;  // drawn only where a SpriteMask of the frame covers it
 
     Color FinalColour() const { return SharedMaterial ? Tint * SharedMaterial->Colour : Tint; }
     void Emit(DrawList& list) const override;

@@ -39,6 +39,9 @@ inline constexpr const char* TitleBackground = "Sprites/Title/MenuTitle/Backgrou
 inline constexpr const char* TitleLettering = "Sprites/Title/MenuTitle/Lettering";
 // The statistics and credits box, sliced to the size it unfolds to.
 inline constexpr const char* InfoBoxPanel = "Sprites/UIStuff/InfoBox/Panel";
+// The two halves of the wipe between scenes.
+inline constexpr const char* ScreenTransitionLeft = "Sprites/UIStuff/ScreenTransition/LeftPanel";
+inline constexpr const char* ScreenTransitionRight = "Sprites/UIStuff/ScreenTransition/RightPanel";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -77,6 +80,8 @@ inline constexpr const char* BackgroundHundredShapes = "Sprites/CrateluneSprites
 inline constexpr const char* BackgroundStandard = "Sprites/CrateluneSprites/Backgrounds/Standard";
 inline constexpr const char* BackgroundChaos = "Sprites/CrateluneSprites/Backgrounds/Chaos";
 inline constexpr const char* BackgroundPractice = "Sprites/CrateluneSprites/Backgrounds/Practice";
+// Mask frames of the level change: the old backdrop shows where a frame is opaque.
+inline constexpr const char* ScreenTransitionMask = "Sprites/ClassicSprites/ScreenTransition";
 // The still night scene.
 inline constexpr const char* NightScene = "Sprites/Backgrounds/Basic";
 // The main menu's scrolling scenery, far to near: pieces of each layer join seamlessly end to end.
@@ -175,6 +180,7 @@ inline constexpr ClipSet ToSort{"Sounds/SFX/InGame/ToSort", 15};
 namespace Templates {
 inline constexpr const char* QuickSoundGO = "Prefabs/Core/QuickSoundGO";
 inline constexpr const char* MusicGO = "Prefabs/Core/MusicGO";
+inline constexpr const char* ScreenTransitionerTwoGO = "Prefabs/Core/ScreenTransitionerTwoGO";
 inline constexpr const char* BaseGO = "Prefabs/GamePrefabs/BaseGO";
 inline constexpr const char* EmptySpaceGO = "Prefabs/GamePrefabs/EmptySpaceGO";
 inline constexpr const char* SingleBlockGO = "Prefabs/GamePrefabs/SingleBlockGO";
@@ -205,6 +211,7 @@ inline constexpr const char* RedSmashPE = "Prefabs/GamePrefabs/ParticleEffects/B
 inline constexpr const char* DiamondSmashPE =
     "Prefabs/GamePrefabs/ParticleEffects/BoxSmashParticleEffects/3DiamondSmashPE";
 inline constexpr const char* FixBannerGO = "Prefabs/CratelunePrefabs/FixBannerGO";
+inline constexpr const char* ClassicScreenTransitionGO = "Prefabs/CratelunePrefabs/ClassicScreenTransitionGO";
 inline constexpr const char* FizzyCircleGO = "Prefabs/CratelunePrefabs/FizzyCircleGO";
 inline constexpr const char* ActionParticleGO = "Prefabs/CratelunePrefabs/ActionParticleGO";
 inline constexpr const char* LetsBoxOpener = "Prefabs/CratelunePrefabs/LetsBoxOpener";
@@ -259,6 +266,8 @@ inline constexpr std::array AllSprites{
     Sprites::TitleBackground,
     Sprites::TitleLettering,
     Sprites::InfoBoxPanel,
+    Sprites::ScreenTransitionLeft,
+    Sprites::ScreenTransitionRight,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -294,6 +303,7 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::BackgroundStandard,
     SpriteSets::BackgroundChaos,
     SpriteSets::BackgroundPractice,
+    SpriteSets::ScreenTransitionMask,
     SpriteSets::NightScene,
     SpriteSets::TravelBackSprites,
     SpriteSets::TravelMidSprites,
@@ -344,6 +354,7 @@ inline constexpr std::array AllClipSets{ClipSets::BoxCreation, ClipSets::BoxHit,
 inline constexpr std::array AllTemplates{
     Templates::QuickSoundGO,
     Templates::MusicGO,
+    Templates::ScreenTransitionerTwoGO,
     Templates::BaseGO,
     Templates::EmptySpaceGO,
     Templates::SingleBlockGO,
@@ -369,6 +380,7 @@ inline constexpr std::array AllTemplates{
     Templates::RedSmashPE,
     Templates::DiamondSmashPE,
     Templates::FixBannerGO,
+    Templates::ClassicScreenTransitionGO,
     Templates::FizzyCircleGO,
     Templates::ActionParticleGO,
     Templates::LetsBoxOpener,

@@ -3,6 +3,8 @@
 // Draw layers of the game scene, back to front.
 namespace SortingOrders {
 inline constexpr int Background = -10;
+// The old backdrop, over the new one while a level change reveals it.
+inline constexpr int BackgroundReveal = -9;
 // Tower rows wait behind the board until they rise into the grid.
 inline constexpr int TowerTile = -3;
 inline constexpr int TowerTileFace = -2;
@@ -36,4 +38,6 @@ inline constexpr int Effects = 20;
 inline constexpr int Banner = 25;
 inline constexpr int BannerText = 26;
 inline constexpr int Opener = 25;
+// The wipe between scenes covers everything, menus and advertisements included.
+inline constexpr int ScreenTransition = 1000;
 }  // namespace SortingOrders

@@ -8,6 +8,7 @@
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
 
@@ -26,14 +27,14 @@ void CrateluneGameOverScript::StartGameOver(std::int32_t Score, std::int32_t, st
     const std::string mode = master ? master->ModeSetForGame : std::string();
     if (mode == Modes::Tutorial00 || mode == Modes::Tutorial01) {
         Save();
-        if (master) master->ChangeScene("CrateluneMenuScene");
+        ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
     } else if (mode == Modes::Practice) {
         // The game's statistics were added by game over already.
         Save();
         master->ModeSetForGame = std::string(Modes::Classic);
-        master->ChangeScene("MainGame");
+        ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
     } else if (skillScalerScript && skillScalerScript->AIModeOn) {
-        if (master) master->ChangeScene("CrateluneMenuScene");
+        ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
     } else {
         if (auto* backdrop = GetObject()->GetComponentInChildren<BackgroundAnimatorScript>())
             backdrop->ChooseBackground(mode);

@@ -2,6 +2,7 @@
 
 #include "game/common/AssetNames.h"
 #include "game/menus/CrateluneBusyScript.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/setup/Master.h"
 
 void GameOverCrateluneButton::SetUp(const std::string& buttonString) {
@@ -17,9 +18,9 @@ void GameOverCrateluneButton::Activate() {
     if (!Master::Instance || (ButtonString != kPlayAgain && ButtonString != kMenu)) {
         CrateluneBusyScript::Instance().Busy = false;
     } else if (ButtonString == kPlayAgain) {
-        Master::Instance->ChangeScene("MainGame");
+        ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
     } else if (ButtonString == kMenu) {
         Master::Instance->MenuString = "Classic";
-        Master::Instance->ChangeScene("CrateluneMenuScene");
+        ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
     }
 }

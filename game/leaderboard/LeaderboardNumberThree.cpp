@@ -5,15 +5,10 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "engine/services/HttpClient.h"
 #include "game/common/Modes.h"
 
 namespace {
-
-constexpr const char* kSceneMarkerName = "LeaderboardSceneMarker";
 
 // The first three "|"-separated fields of a line; false when it has fewer. Looks no further, so
 // a line full of separators costs nothing extra.
@@ -39,16 +34,7 @@ void ReportFailure(const eng::HttpResult& result) { eng::Log::Debug("It didn't W
 
 void LeaderboardNumberThree::Created() { HighScoresAvailable = false; }
 
-void LeaderboardNumberThree::Update() {
-    eng::Http::Client().Poll();
-    WatchForSceneOpening();
-}
-
-void LeaderboardNumberThree::WatchForSceneOpening() {
-    if (sceneMarker_ || eng::SceneManager::ActiveScene().empty()) return;
-    sceneMarker_ = GetWorld().CreateObject(kSceneMarkerName);
-    QuickCheckLeaderBoard();
-}
+void LeaderboardNumberThree::Update() { eng::Http::Client().Poll(); }
 
 bool* LeaderboardNumberThree::NeedsUpdatingFlag(const std::string& Mode) {
     if (Mode == Modes::Classic) return &ClassicLeaderBoardNeedsUpdating;

@@ -4,14 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "game/leaderboard/LeaderboardSettings.h"
 #include "game/leaderboard/SingleLeaderBoardStruct.h"
-
-namespace eng {
-class Object;
-}
 
 // The app-wide client of the two online leaderboards ("Classic" and "Marathon"): keeps the
 // player's leaderboard name and the best score sent to each board, uploads new bests, re-sends
@@ -36,7 +32,7 @@ public:
     void Update() override;
 
     void UploadNewHighScore(const std::string& PlayerName, std::int32_t Score, const std::string& Mode);
-    // Re-sends each board whose last upload failed.
+    // Re-sends each board whose last upload failed (before every save, and as each scene opens).
     void QuickCheckLeaderBoard();
     void GetHighScores(const std::string& Mode);
     const std::vector<SingleLeaderBoardStruct>& GetLeaderBoardStructs() const { return LeaderBoardArray; }
@@ -55,8 +51,4 @@ private:
     eng::Routine GetHighScoresRoutine(std::string Mode);
     // Null for a mode that has no flag of its own.
     bool* NeedsUpdatingFlag(const std::string& Mode);
-    void WatchForSceneOpening();
-
-    // Lives in the current scene; gone means a new scene has opened since.
-    eng::Ref<eng::Object> sceneMarker_;
 };

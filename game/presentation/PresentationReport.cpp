@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/StateReport.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
+#include "game/presentation/TransitionDump.h"
 #include "game/presentation/TravelScrollerMasterScript.h"
 
 std::string DescribeTravelScroller() {
@@ -23,5 +25,8 @@ std::string DescribeTravelScroller() {
 }
 
 void RegisterPresentationReport() {
-    eng::StateReport::Get().Register(1900, "travelScroller", eng::StateReport::UnlessNull(DescribeTravelScroller));
+    eng::StateReport& report = eng::StateReport::Get();
+    report.Register(1900, "travelScroller", eng::StateReport::UnlessNull(DescribeTravelScroller));
+    report.RegisterFor<ScreenTransitionMasterScript>(2000, "transition",
+                                                     [](const auto&) { return DescribeTransition(); });
 }

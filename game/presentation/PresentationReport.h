@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-// The state report's travelScroller section, there while the scene has a scroller.
+// The state report's travelScroller and transition sections, there while the scene has a
+// scroller or a transition master.
 void RegisterPresentationReport();
 
 

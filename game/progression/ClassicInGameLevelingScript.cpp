@@ -5,8 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "game/common/Modes.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
+#include "game/presentation/ClassicBackGroundScreenTransitionScript.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/progression/SkillScalerScript.h"
 
@@ -57,8 +59,14 @@ eng::Routine ClassicInGameLevelingScript::LevelUpRoutine(int level) {
         _SkillScalerScript->ClassicLevelSet(level);
     else if (_SkillScalerScript->Mode == Modes::Marathon)
         _SkillScalerScript->MarathonLevelSet(level);
-    if (BackgroundAnimatorScript* background = _BackgroundAnimatorScript.get()) background->StopCurrentAnimation();
+    eng::Ref<ClassicBackGroundScreenTransitionScript> reveal =
+        eng::Templates::Create(ScreenTransitionerGO, eng::Vec3{}, nullptr)
+            ->GetComponent<ClassicBackGroundScreenTransitionScript>();
+    BackgroundAnimatorScript* background = _BackgroundAnimatorScript.get();
+    reveal->BeginTransition(background ? background->GetFirstSprite() : nullptr);
+    if (background) background->StopCurrentAnimation();
     co_await eng::NextFrame();
-    if (BackgroundAnimatorScript* background = _BackgroundAnimatorScript.get()) background->ChooseBackground(level);
+    if ((background = _BackgroundAnimatorScript.get())) background->ChooseBackground(level);
+    while (reveal && reveal->Busy) co_await eng::NextFrame();
     Busy = false;
 }

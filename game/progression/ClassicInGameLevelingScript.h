@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/common/AssetNames.h"
 
 class SkillScalerScript;
 class BackgroundAnimatorScript;
@@ -16,6 +17,7 @@ public:
 
     eng::Ref<BackgroundAnimatorScript> _BackgroundAnimatorScript;  // on the board, found at set-up
     SkillScalerScript* _SkillScalerScript = nullptr;
+    const char* ScreenTransitionerGO = AssetNames::Templates::ClassicScreenTransitionGO;  // the backdrop reveal
     int ClassicLevel = 1;
     int ShapesInCurrentLevel = 0;
     int ShapesNeededForNextLevel = 0;

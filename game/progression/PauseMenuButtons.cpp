@@ -4,6 +4,7 @@
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/common/AssetNames.h"
 #include "game/persistence/DataScript.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
@@ -29,5 +30,5 @@ void BasicPauseBackToMenuScript::Activate() {
         if (auto* objectives = skill->GetComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
         if (DataScript::Instance) DataScript::Instance->SaveGame();
     }
-    if (Master::Instance) Master::Instance->ChangeScene("CrateluneMenuScene");
+    ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
 }

@@ -2,6 +2,7 @@
 
 #include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/setup/Master.h"
 
 void BasicPlayFromPracticeButton::SetUpInGeneral() {
@@ -11,5 +12,5 @@ void BasicPlayFromPracticeButton::SetUpInGeneral() {
 void BasicPlayFromPracticeButton::Activate() {
     if (!Master::Instance) return;
     Master::Instance->ModeSetForGame = Modes::Classic;
-    Master::Instance->ChangeScene("MainGame");
+    ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
 }

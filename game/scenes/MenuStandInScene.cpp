@@ -10,6 +10,7 @@
 #include "game/common/Modes.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
 #include "game/menus/CrateluneTitleScript.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/presentation/TravelScrollerMasterScript.h"
 #include "game/scenes/PanelWidgets.h"
 #include "game/setup/Master.h"
@@ -19,7 +20,7 @@ namespace {
 void StartGame(std::string_view mode) {
     if (!Master::Instance) return;
     Master::Instance->ModeSetForGame = std::string(mode);
-    Master::Instance->ChangeScene("MainGame");
+    ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
 }
 
 // The box lies over the buttons: they go while it is open and come back once it has folded away.
@@ -75,6 +76,8 @@ public:
 void BuildMenuStandInScene() {
     using namespace PanelWidgets;
     eng::World& world = eng::World::Current();
+    // The menu opens behind its own wipe.
+    world.Find("Main Camera")->GetComponent<ScreenTransitionMasterScript>()->OpenOnStart = true;
     world.CreateObject("MenuBackdrop")->AddComponent<MenuBackdropStarter>();
     world.CreateObject("Title")->AddComponent<TitleOnStart>();
     eng::Object* buttons = world.CreateObject("Buttons");

@@ -27,6 +27,7 @@
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/MusicMaster.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/presentation/SoundMaster.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/progression/GameTowerScript.h"
@@ -39,6 +40,7 @@
 #include "game/scenes/ReportSections.h"
 #include "game/scenes/ScrollerTemplates.h"
 #include "game/scenes/TitleTemplates.h"
+#include "game/scenes/TransitionTemplates.h"
 #include "game/scenes/TutorialTemplates.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
@@ -51,7 +53,9 @@ eng::Object* New(const char* name) { return eng::World::Current().CreateObject(n
 
 // Every scene that animates carries its own camera and presentation services.
 void AddSceneServices() {
-    New("Main Camera")->AddComponent<eng::Camera>();
+    eng::Object* camera = New("Main Camera");
+    camera->AddComponent<eng::Camera>();
+    camera->AddComponent<ScreenTransitionMasterScript>();
     eng::Object* services = New("Services");
     services->AddComponent<Mover>();
     services->AddComponent<Flickbook>();
@@ -100,6 +104,7 @@ void RegisterScenes() {
         BuildOpeningScene();
     });
     RegisterScrollerTemplates();
+    RegisterTransitionTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", [] {

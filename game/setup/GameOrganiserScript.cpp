@@ -8,6 +8,7 @@
 #include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/presentation/MusicMaster.h"
+#include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
@@ -39,8 +40,11 @@ void GameOrganiserScript::StartMusic() {
 
 eng::Routine GameOrganiserScript::StartGameRoutine() {
     _BaseUIScript = eng::Templates::Create(AssetNames::Templates::BaseGO)->GetComponent<BaseUIScript>();
-    // The screen transition opens the scene here; the grid waits for it and one more frame.
+    ScreenTransitionMasterScript& transition = ScreenTransitionMasterScript::Instance();
+    transition.OpenScene();
     StartMusic();
+    // The grid waits for the wipe to open, and one more frame.
+    co_await eng::WaitWhile([&transition] { return transition.ScreenTransitioning; });
     co_await eng::NextFrame();
 
     _CreateEmptySpacesScript->CreateEmptySpaces(_BaseUIScript->GetTrans());

@@ -28,6 +28,11 @@ bool HeadlessPlatform::PumpEvents(InputFrame& frame) {
 
 void HeadlessPlatform::Present(const DrawList& list, const View&) {
     lastItemCount_ = list.items.size();
+    lastMaskCount_ = lastMaskedCount_ = 0;
+    for (const DrawItem& item : list.items) {
+        if (item.masking == DrawItem::Masking::Mask) ++lastMaskCount_;
+        if (item.masking == DrawItem::Masking::VisibleInsideMask) ++lastMaskedCount_;
+    }
     ++presented_;
 }
 

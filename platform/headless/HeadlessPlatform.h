@@ -31,6 +31,9 @@ public:
     void AfterFrame(Mixer& mixer, float seconds) override;
 
     std::size_t LastItemCount() const { return lastItemCount_; }
+    // Of the last frame presented: mask quads, and quads drawn only inside them.
+    std::size_t LastMaskCount() const { return lastMaskCount_; }
+    std::size_t LastMaskedCount() const { return lastMaskedCount_; }
     std::uint64_t PresentedFrames() const { return presented_; }
 
 private:
@@ -40,6 +43,8 @@ private:
     bool closed_ = false;
     bool fullScreen_ = false;
     std::size_t lastItemCount_ = 0;
+    std::size_t lastMaskCount_ = 0;
+    std::size_t lastMaskedCount_ = 0;
     std::uint64_t presented_ = 0;
 };
 

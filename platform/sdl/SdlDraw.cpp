@@ -58,6 +58,20 @@ SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& path, int& w
     return texture;
 }
 
+// Keeps what is drawn only where the source's alpha is: dst *= src alpha, colour and alpha alike.
+const SDL_BlendMode kMultiplyByAlpha =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+// "Over" for a source whose colour is already multiplied by its alpha.
+const SDL_BlendMode kPremultipliedOver =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+void ClearTransparent(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+}
+
 }  // namespace
 
 SDL_FPoint WorldToPixels(Vec2 world, const View& view) {
@@ -68,6 +82,7 @@ SDL_FPoint WorldToPixels(Vec2 world, const View& view) {
 SdlDraw::~SdlDraw() { Clear(); }
 
 void SdlDraw::Clear() {
+    DestroyLayers();
     for (Image& image : images_)
         if (image.texture) SDL_DestroyTexture(image.texture);
     images_.clear();
@@ -117,6 +132,68 @@ void SdlDraw::Flush() {
                            indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
+}
+
+void SdlDraw::DestroyLayers() {
+    if (coverage_) SDL_DestroyTexture(coverage_);
+    if (layer_) SDL_DestroyTexture(layer_);
+    coverage_ = layer_ = nullptr;
+    layerWidth_ = layerHeight_ = 0;
+}
+
+bool SdlDraw::EnsureLayers() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (coverage_ && layer_ && w == layerWidth_ && h == layerHeight_) return true;
+    DestroyLayers();
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    const auto make = [&] {
+        return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    };
+    coverage_ = make();
+    layer_ = make();
+    if (!coverage_ || !layer_ || SDL_SetTextureBlendMode(coverage_, kMultiplyByAlpha) != 0 ||
+        SDL_SetTextureBlendMode(layer_, kPremultipliedOver) != 0) {
+        DestroyLayers();
+        return false;
+    }
+    layerWidth_ = w;
+    layerHeight_ = h;
+    return true;
+}
+
+void SdlDraw::DrawMasks(const DrawList& list, const View& view, const AssetStore& assets) {
+    const auto isMask = [](const DrawItem& item) { return item.masking == DrawItem::Masking::Mask; };
+    const auto isMasked = [](const DrawItem& item) { return item.masking == DrawItem::Masking::VisibleInsideMask; };
+    maskState_ = MaskState::NoMask;
+    if (std::none_of(list.items.begin(), list.items.end(), isMask)) return;
+    maskState_ = MaskState::Unsupported;
+    if (std::none_of(list.items.begin(), list.items.end(), isMasked) || !EnsureLayers()) return;
+    Flush();
+    SDL_SetRenderTarget(renderer_, coverage_);
+    ClearTransparent(renderer_);
+    for (const DrawItem& item : list.items)
+        if (isMask(item)) Sprite(item, view, assets);
+    Flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    maskState_ = MaskState::Ready;
+}
+
+void SdlDraw::BeginMasked() {
+    if (maskState_ != MaskState::Ready || inMaskedRun_) return;
+    Flush();
+    SDL_SetRenderTarget(renderer_, layer_);
+    ClearTransparent(renderer_);
+    inMaskedRun_ = true;
+}
+
+void SdlDraw::EndMasked() {
+    if (!inMaskedRun_) return;
+    Flush();
+    SDL_RenderCopy(renderer_, coverage_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    inMaskedRun_ = false;
 }
 
 }  // namespace eng

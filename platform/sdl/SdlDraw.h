@@ -33,6 +33,16 @@ public:
     // Drops every texture (another asset store, or a lost render device).
     void Clear();
 
+    // Masks: the frame's mask sprites are drawn once into a coverage texture; each run of sprites
+    // visible inside a mask is drawn into a layer that is multiplied by that coverage and then laid
+    // over the screen. A renderer without target textures or custom blending (the software one)
+    // draws those sprites unmasked.
+    void DrawMasks(const DrawList& list, const View& view, const AssetStore& assets);
+    // Whether sprites visible inside a mask show at all: not in a frame without a mask.
+    bool MaskedSpritesShow() const { return maskState_ != MaskState::NoMask; }
+    void BeginMasked();
+    void EndMasked();
+
 private:
     struct Image {
         SDL_Texture* texture = nullptr;
@@ -40,6 +50,15 @@ private:
         bool tried = false;
     };
     const Image& ImageFor(int id, const AssetStore& assets);
+    bool EnsureLayers();
+    void DestroyLayers();
+
+    enum class MaskState { NoMask, Ready, Unsupported };
+    MaskState maskState_ = MaskState::NoMask;
+    bool inMaskedRun_ = false;
+    SDL_Texture* coverage_ = nullptr;  // the masks' alpha
+    SDL_Texture* layer_ = nullptr;     // a run of masked sprites, premultiplied
+    int layerWidth_ = 0, layerHeight_ = 0;
 
     SDL_Renderer* renderer_;
     std::vector<Image> images_;

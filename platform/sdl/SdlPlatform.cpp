@@ -247,12 +247,20 @@ void SdlPlatform::Present(const DrawList& list, const View& view) {
                            static_cast<Uint8>(std::clamp(bg.b, 0.f, 1.f) * 255), 255);
     SDL_RenderClear(r);
     if (assets_) {
+        draw_->DrawMasks(list, view, *assets_);
         for (const DrawItem& item : list.items) {
+            const bool masked = item.masking == DrawItem::Masking::VisibleInsideMask;
+            if (item.masking == DrawItem::Masking::Mask || (masked && !draw_->MaskedSpritesShow())) continue;
+            if (masked)
+                draw_->BeginMasked();
+            else
+                draw_->EndMasked();
             if (item.kind == DrawItem::Kind::Sprite)
                 draw_->Sprite(item, view, *assets_);
             else if (item.text >= 0 && static_cast<std::size_t>(item.text) < list.texts.size())
                 text_->Draw(list.texts[static_cast<std::size_t>(item.text)], item.color, view, *draw_);
         }
+        draw_->EndMasked();
         draw_->Flush();
     }
     SDL_RenderPresent(r);

@@ -23,6 +23,7 @@ void DrawFizzyCircleArt(AssetWriter& out);
 void DrawSmashParticleArt(AssetWriter& out);
 void DrawDropButtonArt(AssetWriter& out);
 void DrawPauseArt(AssetWriter& out);
+void DrawTransitionArt(AssetWriter& out);
 void DrawNameEntryArt(AssetWriter& out);
 void DrawObjectiveArt(AssetWriter& out);
 void DrawAchievementArt(AssetWriter& out);

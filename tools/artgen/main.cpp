@@ -40,6 +40,7 @@ constexpr Family kFamilies[] = {
     {"quick messages", DrawQuickMessageArt},
     {"title", DrawTitleArt},
     {"travel", DrawTravelArt},
+    {"transitions", DrawTransitionArt},
 };
 
 } // namespace

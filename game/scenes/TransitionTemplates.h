@@ -1,0 +1,4 @@
+#pragma once
+
+// The wipe between scenes and the level change's backdrop reveal.
+void RegisterTransitionTemplates();
