@@ -170,7 +170,9 @@ TEST_F(NameEntry, TheOkButtonConfirmsAndThePlayButtonStartsAClassicGame) {
     EXPECT_TRUE(Client()->HasNameBeenSet);
 
     Master::Instance->ModeSetForGame = "Marathon";
-    TapAt("PlayClassicButton");
+    Frames(40);  // the menu's buttons bounce in
+    TapAt("ClassicPlayButtonGO");
+    Frames(20);  // and fade away before the game starts
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
 }

@@ -32,6 +32,10 @@ inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
 inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
 inline constexpr const char* TestAdBackdrop = "Sprites/UIStuff/TestAd/Backdrop";
 inline constexpr const char* TestAdButton = "Sprites/UIStuff/TestAd/Button";
+// The main menu's watch button: up and pressed.
+inline constexpr const char* Glaive7 = "Sprites/ClassicSprites/Glaive7";
+inline constexpr const char* Glaive8 = "Sprites/ClassicSprites/Glaive8";
+inline constexpr const char* HiscoreBacking = "Sprites/UIStuff/Menu/HiscoreBacking";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -98,6 +102,26 @@ inline constexpr const char* ContinueButtonSprites = "Sprites/Buttons/ContinueBu
 inline constexpr const char* GiveUpButtonSprites = "Sprites/Buttons/GiveUpButtonSprites";
 inline constexpr const char* GameOverPlayAgainSprites = "Sprites/Buttons/GameOverPlayAgainSprites";
 inline constexpr const char* GameOverMenuSprites = "Sprites/Buttons/GameOverMenuSprites";
+// The main menu's buttons, [0] up and [1] pressed; the switches have a set for each value.
+inline constexpr const char* MenuPlaySprites = "Sprites/Buttons/Menu/PlaySprites";
+inline constexpr const char* MenuPracticeSprites = "Sprites/Buttons/Menu/PracticeSprites";
+inline constexpr const char* MenuModeClassicSprites = "Sprites/Buttons/Menu/ModeClassicSprites";
+inline constexpr const char* MenuModeMarathonSprites = "Sprites/Buttons/Menu/ModeMarathonSprites";
+inline constexpr const char* MenuMusicOnSprites = "Sprites/Buttons/Menu/MusicOnSprites";
+inline constexpr const char* MenuMusicOffSprites = "Sprites/Buttons/Menu/MusicOffSprites";
+inline constexpr const char* MenuSFXOnSprites = "Sprites/Buttons/Menu/SFXOnSprites";
+inline constexpr const char* MenuSFXOffSprites = "Sprites/Buttons/Menu/SFXOffSprites";
+inline constexpr const char* MenuRotationOnSprites = "Sprites/Buttons/Menu/RotationOnSprites";
+inline constexpr const char* MenuRotationOffSprites = "Sprites/Buttons/Menu/RotationOffSprites";
+inline constexpr const char* MenuLeaderboardSprites = "Sprites/Buttons/Menu/LeaderboardSprites";
+inline constexpr const char* MenuInfoSprites = "Sprites/Buttons/Menu/InfoSprites";
+inline constexpr const char* MenuAchievementSprites = "Sprites/Buttons/Menu/AchievementSprites";
+inline constexpr const char* MenuCosmeticSprites = "Sprites/Buttons/Menu/CosmeticSprites";
+inline constexpr const char* MenuCloseSprites = "Sprites/Buttons/Menu/CloseSprites";
+inline constexpr const char* MenuBackSprites = "Sprites/Buttons/Menu/BackSprites";
+inline constexpr const char* MenuExitGameSprites = "Sprites/Buttons/Menu/ExitGameSprites";
+// A locked button's padlock, swinging further frame by frame.
+inline constexpr const char* LockSprites = "Sprites/UIStuff/Menu/LockSprites";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
 }  // namespace SpriteSets
@@ -203,6 +227,24 @@ inline constexpr const char* GameOverButtonSelectionGO = "Prefabs/CratelunePrefa
 inline constexpr const char* GameOverButtonGO = "Prefabs/CratelunePrefabs/GameOver/GameOverButtonGO";
 inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameOver/AchievementStarPE";
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
+inline constexpr const char* ClassicPlayButtonGO = "Prefabs/CratelunePrefabs/ClassicPlayButtonGO";
+inline constexpr const char* ClassicTutorialButtonGO = "Prefabs/CratelunePrefabs/ClassicTutorialButtonGO";
+inline constexpr const char* ClassicAIChillButtonGO = "Prefabs/CratelunePrefabs/ClassicAIChillButtonGO";
+inline constexpr const char* GameModeButtonGO = "Prefabs/CratelunePrefabs/GameModeButtonGO";
+inline constexpr const char* MusicButtonGO = "Prefabs/CratelunePrefabs/MusicButtonGO";
+inline constexpr const char* SFXButtonGO = "Prefabs/CratelunePrefabs/SFXButtonGO";
+inline constexpr const char* RotationButtonGO = "Prefabs/CratelunePrefabs/RotationButtonGO";
+inline constexpr const char* LeaderBoardButtonGO = "Prefabs/CratelunePrefabs/LeaderBoardButtonGO";
+inline constexpr const char* InfoButtonGO = "Prefabs/CratelunePrefabs/InfoButtonGO";
+inline constexpr const char* AchievementButtonGO = "Prefabs/CratelunePrefabs/AchievementButtonGO";
+inline constexpr const char* CosmeticMenuButtonGO = "Prefabs/CratelunePrefabs/CosmeticMenuButtonGO";
+inline constexpr const char* ExitAchievementMenuButtonGO = "Prefabs/CratelunePrefabs/ExitAchievementMenuButtonGO";
+inline constexpr const char* ExitCosmeticMenuButtonGO = "Prefabs/CratelunePrefabs/ExitCosmeticMenuButtonGO";
+inline constexpr const char* ExitGameButtonGO = "Prefabs/CratelunePrefabs/ExitGameButtonGO";
+inline constexpr const char* BackButtonGO = "Prefabs/CratelunePrefabs/BackButtonGO";
+inline constexpr const char* ClassicHiscoreGO = "Prefabs/CratelunePrefabs/ClassicHiscoreGO";
+inline constexpr const char* LockGO = "Prefabs/CratelunePrefabs/LockGO";
+inline constexpr const char* CollectStarForMenuPE = "Prefabs/CratelunePrefabs/CollectStarForMenuPE";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -228,6 +270,9 @@ inline constexpr std::array AllSprites{
     Sprites::NameEntryButton,
     Sprites::TestAdBackdrop,
     Sprites::TestAdButton,
+    Sprites::Glaive7,
+    Sprites::Glaive8,
+    Sprites::HiscoreBacking,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -289,6 +334,24 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::GiveUpButtonSprites,
     SpriteSets::GameOverPlayAgainSprites,
     SpriteSets::GameOverMenuSprites,
+    SpriteSets::MenuPlaySprites,
+    SpriteSets::MenuPracticeSprites,
+    SpriteSets::MenuModeClassicSprites,
+    SpriteSets::MenuModeMarathonSprites,
+    SpriteSets::MenuMusicOnSprites,
+    SpriteSets::MenuMusicOffSprites,
+    SpriteSets::MenuSFXOnSprites,
+    SpriteSets::MenuSFXOffSprites,
+    SpriteSets::MenuRotationOnSprites,
+    SpriteSets::MenuRotationOffSprites,
+    SpriteSets::MenuLeaderboardSprites,
+    SpriteSets::MenuInfoSprites,
+    SpriteSets::MenuAchievementSprites,
+    SpriteSets::MenuCosmeticSprites,
+    SpriteSets::MenuCloseSprites,
+    SpriteSets::MenuBackSprites,
+    SpriteSets::MenuExitGameSprites,
+    SpriteSets::LockSprites,
     SpriteSets::TestCount10,
 };
 
@@ -347,6 +410,24 @@ inline constexpr std::array AllTemplates{
     Templates::GameOverButtonGO,
     Templates::AchievementStarPE,
     Templates::HiScorePE,
+    Templates::ClassicPlayButtonGO,
+    Templates::ClassicTutorialButtonGO,
+    Templates::ClassicAIChillButtonGO,
+    Templates::GameModeButtonGO,
+    Templates::MusicButtonGO,
+    Templates::SFXButtonGO,
+    Templates::RotationButtonGO,
+    Templates::LeaderBoardButtonGO,
+    Templates::InfoButtonGO,
+    Templates::AchievementButtonGO,
+    Templates::CosmeticMenuButtonGO,
+    Templates::ExitAchievementMenuButtonGO,
+    Templates::ExitCosmeticMenuButtonGO,
+    Templates::ExitGameButtonGO,
+    Templates::BackButtonGO,
+    Templates::ClassicHiscoreGO,
+    Templates::LockGO,
+    Templates::CollectStarForMenuPE,
 };
 
 }  // namespace AssetNames

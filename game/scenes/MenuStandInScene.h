@@ -1,5 +1,5 @@
 #pragma once
 
-// "CrateluneMenuScene" until the real main menu arrives: a title and a button that starts a
-// Classic game.
+// "CrateluneMenuScene" until the main menu's organiser arrives: the night sky, the title, the
+// main page's buttons at their places and the hiscore label. Expects the scene's services.
 void BuildMenuStandInScene();

@@ -33,6 +33,7 @@
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/MenuButtonTemplates.h"
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
 #include "game/setup/BusyScript.h"
@@ -87,9 +88,13 @@ void BuildMainGame() {
 void RegisterScenes() {
     RegisterCoreTemplates();
     RegisterGameTemplates();
+    RegisterMenuButtonTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
-    eng::SceneManager::Register("CrateluneMenuScene", BuildMenuStandInScene);
+    eng::SceneManager::Register("CrateluneMenuScene", [] {
+        AddSceneServices();
+        BuildMenuStandInScene();
+    });
 }
 
 void CreateAppWideObject() {

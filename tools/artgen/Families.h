@@ -27,3 +27,4 @@ void DrawNameEntryArt(AssetWriter& out);
 void DrawObjectiveArt(AssetWriter& out);
 void DrawAchievementArt(AssetWriter& out);
 void DrawGameOverArt(AssetWriter& out);
+void DrawMenuButtonArt(AssetWriter& out);

@@ -37,6 +37,7 @@ constexpr Family kFamilies[] = {
     {"achievements", DrawAchievementArt},
     {"name entry", DrawNameEntryArt},
     {"game over", DrawGameOverArt},
+    {"menu buttons", DrawMenuButtonArt},
 };
 
 } // namespace
