@@ -360,6 +360,19 @@ TEST_P(GameStarts, HideTheMenuThenStartTheirMode) {
     EXPECT_EQ(master().ModeSetForGame, c.started);
 }
 
+TEST_F(MenuButtons, TheLeaderboardButtonStaysWhileThereIsNoLeaderboardScene) {
+    OpenMenu();
+    eng::Templates::Create(AssetNames::Templates::LeaderBoardButtonGO, {1.5f, -3, 0}, nullptr)
+        ->GetComponent<CrateluneButtonScript>()
+        ->Summon(1);
+    Seconds(0.6f);
+    Tap("LeaderBoardButtonGO");
+    Seconds(0.5f);
+    EXPECT_FALSE(InputLocked());
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
+    EXPECT_FALSE(Script("ClassicPlayButtonGO")->Busy) << "the page was not hidden";
+}
+
 INSTANTIATE_TEST_SUITE_P(Menu, GameStarts,
                          ::testing::Values(StartCase{"ClassicPlayButtonGO", "Classic", "Classic"},
                                            StartCase{"ClassicPlayButtonGO", "Marathon", "Marathon"},
