@@ -171,9 +171,9 @@ TEST_F(NameEntry, TheOkButtonConfirmsAndThePlayButtonStartsAClassicGame) {
     EXPECT_TRUE(Client()->HasNameBeenSet);
 
     Master::Instance->ModeSetForGame = "Marathon";
-    Frames(kWipeFrames);  // the menu's wipe opens before its buttons take a touch
-    TapAt("PlayClassicButton");
-    Frames(kWipeFrames);
+    Frames(kWipeFrames + 40);  // the menu's wipe opens and its buttons bounce in
+    TapAt("ClassicPlayButtonGO");
+    Frames(20 + kWipeFrames);  // the page fades away, then the wipe closes before the game starts
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_EQ(Master::Instance->ModeSetForGame, "Classic");
 }

@@ -243,16 +243,18 @@ class InfoBox : public MenusTitle {
 protected:
     InfoBox() {
         Open("CrateluneMenuScene");
-        Frames(kWipeFrames);  // the menu opens behind its wipe, which swallows touches
-        buttons = World().Find("Buttons");
+        Frames(kWipeFrames + 40);  // the menu opens behind its wipe, which swallows touches; its page bounces in
+    }
+    bool PageShown() {
+        const eng::Object* play = World().Find("ClassicPlayButtonGO");
+        return play && !play->Destroying();
     }
     CrateluneInfoBoxScript* Box() { return World().FindComponent<CrateluneInfoBoxScript>(); }
     void OpenBox() {
-        Tap(World().Find("InfoButton")->Position());
-        ASSERT_NE(Box(), nullptr);
+        Tap(World().Find("InfoButtonGO")->Position());
+        ASSERT_TRUE(RunUntil([this] { return Box() != nullptr; }, 2)) << "the page fades, then the box comes";
     }
     eng::Vec2 Size() { return Box()->BoxSR->Size; }
-    eng::Object* buttons = nullptr;
 };
 
 TEST_F(InfoBox, UnfoldsItsWidthThenItsHeightAndShowsTheStatistics) {
@@ -260,7 +262,6 @@ TEST_F(InfoBox, UnfoldsItsWidthThenItsHeightAndShowsTheStatistics) {
     OpenBox();
     CrateluneInfoBoxScript* box = Box();
     EXPECT_TRUE(box->Busy);
-    EXPECT_FALSE(buttons->ActiveSelf());
     EXPECT_EQ(box->BoxSR->SortingOrder, CrateluneInfoBoxScript::kPanelOrder);
     EXPECT_EQ(box->BoxMR->SortingOrder, CrateluneInfoBoxScript::kTextOrder);
     double widthDone = -1, heightStarts = -1;
@@ -273,6 +274,7 @@ TEST_F(InfoBox, UnfoldsItsWidthThenItsHeightAndShowsTheStatistics) {
         if (heightStarts < 0 && size.y > 1) heightStarts = Now() - start;
     }
     EXPECT_FALSE(box->Busy);
+    EXPECT_FALSE(PageShown()) << "the box stands where the page was";
     EXPECT_NEAR(widthDone, 0.25 + 0.5, 0.05);  // the panel's fade, then half a second
     EXPECT_GE(heightStarts, widthDone);
     EXPECT_EQ(Size().x, 4.5f);
@@ -294,7 +296,7 @@ TEST_F(InfoBox, FirstTapTurnsToTheCreditsAndTheSecondFoldsItAway) {
     EXPECT_EQ(Box()->BoxTM->Colour.a, 1);
     EXPECT_NE(Box()->BoxTM->Text.find("Comfortaa Bold"), std::string::npos);
     EXPECT_NE(DescribeInfoBox().find("\"page\":\"ClassicCredits\""), std::string::npos) << DescribeInfoBox();
-    EXPECT_FALSE(buttons->ActiveSelf());
+    EXPECT_FALSE(PageShown());
 
     CrateluneInfoBoxScript* box = Box();
     const auto previous = std::move(box->OnClosed);
@@ -312,14 +314,15 @@ TEST_F(InfoBox, FirstTapTurnsToTheCreditsAndTheSecondFoldsItAway) {
     }
     EXPECT_TRUE(widthFirst);
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(buttons->ActiveSelf());
+    EXPECT_TRUE(PageShown());
+    ASSERT_TRUE(RunUntil([] { return !CrateluneBusyScript::Instance().Busy; }, 2)) << "the page is back and takes taps";
     EXPECT_EQ(DescribeInfoBox(), "null");
 }
 
 TEST_F(InfoBox, TapsWhileBusyOrUnderTheMenuLockDoNotTurnThePage) {
     OpenBox();
     Tap({0, 0, 0});  // still unfolding
-    ASSERT_TRUE(RunUntil([this] { return !Box()->Busy; }));
+    ASSERT_TRUE(RunUntil([this] { return !Box()->Busy && !CrateluneBusyScript::Instance().Busy; }));
     EXPECT_EQ(Box()->SlideString, "ClassicGeneral");
     CrateluneBusyScript::Instance().Busy = true;
     Tap({0, 0, 0});

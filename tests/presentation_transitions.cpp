@@ -203,19 +203,17 @@ TEST_F(Transitions, ATouchDuringAWipeDoesNothing) {
     eng::SceneManager::LoadScene("CrateluneMenuScene");
     Frames(2);
     ASSERT_TRUE(Transition().ScreenTransitioning);
-    const eng::Vec3 play = World().Find("PlayClassicButton")->Position();
+    const eng::Vec3 play = World().Find("ClassicPlayButtonGO")->Position();
     TapAt(play);
-    Frames(kWipeFrames);
+    Frames(kWipeFrames + 40);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     EXPECT_FALSE(Transition().ScreenTransitioning) << "the touch started no change";
 
     TapAt(play);
+    Frames(20);  // the page fades away, then the wipe closes
     EXPECT_TRUE(Transition().ScreenTransitioning);
-    Frames(kWipeFrames / 2);
-    TapAt(World().Find("PlayMarathonButton")->Position());
     Frames(kWipeFrames);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
-    EXPECT_EQ(Master::Instance->ModeSetForGame, Modes::Classic) << "the second button did not act";
 }
 
 // Every scene change of the game, by its caller: the old scene stays under a closing wipe for
@@ -293,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Transitions, TheMenusPlayButtonGoesThroughTheWipe) {
     eng::SceneManager::LoadScene("CrateluneMenuScene");
     ASSERT_TRUE(WaitForWipe());
-    TapAt(World().Find("PlayMarathonButton")->Position());
+    Frames(40);  // the page bounces in
+    TapAt(World().Find("ClassicPlayButtonGO")->Position());
+    Frames(20);  // the page fades away
     EXPECT_TRUE(Transition().ScreenTransitioning);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     Frames(kWipeFrames);

@@ -42,6 +42,10 @@ inline constexpr const char* InfoBoxPanel = "Sprites/UIStuff/InfoBox/Panel";
 // The two halves of the wipe between scenes.
 inline constexpr const char* ScreenTransitionLeft = "Sprites/UIStuff/ScreenTransition/LeftPanel";
 inline constexpr const char* ScreenTransitionRight = "Sprites/UIStuff/ScreenTransition/RightPanel";
+// The main menu's watch button: up and pressed.
+inline constexpr const char* Glaive7 = "Sprites/ClassicSprites/Glaive7";
+inline constexpr const char* Glaive8 = "Sprites/ClassicSprites/Glaive8";
+inline constexpr const char* HiscoreBacking = "Sprites/UIStuff/Menu/HiscoreBacking";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -124,6 +128,26 @@ inline constexpr const char* Clicking = "Sprites/Title/CrateluneTitle/Clicking";
 // The menu title's effects: a shine across the lettering and its outline drawn round it.
 inline constexpr const char* TitleShine = "Sprites/Title/MenuTitle/Shine";
 inline constexpr const char* TitleOutLine = "Sprites/Title/MenuTitle/OutLine";
+// The main menu's buttons, [0] up and [1] pressed; the switches have a set for each value.
+inline constexpr const char* MenuPlaySprites = "Sprites/Buttons/Menu/PlaySprites";
+inline constexpr const char* MenuPracticeSprites = "Sprites/Buttons/Menu/PracticeSprites";
+inline constexpr const char* MenuModeClassicSprites = "Sprites/Buttons/Menu/ModeClassicSprites";
+inline constexpr const char* MenuModeMarathonSprites = "Sprites/Buttons/Menu/ModeMarathonSprites";
+inline constexpr const char* MenuMusicOnSprites = "Sprites/Buttons/Menu/MusicOnSprites";
+inline constexpr const char* MenuMusicOffSprites = "Sprites/Buttons/Menu/MusicOffSprites";
+inline constexpr const char* MenuSFXOnSprites = "Sprites/Buttons/Menu/SFXOnSprites";
+inline constexpr const char* MenuSFXOffSprites = "Sprites/Buttons/Menu/SFXOffSprites";
+inline constexpr const char* MenuRotationOnSprites = "Sprites/Buttons/Menu/RotationOnSprites";
+inline constexpr const char* MenuRotationOffSprites = "Sprites/Buttons/Menu/RotationOffSprites";
+inline constexpr const char* MenuLeaderboardSprites = "Sprites/Buttons/Menu/LeaderboardSprites";
+inline constexpr const char* MenuInfoSprites = "Sprites/Buttons/Menu/InfoSprites";
+inline constexpr const char* MenuAchievementSprites = "Sprites/Buttons/Menu/AchievementSprites";
+inline constexpr const char* MenuCosmeticSprites = "Sprites/Buttons/Menu/CosmeticSprites";
+inline constexpr const char* MenuCloseSprites = "Sprites/Buttons/Menu/CloseSprites";
+inline constexpr const char* MenuBackSprites = "Sprites/Buttons/Menu/BackSprites";
+inline constexpr const char* MenuExitGameSprites = "Sprites/Buttons/Menu/ExitGameSprites";
+// A locked button's padlock, swinging further frame by frame.
+inline constexpr const char* LockSprites = "Sprites/UIStuff/Menu/LockSprites";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
 }  // namespace SpriteSets
@@ -237,6 +261,24 @@ inline constexpr const char* TitleGO = "Prefabs/CratelunePrefabs/TitleGO";
 inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
 inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLevelGO";
 inline constexpr const char* ScrollerGO = "Prefabs/CratelunePrefabs/ScrollerGO";
+inline constexpr const char* ClassicPlayButtonGO = "Prefabs/CratelunePrefabs/ClassicPlayButtonGO";
+inline constexpr const char* ClassicTutorialButtonGO = "Prefabs/CratelunePrefabs/ClassicTutorialButtonGO";
+inline constexpr const char* ClassicAIChillButtonGO = "Prefabs/CratelunePrefabs/ClassicAIChillButtonGO";
+inline constexpr const char* GameModeButtonGO = "Prefabs/CratelunePrefabs/GameModeButtonGO";
+inline constexpr const char* MusicButtonGO = "Prefabs/CratelunePrefabs/MusicButtonGO";
+inline constexpr const char* SFXButtonGO = "Prefabs/CratelunePrefabs/SFXButtonGO";
+inline constexpr const char* RotationButtonGO = "Prefabs/CratelunePrefabs/RotationButtonGO";
+inline constexpr const char* LeaderBoardButtonGO = "Prefabs/CratelunePrefabs/LeaderBoardButtonGO";
+inline constexpr const char* InfoButtonGO = "Prefabs/CratelunePrefabs/InfoButtonGO";
+inline constexpr const char* AchievementButtonGO = "Prefabs/CratelunePrefabs/AchievementButtonGO";
+inline constexpr const char* CosmeticMenuButtonGO = "Prefabs/CratelunePrefabs/CosmeticMenuButtonGO";
+inline constexpr const char* ExitAchievementMenuButtonGO = "Prefabs/CratelunePrefabs/ExitAchievementMenuButtonGO";
+inline constexpr const char* ExitCosmeticMenuButtonGO = "Prefabs/CratelunePrefabs/ExitCosmeticMenuButtonGO";
+inline constexpr const char* ExitGameButtonGO = "Prefabs/CratelunePrefabs/ExitGameButtonGO";
+inline constexpr const char* BackButtonGO = "Prefabs/CratelunePrefabs/BackButtonGO";
+inline constexpr const char* ClassicHiscoreGO = "Prefabs/CratelunePrefabs/ClassicHiscoreGO";
+inline constexpr const char* LockGO = "Prefabs/CratelunePrefabs/LockGO";
+inline constexpr const char* CollectStarForMenuPE = "Prefabs/CratelunePrefabs/CollectStarForMenuPE";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -268,6 +310,9 @@ inline constexpr std::array AllSprites{
     Sprites::InfoBoxPanel,
     Sprites::ScreenTransitionLeft,
     Sprites::ScreenTransitionRight,
+    Sprites::Glaive7,
+    Sprites::Glaive8,
+    Sprites::HiscoreBacking,
     Sprites::SoftDot,
     Sprites::Spark,
     Sprites::Chunk,
@@ -340,6 +385,24 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::Clicking,
     SpriteSets::TitleShine,
     SpriteSets::TitleOutLine,
+    SpriteSets::MenuPlaySprites,
+    SpriteSets::MenuPracticeSprites,
+    SpriteSets::MenuModeClassicSprites,
+    SpriteSets::MenuModeMarathonSprites,
+    SpriteSets::MenuMusicOnSprites,
+    SpriteSets::MenuMusicOffSprites,
+    SpriteSets::MenuSFXOnSprites,
+    SpriteSets::MenuSFXOffSprites,
+    SpriteSets::MenuRotationOnSprites,
+    SpriteSets::MenuRotationOffSprites,
+    SpriteSets::MenuLeaderboardSprites,
+    SpriteSets::MenuInfoSprites,
+    SpriteSets::MenuAchievementSprites,
+    SpriteSets::MenuCosmeticSprites,
+    SpriteSets::MenuCloseSprites,
+    SpriteSets::MenuBackSprites,
+    SpriteSets::MenuExitGameSprites,
+    SpriteSets::LockSprites,
     SpriteSets::TestCount10,
 };
 
@@ -406,6 +469,24 @@ inline constexpr std::array AllTemplates{
     Templates::InfoBoxGO,
     Templates::TravelLevelGO,
     Templates::ScrollerGO,
+    Templates::ClassicPlayButtonGO,
+    Templates::ClassicTutorialButtonGO,
+    Templates::ClassicAIChillButtonGO,
+    Templates::GameModeButtonGO,
+    Templates::MusicButtonGO,
+    Templates::SFXButtonGO,
+    Templates::RotationButtonGO,
+    Templates::LeaderBoardButtonGO,
+    Templates::InfoButtonGO,
+    Templates::AchievementButtonGO,
+    Templates::CosmeticMenuButtonGO,
+    Templates::ExitAchievementMenuButtonGO,
+    Templates::ExitCosmeticMenuButtonGO,
+    Templates::ExitGameButtonGO,
+    Templates::BackButtonGO,
+    Templates::ClassicHiscoreGO,
+    Templates::LockGO,
+    Templates::CollectStarForMenuPE,
 };
 
 }  // namespace AssetNames

@@ -10,6 +10,8 @@
 #include "engine/render/TextLabel.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
 #include "game/menus/CrateluneTitleScript.h"
+#include "game/menus/DescribeMenuButtons.h"
+#include "game/menus/MenuScreenHooks.h"
 
 namespace {
 
@@ -49,5 +51,6 @@ std::string DescribeInfoBox() {
 void RegisterMenusReport() {
     eng::StateReport& report = eng::StateReport::Get();
     report.Register(1700, "title", eng::StateReport::UnlessNull(DescribeTitle));
-    report.Register(1800, "infoBox", eng::StateReport::UnlessNull(DescribeInfoBox));
+    report.RegisterFor<MenuScreenHooks>(1800, "menuButtons", [](const auto&) { return DescribeMenuButtons(); });
+    report.Register(1900, "infoBox", eng::StateReport::UnlessNull(DescribeInfoBox));
 }

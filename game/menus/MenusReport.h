@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The state report's title and infoBox sections, there while the scene has them.
+// The state report's title, menuButtons and infoBox sections, there while the scene has them.
 void RegisterMenusReport();
 
 

@@ -26,7 +26,7 @@ std::string DescribeTravelScroller() {
 
 void RegisterPresentationReport() {
     eng::StateReport& report = eng::StateReport::Get();
-    report.Register(1900, "travelScroller", eng::StateReport::UnlessNull(DescribeTravelScroller));
-    report.RegisterFor<ScreenTransitionMasterScript>(2000, "transition",
+    report.Register(2000, "travelScroller", eng::StateReport::UnlessNull(DescribeTravelScroller));
+    report.RegisterFor<ScreenTransitionMasterScript>(2100, "transition",
                                                      [](const auto&) { return DescribeTransition(); });
 }

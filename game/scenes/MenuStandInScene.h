@@ -1,5 +1,6 @@
 #pragma once
 
-// "CrateluneMenuScene" until the real main menu arrives: the title, buttons that start a game in
-// each mode, and the statistics and credits box, in front of the scrolling landscape of the real menu.
+// "CrateluneMenuScene" until the main menu's organiser arrives: the title, the scrolling
+// landscape, the main page's buttons at their places, the hiscore label and the statistics box.
+// Expects the scene's services.
 void BuildMenuStandInScene();

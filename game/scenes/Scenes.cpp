@@ -34,6 +34,7 @@
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/MenuButtonTemplates.h"
 #include "game/scenes/MenuStandInScene.h"
 #include "game/scenes/NameSortScene.h"
 #include "game/scenes/OpeningScene.h"
@@ -105,6 +106,7 @@ void RegisterScenes() {
     });
     RegisterScrollerTemplates();
     RegisterTransitionTemplates();
+    RegisterMenuButtonTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", [] {

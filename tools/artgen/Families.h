@@ -31,3 +31,4 @@ void DrawGameOverArt(AssetWriter& out);
 void DrawQuickMessageArt(AssetWriter& out);
 void DrawTitleArt(AssetWriter& out);
 void DrawTravelArt(AssetWriter& out);
+void DrawMenuButtonArt(AssetWriter& out);

@@ -73,6 +73,7 @@ Strokes GlyphStrokes(char ch)
     case 'G':
         return {Join(ArcPoints({0.31f, 0.5f}, {0.31f, 0.5f}, 48 * d, 360 * d, 26), {{0.35f, 0.5f}})};
     case 'I': return {{{0.0f, 0.0f}, {0.0f, 1.0f}}};
+    case 'H': return {{{0.0f, 0.0f}, {0.0f, 1.0f}}, {{0.6f, 0.0f}, {0.6f, 1.0f}}, {{0.0f, 0.5f}, {0.6f, 0.5f}}};
     case 'D':
         return {Join({{0.0f, 0.0f}, {0.0f, 1.0f}, {0.22f, 1.0f}},
                      Join(ArcPoints({0.22f, 0.5f}, {0.4f, 0.5f}, -90 * d, 90 * d, 18), {{0.0f, 0.0f}}))};
@@ -109,6 +110,7 @@ float GlyphWidth(char ch)
     case 'x': return 0.4f;
     case 'K': return 0.57f;
     case 'N': return 0.6f;
+    case 'H': return 0.6f;
     case 'M': return 0.74f;
     case 'L': return 0.56f;
     case 'I': return 0.0f;

@@ -41,6 +41,7 @@ constexpr Family kFamilies[] = {
     {"title", DrawTitleArt},
     {"travel", DrawTravelArt},
     {"transitions", DrawTransitionArt},
+    {"menu buttons", DrawMenuButtonArt},
 };
 
 } // namespace
