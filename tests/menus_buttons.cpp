@@ -28,6 +28,7 @@
 #include "game/presentation/QuickMusicScript.h"
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
+#include "game/tutorial/ClassicQuickMessageScript.h"
 #include "support/EngineFixture.h"
 #include "support/FolderFiles.h"
 #include "support/WipeFrames.h"
@@ -85,6 +86,15 @@ protected:
     Master& master() { return *Master::Instance; }
     CrateluneMasterScript& menu() { return *CrateluneMasterScript::Instance; }
 };
+
+// A new player's first visit: once the page has bounced in, the guidance points at practice.
+TEST_F(MenuButtons, TheGuidanceComesAfterThePage) {
+    OpenMenu();
+    Seconds(1);
+    const auto* message = World().FindComponent<ClassicQuickMessageScript>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->Message().find("tutorial"), std::string::npos) << message->Message();
+}
 
 TEST_F(MenuButtons, SummonsAndFadesKeepTheirTimesAndBusyFlags) {
     OpenMenu();

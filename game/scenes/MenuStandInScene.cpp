@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/achievements/AchievementMasterScript.h"
 #include "game/common/AssetNames.h"
 #include "game/menus/ClassicHiscoreScript.h"
 #include "game/menus/CrateluneBusyScript.h"
@@ -56,7 +57,7 @@ public:
         eng::Templates::Create(AssetNames::Templates::ClassicHiscoreGO, kHiscoreAt, nullptr)
             ->GetComponent<ClassicHiscoreScript>()
             ->FadeIn();
-        ShowPage();
+        StartRoutine(FirstPageRoutine());
         MenuScreenHooks& hooks = MenuScreenHooks::Instance();
         hooks.HideMenu = [this](bool AndDestroy) { StartRoutine(HideRoutine(AndDestroy)); };
         hooks.MenuBusy = [this] { return hiding_; };
@@ -81,6 +82,15 @@ private:
     }
     bool AnyButtonBusy() const {
         return std::any_of(buttons_.begin(), buttons_.end(), [](const auto& b) { return b && b->Busy; });
+    }
+
+    // The buttons come before the guidance, so a button and the message that introduces it appear
+    // on the same visit.
+    eng::Routine FirstPageRoutine() {
+        ShowPage();
+        co_await eng::WaitWhile([this] { return AnyButtonBusy(); });
+        if (AchievementMasterScript* achievements = AchievementMasterScript::Instance)
+            achievements->CreateRelevantMessage();
     }
 
     eng::Routine HideRoutine(bool AndDestroy) {
