@@ -244,23 +244,12 @@ Shape InfoLetter(Vec2 c, float s)
     return Union(Union(dot, stem), Union(flag, foot));
 }
 
-Shape StarShape(Vec2 c, float outer, float inner)
-{
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({c.x + std::cos(a) * r, c.y - std::sin(a) * r});
-    }
-    return Polygon(std::move(pts));
-}
-
 std::vector<Ink> StarIcon(Vec2 c, float s)
 {
-    const Shape star = Grow(StarShape({c.x, c.y + s * 0.05f}, s * 0.78f, s * 0.34f), s * 0.06f);
+    const Shape star = Grow(Star({c.x, c.y + s * 0.05f}, s * 0.78f, s * 0.34f), s * 0.06f);
     return {{Grow(star, s * 0.08f), kGoldDeep},
             {star, kGold},
-            {Grow(StarShape({c.x - s * 0.12f, c.y - s * 0.12f}, s * 0.26f, s * 0.11f), s * 0.02f),
+            {Grow(Star({c.x - s * 0.12f, c.y - s * 0.12f}, s * 0.26f, s * 0.11f), s * 0.02f),
              WithAlpha(kGoldLight, 0.9f)}};
 }
 
@@ -288,7 +277,7 @@ std::vector<Ink> TrophyIcon(Vec2 c, float s)
     const Shape stem = RoundRectEdges(c.x - s * 0.1f, c.y + s * 0.3f, c.x + s * 0.1f, c.y + s * 0.56f, 2.0f);
     const Shape base = RoundRectEdges(c.x - s * 0.44f, c.y + s * 0.52f, c.x + s * 0.44f, c.y + s * 0.78f, s * 0.07f);
     const Shape cup = Union(Union(Union(bowlTop, bowlLow), handles), Union(stem, base));
-    const Shape shine = Grow(StarShape({c.x, c.y - s * 0.3f}, s * 0.26f, s * 0.11f), s * 0.02f);
+    const Shape shine = Grow(Star({c.x, c.y - s * 0.3f}, s * 0.26f, s * 0.11f), s * 0.02f);
     return {{Grow(cup, s * 0.06f), kGoldDeep}, {cup, kGold}, {shine, kGoldLight}};
 }
 

@@ -40,18 +40,12 @@ Canvas Chunk()
 }
 
 // Five-point star with a soft halo (star boxes, star collects, multiplier tiles).
-Canvas Star()
+Canvas StarParticle()
 {
     Canvas c(64, 64);
     const Vec2 centre{32.0f, 33.0f};
     c.Fill(Circle(centre, 30.0f), Radial(centre, 30.0f, WithAlpha(kWhite, 0.45f), WithAlpha(kWhite, 0.0f)));
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = kPi * 0.5f + kPi * float(i) / 5.0f;
-        const float r = i % 2 == 0 ? 24.0f : 10.0f;
-        pts.push_back({centre.x + std::cos(a) * r, centre.y - std::sin(a) * r});
-    }
-    const Shape star = Grow(Polygon(std::move(pts)), 1.5f);
+    const Shape star = Grow(Star(centre, 24.0f, 10.0f), 1.5f);
     c.Fill(star, VerticalGradient(star, kWhite, Hex(0xDADADA)));
     c.InnerEdge(star, {0.0f, -3.0f}, 3.0f, WithAlpha(Hex(0xA8A8A8), 0.6f));
     return c;
@@ -84,7 +78,7 @@ void DrawParticleArt(AssetWriter& out)
     out.Sprite(AssetNames::Sprites::SoftDot, SoftDot());
     out.Sprite(AssetNames::Sprites::Spark, Spark());
     out.Sprite(AssetNames::Sprites::Chunk, Chunk());
-    out.Sprite(AssetNames::Sprites::Star, Star());
+    out.Sprite(AssetNames::Sprites::Star, StarParticle());
     out.Sprite(AssetNames::Sprites::Ring, Ring());
     out.Sprite(AssetNames::Sprites::Shard, Shard());
 }
