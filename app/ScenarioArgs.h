@@ -39,5 +39,6 @@ void AddPieceCommands(ScenarioRunner& runner);
 void AddBoxCommands(ScenarioRunner& runner);
 // Registers continue, ad and ads: answers to the continue offer and its advertisement.
 void AddEndingCommands(ScenarioRunner& runner);
-// Registers save, reload and record (which prints the saved record to `out`).
+// Registers save, reload and record (which prints the saved record to `out`, or sets one of its
+// members with `record set NAME VALUE`).
 void AddRecordCommands(ScenarioRunner& runner, std::ostream& out);

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <ostream>
+#include <string_view>
 #include <variant>
 
 #include "app/ScenarioArgs.h"
@@ -6,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataMembers.h"
+#include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/DorvelDataReader.h"
 
 namespace {
@@ -35,6 +40,52 @@ bool NeedDataScript(std::string& error) {
     return false;
 }
 
+// Far above any count a player reaches, and still an int32.
+constexpr std::int32_t kLargestRecordNumber = 1'000'000'000;
+
+bool ReadSaved(DorvelData& record, std::string& error) {
+    const auto bytes = DataScript::Instance->ReadSave();
+    if (bytes.Error) return error = "the save file cannot be read: " + *bytes.Error, false;
+    DorvelDataRead read = ReadDorvelData(bytes.Value);
+    if (!read.Record) return error = "the save file holds no readable record: " + read.Error, false;
+    record = std::move(*read.Record);
+    return true;
+}
+
+// Sets one number or yes/no member in the app-wide components that own it, and saves.
+bool SetRecordMember(const std::string& name, const std::string& text, std::string& error) {
+    const auto* member = std::find_if(kDorvelMembers.begin(), kDorvelMembers.end(),
+                                      [&](const DorvelMember& m) { return m.Name == name; });
+    if (member == kDorvelMembers.end()) {
+        // Echoed only when it cannot carry control characters into the message.
+        const bool plain = std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); });
+        return error = "the record has no member " + (plain ? "\"" + name + "\"" : std::string("of that name")), false;
+    }
+    DataScript& data = *DataScript::Instance;
+    DorvelData record;
+    // Saved first, so that the record read back is the one in memory.
+    if (!data.SaveGame()) return error = "the save file could not be written", false;
+    if (!ReadSaved(record, error)) return false;
+    if (const auto* field = std::get_if<std::int32_t DorvelData::*>(&member->Field)) {
+        std::int32_t value = 0;
+        if (!NumberIn(text, std::int32_t{0}, kLargestRecordNumber, value))
+            return error = name + " takes a whole number from 0 to " + std::to_string(kLargestRecordNumber), false;
+        record.*(*field) = value;
+    } else if (const auto* flag = std::get_if<bool DorvelData::*>(&member->Field)) {
+        if (text != "true" && text != "false") return error = name + " takes true or false", false;
+        record.*(*flag) = text == "true";
+    } else {
+        return error = name + " is not a whole number or true/false member", false;
+    }
+    if (data._GlobalScript) CopyFromRecord(record, *data._GlobalScript);
+    if (data._Master) CopyFromRecord(record, *data._Master);
+    if (data._CrateluneMasterScript) CopyFromRecord(record, *data._CrateluneMasterScript);
+    if (data._AchievementMasterScript) CopyFromRecord(record, *data._AchievementMasterScript);
+    if (data._LeaderboardNumberThree) CopyFromRecord(record, *data._LeaderboardNumberThree);
+    if (!data.SaveGame()) return error = "the save file could not be written", false;
+    return true;
+}
+
 }  // namespace
 
 void AddRecordCommands(ScenarioRunner& runner, std::ostream& out) {
@@ -49,12 +100,14 @@ void AddRecordCommands(ScenarioRunner& runner, std::ostream& out) {
         return true;
     });
     runner.Add("record", [&out](const auto& w, std::string& error) {
-        if (!Arity(w, 0, 0, error) || !NeedDataScript(error)) return false;
-        const auto bytes = DataScript::Instance->ReadSave();
-        if (bytes.Error) return error = "the save file cannot be read: " + *bytes.Error, false;
-        const DorvelDataRead read = ReadDorvelData(bytes.Value);
-        if (!read.Record) return error = "the save file holds no readable record: " + read.Error, false;
-        out << RecordJson(*read.Record) << '\n';
+        if (w.size() > 1) {
+            if (w[1] != "set" || w.size() != 4) return error = "\"record\" takes nothing, or set NAME VALUE", false;
+            return NeedDataScript(error) && SetRecordMember(w[2], w[3], error);
+        }
+        if (!NeedDataScript(error)) return false;
+        DorvelData record;
+        if (!ReadSaved(record, error)) return false;
+        out << RecordJson(record) << '\n';
         return true;
     });
 }

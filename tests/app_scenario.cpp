@@ -9,8 +9,10 @@
 
 #include "app/ScenarioRunner.h"
 #include "engine/core/World.h"
+#include "game/achievements/AchievementMasterScript.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/gameover/GameOverScript.h"
+#include "game/setup/Master.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -147,11 +149,30 @@ TEST_F(Scenario, BadLinesStopWithTheirNumber) {
         {"tap nan 0\n", "line 1: tap needs a world point X Y, each from -100 to 100"},
         {"tap 0 1e30\n", "line 1: tap needs a world point X Y, each from -100 to 100"},
         {"fly\x1b[2J\n", "line 1: unknown command \"fly\\x1B[2J\""},
+        {"record set Stars 3\n", "line 1: the record has no member \"Stars\""},
+        {"record set Stars\x1b[2J 3\n", "line 1: the record has no member of that name"},
+        {"frames 1\nrecord set MenuHandInt -1\n", "line 2: MenuHandInt takes a whole number from 0 to 1000000000"},
+        {"record set MenuHandInt 1000000001\n", "line 1: MenuHandInt takes a whole number from 0 to 1000000000"},
+        {"record set MusicToggle yes\n", "line 1: MusicToggle takes true or false"},
+        {"record set LBNameString x\n", "line 1: LBNameString is not a whole number or true/false member"},
+        {"record set MenuHandInt\n", "line 1: \"record\" takes nothing, or set NAME VALUE"},
     };
     for (const Case& c : cases) {
         Play(c.script, false);
         EXPECT_TRUE(Has(error, c.message)) << c.script << " gave " << error;
     }
+}
+
+// What a check needs to open the menu as a player with stars and guidance behind them.
+TEST_F(Scenario, RecordSetReachesTheGameAndTheSaveFile) {
+    const std::string printed =
+        Play("record set MenuHandInt 7\nrecord set ShapesPlayedAwardInt 4\nrecord set MusicToggle false\nrecord\n");
+    EXPECT_EQ(AchievementMasterScript::Instance->MenuHandInt, 7);
+    EXPECT_EQ(AchievementMasterScript::Instance->GetNumberOfStars(), 2);
+    EXPECT_FALSE(Master::Instance->MusicToggle);
+    EXPECT_TRUE(Has(printed, "\"MusicToggle\":false")) << printed;
+    EXPECT_TRUE(Has(printed, "\"ShapesPlayedAwardInt\":4")) << printed;
+    EXPECT_TRUE(Has(printed, "\"MenuHandInt\":7")) << printed;
 }
 
 TEST_F(Scenario, LosingFocusPausesAndComingBackLeavesThePauseMenuOpen) {

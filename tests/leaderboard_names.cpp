@@ -13,6 +13,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
+#include "support/MenuSettled.h"
 #include "support/WipeFrames.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(NameEntry, TheOkButtonConfirmsAndThePlayButtonStartsAClassicGame) {
     EXPECT_TRUE(Client()->HasNameBeenSet);
 
     Master::Instance->ModeSetForGame = "Marathon";
-    Frames(kWipeFrames + 40);  // the menu's wipe opens and its buttons bounce in
+    ASSERT_TRUE(RunUntilMenuSettled([this] { Frames(1); }));
     TapAt("ClassicPlayButtonGO");
     Frames(20 + kWipeFrames);  // the page fades away, then the wipe closes before the game starts
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");

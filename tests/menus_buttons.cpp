@@ -31,6 +31,8 @@
 #include "game/tutorial/ClassicQuickMessageScript.h"
 #include "support/EngineFixture.h"
 #include "support/FolderFiles.h"
+#include "support/MenuSettled.h"
+#include "support/MenuUnlocks.h"
 #include "support/WipeFrames.h"
 
 namespace {
@@ -45,10 +47,12 @@ protected:
         CreateAppWideObject();
         Frames(1);  // the save is loaded
     }
-    void OpenMenu() {
+    // Every button offered unless `newPlayer`.
+    void OpenMenu(bool newPlayer = false) {
+        if (!newPlayer) GiveStars(25, 7);
         eng::SceneManager::LoadScene("CrateluneMenuScene");
         Frames(1);
-        Seconds(1);
+        ASSERT_TRUE(RunUntilMenuSettled([this] { Frames(1); }));
     }
     void Seconds(float s) { Frames(static_cast<int>(s * kFramesPerSecond)); }
 
@@ -89,7 +93,7 @@ protected:
 
 // A new player's first visit: once the page has bounced in, the guidance points at practice.
 TEST_F(MenuButtons, TheGuidanceComesAfterThePage) {
-    OpenMenu();
+    OpenMenu(true);
     Seconds(1);
     const auto* message = World().FindComponent<ClassicQuickMessageScript>();
     ASSERT_NE(message, nullptr);

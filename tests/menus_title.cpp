@@ -17,8 +17,8 @@
 #include "game/menus/CrateluneInfoBoxScript.h"
 #include "game/menus/CrateluneOpeningScript.h"
 #include "game/menus/CrateluneTitleScript.h"
-#include "game/menus/MenusReport.h"
 #include "game/menus/InfoBoxPages.h"
+#include "game/menus/MenusReport.h"
 #include "game/persistence/GlobalScript.h"
 #include "game/presentation/QuickSoundScript.h"
 #include "game/presentation/SoundMaster.h"
@@ -26,6 +26,8 @@
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
 #include "support/EngineFixture.h"
+#include "support/MenuSettled.h"
+#include "support/MenuUnlocks.h"
 #include "support/WipeFrames.h"
 
 namespace {
@@ -242,8 +244,9 @@ TEST_F(MenuTitle, FadesOutWithoutIdlingAndBackInToIdle) {
 class InfoBox : public MenusTitle {
 protected:
     InfoBox() {
+        GiveStars(5, 3);  // the statistics button's stars and guidance
         Open("CrateluneMenuScene");
-        Frames(kWipeFrames + 40);  // the menu opens behind its wipe, which swallows touches; its page bounces in
+        EXPECT_TRUE(RunUntilMenuSettled([this] { Frames(1); }));
     }
     bool PageShown() {
         const eng::Object* play = World().Find("ClassicPlayButtonGO");

@@ -22,6 +22,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ScrollerTemplates.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/MenuSettled.h"
 
 #ifndef CRATELUNE_TEST_ASSETS
 #define CRATELUNE_TEST_ASSETS ""
@@ -253,12 +254,12 @@ TEST(ScrollerInAMenu, ARoutineWaitingWhileItIsBusyGoesOnOnceTheLandscapeHasRisen
     EXPECT_TRUE(scroller.Scrolling);
 }
 
-TEST(ScrollerInAMenu, TheStandInMenuSceneScrollsBehindItsButtons) {
+TEST(ScrollerInAMenu, TheMenuSceneScrollsBehindItsButtons) {
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, CRATELUNE_TEST_ASSETS);
     RegisterScenes();
     eng::SceneManager::LoadScene("CrateluneMenuScene");
-    for (int f = 0; f < 90; ++f) engine.RunFrame();
+    ASSERT_TRUE(RunUntilMenuSettled([&engine] { engine.RunFrame(); }));
     ASSERT_TRUE(TravelScrollerMasterScript::Exists());
     const TravelScrollerMasterScript& scroller = TravelScrollerMasterScript::Instance();
     EXPECT_FALSE(scroller.Busy);

@@ -27,6 +27,7 @@
 #include "game/progression/SkillScalerScript.h"
 #include "platform/headless/ScriptedHttpClient.h"
 #include "support/GameFixture.h"
+#include "support/MenuSettled.h"
 #include "support/WipeFrames.h"
 
 namespace {
@@ -203,9 +204,9 @@ TEST_F(Transitions, ATouchDuringAWipeDoesNothing) {
     eng::SceneManager::LoadScene("CrateluneMenuScene");
     Frames(2);
     ASSERT_TRUE(Transition().ScreenTransitioning);
-    const eng::Vec3 play = World().Find("ClassicPlayButtonGO")->Position();
+    const eng::Vec3 play{0, -2, 0};  // where the play button comes
     TapAt(play);
-    Frames(kWipeFrames + 40);
+    ASSERT_TRUE(RunUntilMenuSettled([this] { Frames(1); }));
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     EXPECT_FALSE(Transition().ScreenTransitioning) << "the touch started no change";
 
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Transitions, TheMenusPlayButtonGoesThroughTheWipe) {
     eng::SceneManager::LoadScene("CrateluneMenuScene");
     ASSERT_TRUE(WaitForWipe());
-    Frames(40);  // the page bounces in
+    ASSERT_TRUE(RunUntilMenuSettled([this] { Frames(1); }));
     TapAt(World().Find("ClassicPlayButtonGO")->Position());
     Frames(20);  // the page fades away
     EXPECT_TRUE(Transition().ScreenTransitioning);

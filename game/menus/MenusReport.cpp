@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
+#include "game/menus/CrateluneMenuOrganiserScript.h"
 #include "game/menus/CrateluneTitleScript.h"
 #include "game/menus/DescribeMenuButtons.h"
 #include "game/menus/MenuScreenHooks.h"
@@ -48,9 +49,17 @@ std::string DescribeInfoBox() {
            "],\"textAlpha\":" + Number(box->BoxTM->Colour.a) + ",\"characterSize\":" + Number(box->BoxTM->Size) + "}";
 }
 
+std::string DescribeMenuOrganiser() {
+    const CrateluneMenuOrganiserScript* organiser = CrateluneMenuOrganiserScript::Find();
+    if (!organiser) return "null";
+    // Screen names are fixed words of the game, never anything to escape.
+    return "{\"currentMenu\":\"" + organiser->CurrentMenuString + "\",\"busy\":" + Bool(organiser->Busy) + "}";
+}
+
 void RegisterMenusReport() {
     eng::StateReport& report = eng::StateReport::Get();
     report.Register(1700, "title", eng::StateReport::UnlessNull(DescribeTitle));
     report.RegisterFor<MenuScreenHooks>(1800, "menuButtons", [](const auto&) { return DescribeMenuButtons(); });
+    report.Register(1750, "menuOrganiser", eng::StateReport::UnlessNull(DescribeMenuOrganiser));
     report.Register(1900, "infoBox", eng::StateReport::UnlessNull(DescribeInfoBox));
 }

@@ -35,7 +35,7 @@
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MenuButtonTemplates.h"
-#include "game/scenes/MenuStandInScene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/NameSortScene.h"
 #include "game/scenes/OpeningScene.h"
 #include "game/scenes/ReportSections.h"
@@ -111,7 +111,7 @@ void RegisterScenes() {
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", [] {
         AddSceneServices();
-        BuildMenuStandInScene();
+        BuildMenuScene();
     });
 }
 

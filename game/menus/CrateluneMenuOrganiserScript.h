@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneService.h"
+
+class ClassicHiscoreScript;
+class CrateluneButtonScript;
+class CrateluneTitleScript;
+class TravelScrollerMasterScript;
+
+// Builds the main menu: brings in the title and the landscape, then shows one screen of buttons
+// at a time, offering on the main screen only what the stars and the guidance have unlocked.
+// Fills the scene's MenuScreenHooks, through which the buttons reach it.
+class CrateluneMenuOrganiserScript : public eng::SceneService<CrateluneMenuOrganiserScript> {
+public:
+    static constexpr eng::Vec3 kScrollerAt{0, -4, 0};
+    static constexpr eng::Vec3 kHiscoreAt{0, -3.75f, 0};
+    // The exit takes the corner beside the hiscore that no unlocked button ever takes.
+    static constexpr eng::Vec3 kExitGameAt{-1.75f, -3.75f, 0};
+
+    eng::Ref<CrateluneTitleScript> _CrateluneTitleScript;
+    eng::Ref<ClassicHiscoreScript> _ClassicHiscoreScript;
+    eng::Ref<TravelScrollerMasterScript> _TravelScrollerMasterScript;
+    // The buttons of the current screen in creation order; none before the first screen.
+    std::optional<std::vector<eng::Ref<CrateluneButtonScript>>> CrateluneButtonScripts;
+    bool Busy = false;
+    std::string CurrentMenuString;
+
+    void Start() override;
+
+    void SwitchMenu(const std::string& MenuString);
+    void SwitchToClassicMainMenu();
+    void SwitchToInfo();
+    void HideMenu(bool AndDestroy);
+    void ShowMenu();
+
+private:
+    eng::Routine CreateClassicMenuRoutine();
+    eng::Routine SwitchToClassicMainMenuRoutine();
+    eng::Routine SwitchToInfoRoutine();
+    eng::Routine HideMenuRoutine(bool AndDestroy);
+    eng::Routine ShowMenuRoutine();
+
+    // Creates a button of the current screen and summons it at full size.
+    CrateluneButtonScript* AddButton(const char* path, eng::Vec3 at);
+    bool AnyButtonBusy() const;
+    static void ReleaseInputLock();
+};

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/menus/CrateluneBusyScript.h"
+#include "game/menus/CrateluneButtonScript.h"
+#include "game/menus/CrateluneInfoBoxScript.h"
+#include "game/menus/CrateluneMenuOrganiserScript.h"
+#include "game/menus/MenuPageButtons.h"
+#include "game/menus/MenusReport.h"
+#include "game/scenes/Scenes.h"
+#include "game/setup/Master.h"
+#include "game/tutorial/ClassicQuickMessageScript.h"
+#include "support/EngineFixture.h"
+#include "support/MenuSettled.h"
+#include "support/MenuUnlocks.h"
+#include "support/WipeFrames.h"
+
+namespace {
+
+// The main menu opened by a player with some stars and guidance behind them.
+class MenuOrganiser : public EngineFixture {
+protected:
+    MenuOrganiser() {
+        RegisterScenes();
+        CreateAppWideObject();
+        Frames(1);  // the save is loaded
+    }
+    void OpenMenu(int stars, int menuHandInt) {
+        GiveStars(stars, menuHandInt);
+        eng::SceneManager::LoadScene("CrateluneMenuScene");
+        Frames(1);
+        ASSERT_TRUE(Settle());
+    }
+    bool Settle() {
+        return RunUntilMenuSettled([this] { Frames(1); });
+    }
+    CrateluneMenuOrganiserScript& Organiser() { return CrateluneMenuOrganiserScript::Instance(); }
+    std::set<std::string> Offered() {
+        std::set<std::string> names;
+        if (Organiser().CrateluneButtonScripts)
+            for (const auto& button : *Organiser().CrateluneButtonScripts)
+                if (button) names.insert(button->GetObject()->Name);
+        return names;
+    }
+    void Tap(eng::Vec3 at) {
+        platform.PointerToWorld(at);
+        Frames(1);
+        platform.Press();
+        Frames(1);
+        platform.Release();
+        Frames(1);
+    }
+    void Tap(const char* button) { Tap(World().Find(button)->Position()); }
+    bool InputLocked() { return CrateluneBusyScript::Instance().Busy; }
+};
+
+struct OfferCase {
+    int stars;
+    int menuHandInt;
+    std::set<std::string> offered;  // besides the exit, where the platform has one
+};
+[[maybe_unused]] void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.stars << " stars, guidance " << c.menuHandInt;
+}
+
+class MainScreenOffers : public MenuOrganiser, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(MainScreenOffers, WhatTheStarsAndTheGuidanceHaveUnlocked) {
+    const OfferCase& c = GetParam();
+    OpenMenu(c.stars, c.menuHandInt);
+    std::set<std::string> expected = c.offered;
+    if (CrateluneExitGameScript::kOffered) expected.insert("ExitGameButtonGO");
+    EXPECT_EQ(Offered(), expected);
+    EXPECT_EQ(Organiser().CurrentMenuString, "Classic");
+}
+
+const std::set<std::string> kNewPlayer = {"ClassicPlayButtonGO", "ClassicTutorialButtonGO", "MusicButtonGO",
+                                          "SFXButtonGO"};
+std::set<std::string> With(std::set<std::string> base, std::initializer_list<const char*> more) {
+    base.insert(more.begin(), more.end());
+    return base;
+}
+const std::set<std::string> kOneStar = With(kNewPlayer, {"GameModeButtonGO", "AchievementButtonGO"});
+const std::set<std::string> kThreeStars = With(kOneStar, {"RotationButtonGO", "LeaderBoardButtonGO"});
+const std::set<std::string> kFiveStars = With(kThreeStars, {"InfoButtonGO"});
+const std::set<std::string> kTenStars = With(kFiveStars, {"CosmeticMenuButtonGO"});
+
+INSTANTIATE_TEST_SUITE_P(Menu, MainScreenOffers,
+                         ::testing::Values(OfferCase{0, 0, kNewPlayer}, OfferCase{1, 1, kOneStar},
+                                           OfferCase{3, 2, kThreeStars}, OfferCase{5, 3, kFiveStars},
+                                           OfferCase{10, 4, kTenStars}, OfferCase{15, 6, kTenStars},
+                                           OfferCase{20, 7, kTenStars},
+                                           OfferCase{25, 7, With(kTenStars, {"ClassicAIChillButtonGO"})},
+                                           // Stars alone do not unlock what the guidance has not introduced.
+                                           OfferCase{25, 1, kOneStar}, OfferCase{2, 7, kOneStar}));
+
+TEST_F(MenuOrganiser, ANewPlayerIsPointedAtThePracticeOnceTheButtonsAreIn) {
+    OpenMenu(0, 0);
+    const auto* message = World().FindComponent<ClassicQuickMessageScript>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->Message().find("tutorial"), std::string::npos) << message->Message();
+}
+
+TEST_F(MenuOrganiser, EveryButtonOfTheFullScreenHasAPlaceOfItsOwn) {
+    OpenMenu(25, 7);
+    std::set<std::pair<float, float>> places;
+    for (const auto& button : *Organiser().CrateluneButtonScripts) {
+        const eng::Vec3 at = button->GetObject()->Position();
+        EXPECT_TRUE(places.insert({at.x, at.y}).second) << button->GetObject()->Name << " shares its place";
+    }
+}
+
+TEST_F(MenuOrganiser, TheStatisticsBoxTakesTheScreenAndHandsBackToIt) {
+    OpenMenu(5, 3);
+    Tap("InfoButtonGO");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Organiser().CurrentMenuString, "Info");
+    EXPECT_TRUE(Offered().empty()) << "the box stands where the buttons were";
+    ASSERT_NE(World().FindComponent<CrateluneInfoBoxScript>(), nullptr);
+    EXPECT_NE(DescribeMenuOrganiser().find("\"currentMenu\":\"Info\""), std::string::npos) << DescribeMenuOrganiser();
+
+    const auto boxSettled = [this] {
+        for (int frame = 0; frame < 600 && World().FindComponent<CrateluneInfoBoxScript>()->Busy; ++frame) Frames(1);
+    };
+    Tap({0, 0, 0});  // to the credits
+    boxSettled();
+    Tap({0, 0, 0});  // and away
+    for (int frame = 0; frame < 600 && World().FindComponent<CrateluneInfoBoxScript>(); ++frame) Frames(1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(World().FindComponent<CrateluneInfoBoxScript>(), nullptr);
+    EXPECT_EQ(Organiser().CurrentMenuString, "Classic");
+    EXPECT_EQ(Offered(), With(kFiveStars, CrateluneExitGameScript::kOffered
+                                              ? std::initializer_list<const char*>{"ExitGameButtonGO"}
+                                              : std::initializer_list<const char*>{}));
+    EXPECT_EQ(DescribeMenuOrganiser(), "{\"currentMenu\":\"Classic\",\"busy\":false}");
+}
+
+// Their screens come later: the lock goes back and the main screen stays as it is.
+TEST_F(MenuOrganiser, TheAchievementAndCosmeticsButtonsKeepTheMainScreen) {
+    OpenMenu(10, 4);
+    const std::set<std::string> before = Offered();
+    for (const char* button : {"AchievementButtonGO", "CosmeticMenuButtonGO"}) {
+        Tap(button);
+        Frames(60);
+        EXPECT_FALSE(InputLocked()) << button;
+        EXPECT_EQ(Organiser().CurrentMenuString, "Classic") << button;
+        EXPECT_EQ(Offered(), before) << button;
+        EXPECT_FALSE(World().Find("ClassicPlayButtonGO")->GetComponent<CrateluneButtonScript>()->Busy) << button;
+    }
+}
+
+TEST_F(MenuOrganiser, TheBackKeyOnTheMainScreenPressesExit) {
+    if (!CrateluneExitGameScript::kOffered) GTEST_SKIP() << "no exit where the platform has none";
+    OpenMenu(0, 0);
+    platform.PressKey(eng::Key::Back);
+    Frames(2 + kWipeFrames);
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(MenuOrganiser, ATapDuringAnotherButtonsActionDoesNothing) {
+    OpenMenu(5, 3);
+    Tap("InfoButtonGO");
+    ASSERT_TRUE(InputLocked()) << "the buttons are still fading";
+    ASSERT_TRUE(Organiser().Busy);
+    Tap("ClassicPlayButtonGO");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
+    EXPECT_EQ(Organiser().CurrentMenuString, "Info");
+    EXPECT_NE(Master::Instance->ModeSetForGame, "Classic");
+}
+
+TEST_F(MenuOrganiser, TheOpeningHoldsTheLockUntilTheButtonsAreIn) {
+    GiveStars(0, 0);
+    eng::SceneManager::LoadScene("CrateluneMenuScene");
+    Frames(2);
+    EXPECT_TRUE(InputLocked());
+    EXPECT_TRUE(Organiser().Busy);
+    EXPECT_EQ(Organiser().CurrentMenuString, "");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Organiser().CurrentMenuString, "Classic");
+}
+
+}  // namespace
