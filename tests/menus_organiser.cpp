@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/menus/CrateluneButtonScript.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
@@ -174,6 +175,23 @@ TEST_F(MenuOrganiser, ATapDuringAnotherButtonsActionDoesNothing) {
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
     EXPECT_EQ(Organiser().CurrentMenuString, "Info");
     EXPECT_NE(Master::Instance->ModeSetForGame, "Classic");
+}
+
+TEST_F(MenuOrganiser, HidingWithoutRemovingKeepsTheButtonsForShowingAgain) {
+    OpenMenu(0, 0);
+    const std::set<std::string> before = Offered();
+    Organiser().HideMenu(false);
+    EXPECT_TRUE(Organiser().Busy);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Offered(), before);
+    for (const auto& button : *Organiser().CrateluneButtonScripts) EXPECT_EQ(button->GetSR()->Tint.a, 0);
+    Organiser().ShowMenu();
+    EXPECT_TRUE(Organiser().Busy);
+    ASSERT_TRUE(Settle());
+    for (const auto& button : *Organiser().CrateluneButtonScripts) {
+        EXPECT_EQ(button->GetSR()->Tint.a, 1) << button->GetObject()->Name;
+        EXPECT_EQ(button->GetTrans()->LocalScale.x, 1) << button->GetObject()->Name;
+    }
 }
 
 TEST_F(MenuOrganiser, TheOpeningHoldsTheLockUntilTheButtonsAreIn) {
