@@ -39,6 +39,7 @@ inline constexpr const char* TitleBackground = "Sprites/Title/MenuTitle/Backgrou
 inline constexpr const char* TitleLettering = "Sprites/Title/MenuTitle/Lettering";
 // The statistics and credits box, sliced to the size it unfolds to.
 inline constexpr const char* InfoBoxPanel = "Sprites/UIStuff/InfoBox/Panel";
+inline constexpr const char* CosmeticShowPanel = "Sprites/UIStuff/Cosmetics/Panel";
 // The two halves of the wipe between scenes.
 inline constexpr const char* ScreenTransitionLeft = "Sprites/UIStuff/ScreenTransition/LeftPanel";
 inline constexpr const char* ScreenTransitionRight = "Sprites/UIStuff/ScreenTransition/RightPanel";
@@ -144,6 +145,12 @@ inline constexpr const char* MenuInfoSprites = "Sprites/Buttons/Menu/InfoSprites
 inline constexpr const char* MenuAchievementSprites = "Sprites/Buttons/Menu/AchievementSprites";
 inline constexpr const char* MenuCosmeticSprites = "Sprites/Buttons/Menu/CosmeticSprites";
 inline constexpr const char* MenuCloseSprites = "Sprites/Buttons/Menu/CloseSprites";
+inline constexpr const char* CosmeticTileOnSprites = "Sprites/Buttons/Cosmetics/TileOnSprites";
+inline constexpr const char* CosmeticTileOffSprites = "Sprites/Buttons/Cosmetics/TileOffSprites";
+inline constexpr const char* CosmeticValueOnSprites = "Sprites/Buttons/Cosmetics/ValueOnSprites";
+inline constexpr const char* CosmeticValueOffSprites = "Sprites/Buttons/Cosmetics/ValueOffSprites";
+inline constexpr const char* CosmeticSpaceOnSprites = "Sprites/Buttons/Cosmetics/SpaceOnSprites";
+inline constexpr const char* CosmeticSpaceOffSprites = "Sprites/Buttons/Cosmetics/SpaceOffSprites";
 inline constexpr const char* MenuBackSprites = "Sprites/Buttons/Menu/BackSprites";
 inline constexpr const char* MenuExitGameSprites = "Sprites/Buttons/Menu/ExitGameSprites";
 // A locked button's padlock, swinging further frame by frame.
@@ -279,6 +286,8 @@ inline constexpr const char* BackButtonGO = "Prefabs/CratelunePrefabs/BackButton
 inline constexpr const char* ClassicHiscoreGO = "Prefabs/CratelunePrefabs/ClassicHiscoreGO";
 inline constexpr const char* LockGO = "Prefabs/CratelunePrefabs/LockGO";
 inline constexpr const char* CollectStarForMenuPE = "Prefabs/CratelunePrefabs/CollectStarForMenuPE";
+inline constexpr const char* CosmeticShowGO = "Prefabs/CratelunePrefabs/CosmeticShowGO";
+inline constexpr const char* AlterCosmeticButtonGO = "Prefabs/CratelunePrefabs/AlterCosmeticButtonGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -308,6 +317,7 @@ inline constexpr std::array AllSprites{
     Sprites::TitleBackground,
     Sprites::TitleLettering,
     Sprites::InfoBoxPanel,
+    Sprites::CosmeticShowPanel,
     Sprites::ScreenTransitionLeft,
     Sprites::ScreenTransitionRight,
     Sprites::Glaive7,
@@ -400,6 +410,12 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::MenuAchievementSprites,
     SpriteSets::MenuCosmeticSprites,
     SpriteSets::MenuCloseSprites,
+    SpriteSets::CosmeticTileOnSprites,
+    SpriteSets::CosmeticTileOffSprites,
+    SpriteSets::CosmeticValueOnSprites,
+    SpriteSets::CosmeticValueOffSprites,
+    SpriteSets::CosmeticSpaceOnSprites,
+    SpriteSets::CosmeticSpaceOffSprites,
     SpriteSets::MenuBackSprites,
     SpriteSets::MenuExitGameSprites,
     SpriteSets::LockSprites,
@@ -487,6 +503,8 @@ inline constexpr std::array AllTemplates{
     Templates::ClassicHiscoreGO,
     Templates::LockGO,
     Templates::CollectStarForMenuPE,
+    Templates::CosmeticShowGO,
+    Templates::AlterCosmeticButtonGO,
 };
 
 }  // namespace AssetNames

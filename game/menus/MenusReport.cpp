@@ -1,13 +1,16 @@
 #include "game/menus/MenusReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
 #include "game/menus/CrateluneMenuOrganiserScript.h"
 #include "game/menus/CrateluneTitleScript.h"
@@ -56,10 +59,43 @@ std::string DescribeMenuOrganiser() {
     return "{\"currentMenu\":\"" + organiser->CurrentMenuString + "\",\"busy\":" + Bool(organiser->Busy) + "}";
 }
 
+std::string DescribeCosmetics() {
+    const auto* show = eng::World::Current().FindComponent<CosmeticShowScript>();
+    if (!show) return "null";
+    const auto shows = [](const std::vector<eng::SpriteRenderer*>& previews,
+                          const std::vector<const eng::Sprite*>& look) {
+        if (previews.empty() || look.size() < previews.size()) return false;
+        for (std::size_t i = 0; i < previews.size(); ++i)
+            if (previews[i]->Picture != look[i]) return false;
+        return true;
+    };
+    const auto spacesShow = [&show](const eng::SpriteSet* free, const eng::SpriteSet* blocked) {
+        const auto& spaces = show->EmptySpaceSRs;
+        const auto within = [](const eng::SpriteRenderer* sr, const eng::SpriteSet* set) {
+            return set && std::find(set->begin(), set->end(), sr->Picture) != set->end();
+        };
+        return spaces.size() == 4 && within(spaces[0], free) && within(spaces[1], free) && within(spaces[2], blocked) &&
+               within(spaces[3], blocked);
+    };
+    const auto look = [](bool alternative, bool plain) -> std::string {
+        return alternative ? "\"alternative\"" : plain ? "\"plain\"" : "\"changing\"";
+    };
+    const eng::Vec3 at = show->GetObject()->Position();
+    return "{\"busy\":" + Bool(show->Busy) + ",\"position\":[" + Number(at.x) + "," + Number(at.y) + "],\"tiles\":" +
+           look(shows(show->TileSRs, show->TileGlobduleSprites), shows(show->TileSRs, show->TileSprites)) +
+           ",\"values\":" +
+           look(shows(show->ValuesSRs, show->ValueBlobduleSprites), shows(show->ValuesSRs, show->ValueSprites)) +
+           ",\"spaces\":" +
+           look(spacesShow(show->EmptySpaceGreenTickSprites, show->EmptySpaceRedCrossSprites),
+                spacesShow(show->EmptySpaceGreenSprites, show->EmptySpaceRedSprites)) +
+           "}";
+}
+
 void RegisterMenusReport() {
     eng::StateReport& report = eng::StateReport::Get();
     report.Register(1700, "title", eng::StateReport::UnlessNull(DescribeTitle));
     report.RegisterFor<MenuScreenHooks>(1800, "menuButtons", [](const auto&) { return DescribeMenuButtons(); });
     report.Register(1750, "menuOrganiser", eng::StateReport::UnlessNull(DescribeMenuOrganiser));
     report.Register(1900, "infoBox", eng::StateReport::UnlessNull(DescribeInfoBox));
+    report.Register(1950, "cosmetics", eng::StateReport::UnlessNull(DescribeCosmetics));
 }

@@ -33,6 +33,7 @@
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/CoreTemplates.h"
+#include "game/scenes/CosmeticTemplates.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/MenuButtonTemplates.h"
 #include "game/scenes/MenuScene.h"
@@ -107,6 +108,7 @@ void RegisterScenes() {
     RegisterScrollerTemplates();
     RegisterTransitionTemplates();
     RegisterMenuButtonTemplates();
+    RegisterCosmeticTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", [] {

@@ -32,3 +32,4 @@ void DrawQuickMessageArt(AssetWriter& out);
 void DrawTitleArt(AssetWriter& out);
 void DrawTravelArt(AssetWriter& out);
 void DrawMenuButtonArt(AssetWriter& out);
+void DrawCosmeticArt(AssetWriter& out);

@@ -15,8 +15,9 @@
 #include "game/common/AssetNames.h"
 #include "game/common/MenuButtonSizes.h"
 
-// The main menu's buttons, the padlock of a locked button and the hiscore label's plaque. Unlike
-// the in-game menus these are drawn in their own colours: the menu shows them untinted.
+// The main menu's buttons, the cosmetics switches, the padlock of a locked button and the hiscore
+// label's plaque. Unlike the in-game menus these are drawn in their own colours: the menu shows
+// them untinted.
 using namespace palette;
 
 namespace {
@@ -346,6 +347,67 @@ std::vector<Ink> Struck(const Shape& icon, Vec2 c, float s)
     return {{Subtract(icon, Grow(slash, s * 0.1f)), WithAlpha(kMoon, 0.5f)}, {slash, kCoral}};
 }
 
+// ---- Cosmetic switches: each shows the look that is on now --------------------------------
+
+// Four tiles in a square, apart as in the plain look.
+std::vector<Ink> PlainTilesIcon(Vec2 c, float s)
+{
+    std::vector<Ink> parts;
+    for (float dy : {-1.0f, 1.0f})
+        for (float dx : {-1.0f, 1.0f}) {
+            const Vec2 at{c.x + dx * s * 0.4f, c.y + dy * s * 0.4f};
+            parts.push_back({RoundRectEdges(at.x - s * 0.33f, at.y - s * 0.33f, at.x + s * 0.33f, at.y + s * 0.33f,
+                                            s * 0.08f),
+                             kGold});
+        }
+    return parts;
+}
+
+// The same four run together into one blob, the seams just showing.
+std::vector<Ink> JoinedTilesIcon(Vec2 c, float s)
+{
+    const Shape blob = RoundRectEdges(c.x - s * 0.75f, c.y - s * 0.75f, c.x + s * 0.75f, c.y + s * 0.75f, s * 0.4f);
+    const Shape seams = Union(Stroke({{c.x, c.y - s * 0.5f}, {c.x, c.y + s * 0.5f}}, s * 0.03f),
+                              Stroke({{c.x - s * 0.5f, c.y}, {c.x + s * 0.5f, c.y}}, s * 0.03f));
+    return {{Subtract(blob, seams), kGold}};
+}
+
+// A value face as the plain tiles carry it: a square plate with its number.
+std::vector<Ink> PlainValueIcon(Vec2 c, float s)
+{
+    const Shape plate = RoundRectEdges(c.x - s * 0.7f, c.y - s * 0.7f, c.x + s * 0.7f, c.y + s * 0.7f, s * 0.14f);
+    const Shape digit = TextShape("2", c, s * 0.95f, s * 0.1f);
+    return {{Subtract(plate, Grow(digit, s * 0.02f)), kMoon}};
+}
+
+// The round, soft face of the alternative look.
+std::vector<Ink> BlobValueIcon(Vec2 c, float s)
+{
+    const Shape blob = Circle(c, s * 0.75f);
+    const Shape digit = TextShape("2", c, s * 0.9f, s * 0.12f);
+    const Shape glint = Circle({c.x - s * 0.5f, c.y - s * 0.42f}, s * 0.08f);
+    return {{Subtract(blob, Grow(digit, s * 0.02f)), kMoon}, {glint, kWhite}};
+}
+
+// A free space above a blocked one, plain squares.
+std::vector<Ink> PlainSpacesIcon(Vec2 c, float s)
+{
+    const auto square = [&](float dy) {
+        return RoundRectEdges(c.x - s * 0.36f, c.y + dy - s * 0.36f, c.x + s * 0.36f, c.y + dy + s * 0.36f, s * 0.1f);
+    };
+    return {{square(-s * 0.42f), kMint}, {square(s * 0.42f), kCoral}};
+}
+
+// The same spaces marked with a tick and a cross.
+std::vector<Ink> TickCrossSpacesIcon(Vec2 c, float s)
+{
+    const Vec2 up{c.x, c.y - s * 0.42f}, down{c.x, c.y + s * 0.42f};
+    const Shape tick =
+        Stroke({{up.x - s * 0.32f, up.y}, {up.x - s * 0.08f, up.y + s * 0.24f}, {up.x + s * 0.34f, up.y - s * 0.26f}},
+               s * 0.1f);
+    return {{tick, kMint}, {Cross(down, s * 0.24f, s * 0.09f), kCoral}};
+}
+
 // ---- Wide buttons with words --------------------------------------------------------------
 
 std::vector<Canvas> PlayFrames()
@@ -494,6 +556,12 @@ void DrawMenuButtonArt(AssetWriter& out)
         [&] {
             out.SpriteSet(S::MenuExitGameSprites, smallPair(kCoralLook, {{ExitDoor(sc, ss), kWhite}}));
         },
+        [&] { out.SpriteSet(S::CosmeticTileOnSprites, smallPair(kVioletLook, JoinedTilesIcon(sc, ss))); },
+        [&] { out.SpriteSet(S::CosmeticTileOffSprites, smallPair(kNight, PlainTilesIcon(sc, ss))); },
+        [&] { out.SpriteSet(S::CosmeticValueOnSprites, smallPair(kVioletLook, BlobValueIcon(sc, ss))); },
+        [&] { out.SpriteSet(S::CosmeticValueOffSprites, smallPair(kNight, PlainValueIcon(sc, ss))); },
+        [&] { out.SpriteSet(S::CosmeticSpaceOnSprites, smallPair(kVioletLook, TickCrossSpacesIcon(sc, ss))); },
+        [&] { out.SpriteSet(S::CosmeticSpaceOffSprites, smallPair(kNight, PlainSpacesIcon(sc, ss))); },
         [&] { out.SpriteSet(S::LockSprites, LockFrames()); },
         [&] { out.Sprite(AssetNames::Sprites::HiscoreBacking, HiscorePlaque()); },
     };
