@@ -12,6 +12,7 @@
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/menus/CrateluneButtonScript.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
+#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneMenuOrganiserScript.h"
 #include "game/menus/MenuPageButtons.h"
 #include "game/menus/MenusReport.h"
@@ -143,17 +144,43 @@ TEST_F(MenuOrganiser, TheStatisticsBoxTakesTheScreenAndHandsBackToIt) {
     EXPECT_EQ(DescribeMenuOrganiser(), "{\"currentMenu\":\"Classic\",\"busy\":false}");
 }
 
-// Their screens come later: the lock goes back and the main screen stays as it is.
-TEST_F(MenuOrganiser, TheAchievementAndCosmeticsButtonsKeepTheMainScreen) {
+// Its screen comes later: the lock goes back and the main screen stays as it is.
+TEST_F(MenuOrganiser, TheAchievementButtonKeepsTheMainScreen) {
     OpenMenu(10, 4);
     const std::set<std::string> before = Offered();
-    for (const char* button : {"AchievementButtonGO", "CosmeticMenuButtonGO"}) {
-        Tap(button);
-        Frames(60);
-        EXPECT_FALSE(InputLocked()) << button;
-        EXPECT_EQ(Organiser().CurrentMenuString, "Classic") << button;
-        EXPECT_EQ(Offered(), before) << button;
-        EXPECT_FALSE(World().Find("ClassicPlayButtonGO")->GetComponent<CrateluneButtonScript>()->Busy) << button;
+    Tap("AchievementButtonGO");
+    Frames(60);
+    EXPECT_FALSE(InputLocked());
+    EXPECT_EQ(Organiser().CurrentMenuString, "Classic");
+    EXPECT_EQ(Offered(), before);
+    EXPECT_FALSE(World().Find("ClassicPlayButtonGO")->GetComponent<CrateluneButtonScript>()->Busy);
+}
+
+// A chooser for each look the stars have unlocked beside the display, and back again.
+TEST_F(MenuOrganiser, TheCosmeticsScreenOffersAChooserPerUnlockedLook) {
+    const struct {
+        int stars, guidance;
+        std::size_t choosers;
+    } cases[] = {{10, 4, 1}, {15, 6, 2}, {20, 7, 3}};
+    for (const auto& c : cases) {
+        OpenMenu(c.stars, c.guidance);
+        Tap("CosmeticMenuButtonGO");
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Organiser().CurrentMenuString, "Cosmetics");
+        ASSERT_NE(World().FindComponent<CosmeticShowScript>(), nullptr);
+        ASSERT_TRUE(Organiser().CrateluneButtonScripts);
+        std::size_t choosers = 0;
+        for (const auto& button : *Organiser().CrateluneButtonScripts)
+            if (button && button->GetObject()->Name == "AlterCosmeticButtonGO") ++choosers;
+        EXPECT_EQ(choosers, c.choosers) << c.stars << " stars";
+        EXPECT_EQ(Offered().count("ExitCosmeticMenuButtonGO"), 1u);
+
+        Tap("ExitCosmeticMenuButtonGO");
+        for (int frame = 0; frame < 600 && World().FindComponent<CosmeticShowScript>(); ++frame) Frames(1);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(World().FindComponent<CosmeticShowScript>(), nullptr) << "the display has flown away";
+        EXPECT_EQ(Organiser().CurrentMenuString, "Classic");
+        EXPECT_EQ(Offered().count("ClassicPlayButtonGO"), 1u) << "the main screen is back";
     }
 }
 

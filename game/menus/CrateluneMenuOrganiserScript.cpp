@@ -6,7 +6,9 @@
 #include "engine/core/Templates.h"
 #include "game/achievements/AchievementMasterScript.h"
 #include "game/common/AssetNames.h"
+#include "game/menus/AlterCosmeticsButtonScript.h"
 #include "game/menus/ClassicHiscoreScript.h"
+#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/menus/CrateluneButtonScript.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
@@ -60,17 +62,20 @@ void CrateluneMenuOrganiserScript::Start() {
     hooks.HideMenu = [this](bool AndDestroy) { HideMenu(AndDestroy); };
     hooks.MenuBusy = [this] { return Busy; };
     hooks.SwitchMenu = [this](const std::string& MenuString) { SwitchMenu(MenuString); };
+    hooks.SwitchToClassicFromCosmeticMenu = [this] { SwitchToClassicFromCosmeticMenu(); };
     StartRoutine(CreateClassicMenuRoutine());
 }
 
 void CrateluneMenuOrganiserScript::SwitchMenu(const std::string& MenuString) {
     CrateluneBusyScript::Instance().Busy = true;
-    // The achievement and cosmetics screens come with their own menus; until then their buttons
-    // hand the lock back and the main screen stays as it is.
-    if (MenuString == "Achievements" || MenuString == "Cosmetics") return ReleaseInputLock();
+    // The achievement screen comes with its own menu; until then its button hands the lock back
+    // and the main screen stays as it is.
+    if (MenuString == "Achievements") return ReleaseInputLock();
     if (!MenuString.empty()) CurrentMenuString = MenuString;
     if (CurrentMenuString == "Info")
         SwitchToInfo();
+    else if (CurrentMenuString == "Cosmetics")
+        SwitchToCosmeticMenu();
     else if (CurrentMenuString == "Classic")
         SwitchToClassicMainMenu();
     else
@@ -79,6 +84,10 @@ void CrateluneMenuOrganiserScript::SwitchMenu(const std::string& MenuString) {
 
 void CrateluneMenuOrganiserScript::SwitchToClassicMainMenu() { StartRoutine(SwitchToClassicMainMenuRoutine()); }
 void CrateluneMenuOrganiserScript::SwitchToInfo() { StartRoutine(SwitchToInfoRoutine()); }
+void CrateluneMenuOrganiserScript::SwitchToCosmeticMenu() { StartRoutine(SwitchToCosmeticMenuRoutine()); }
+void CrateluneMenuOrganiserScript::SwitchToClassicFromCosmeticMenu() {
+    StartRoutine(SwitchToClassicFromCosmeticMenuRoutine());
+}
 
 void CrateluneMenuOrganiserScript::HideMenu(bool AndDestroy) {
     if (CrateluneButtonScripts) StartRoutine(HideMenuRoutine(AndDestroy));
@@ -134,6 +143,38 @@ eng::Routine CrateluneMenuOrganiserScript::SwitchToInfoRoutine() {
     box->Summon();
     co_await eng::WaitWhile([&box] { return StillBusy(box); });
     ReleaseInputLock();
+}
+
+// The display shows the looks; a chooser per look the stars have unlocked switches it.
+eng::Routine CrateluneMenuOrganiserScript::SwitchToCosmeticMenuRoutine() {
+    if (_CrateluneTitleScript) _CrateluneTitleScript->FadeOut();
+    if (_ClassicHiscoreScript) _ClassicHiscoreScript->FadeOut(false);
+    HideMenu(true);
+    co_await eng::WaitWhile([this] { return Busy; });
+    _CosmeticShowScript = eng::Templates::Create(T::CosmeticShowGO)->GetComponent<CosmeticShowScript>();
+    _CosmeticShowScript->Summon();
+    co_await eng::WaitWhile([this] { return StillBusy(_CosmeticShowScript); });
+    CrateluneButtonScripts.emplace();
+    AddButton(T::ExitCosmeticMenuButtonGO, kExitCosmeticsAt);
+    constexpr MenuFeature kLooks[] = {MenuFeature::CosmeticsTiles, MenuFeature::CosmeticsTileValues,
+                                      MenuFeature::CosmeticsEmptySpaces};
+    const AchievementMasterScript* achievements = AchievementMasterScript::Instance;
+    for (int look = 0; look < static_cast<int>(std::size(kLooks)); ++look) {
+        if (look > 0 && !(achievements && achievements->IsFeatureOffered(kLooks[look]))) break;
+        const eng::Vec3 at{kCosmeticChooserX, kFirstCosmeticChooserY - kCosmeticChooserStep * look, 0};
+        if (auto* chooser = dynamic_cast<AlterCosmeticsButtonScript*>(AddButton(T::AlterCosmeticButtonGO, at)))
+            chooser->SetSpecificCosmeticSprites(look, _CosmeticShowScript.get());
+    }
+    co_await eng::WaitWhile([this] { return StillBusy(CrateluneButtonScripts->back()); });
+    ReleaseInputLock();
+}
+
+eng::Routine CrateluneMenuOrganiserScript::SwitchToClassicFromCosmeticMenuRoutine() {
+    if (_CosmeticShowScript) _CosmeticShowScript->UnSummon();
+    co_await eng::WaitWhile([this] { return StillBusy(_CosmeticShowScript); });
+    if (_CrateluneTitleScript) _CrateluneTitleScript->FadeIn();
+    CurrentMenuString = "Classic";
+    SwitchToClassicMainMenu();
 }
 
 eng::Routine CrateluneMenuOrganiserScript::HideMenuRoutine(bool AndDestroy) {

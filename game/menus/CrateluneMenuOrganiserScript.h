@@ -9,6 +9,7 @@
 #include "engine/core/SceneService.h"
 
 class ClassicHiscoreScript;
+class CosmeticShowScript;
 class CrateluneButtonScript;
 class CrateluneTitleScript;
 class TravelScrollerMasterScript;
@@ -22,10 +23,16 @@ public:
     static constexpr eng::Vec3 kHiscoreAt{0, -3.75f, 0};
     // The exit takes the corner beside the hiscore that no unlocked button ever takes.
     static constexpr eng::Vec3 kExitGameAt{-1.75f, -3.75f, 0};
+    // The cosmetics screen: its exit in the top corner, a chooser per look down the left side.
+    static constexpr eng::Vec3 kExitCosmeticsAt{1.7f, 4.6f, 0};
+    static constexpr float kCosmeticChooserX = -1.7f;
+    static constexpr float kFirstCosmeticChooserY = 2;
+    static constexpr float kCosmeticChooserStep = 2;
 
     eng::Ref<CrateluneTitleScript> _CrateluneTitleScript;
     eng::Ref<ClassicHiscoreScript> _ClassicHiscoreScript;
     eng::Ref<TravelScrollerMasterScript> _TravelScrollerMasterScript;
+    eng::Ref<CosmeticShowScript> _CosmeticShowScript;  // while the cosmetics screen is open
     // The buttons of the current screen in creation order; none before the first screen.
     std::optional<std::vector<eng::Ref<CrateluneButtonScript>>> CrateluneButtonScripts;
     bool Busy = false;
@@ -36,6 +43,8 @@ public:
     void SwitchMenu(const std::string& MenuString);
     void SwitchToClassicMainMenu();
     void SwitchToInfo();
+    void SwitchToCosmeticMenu();
+    void SwitchToClassicFromCosmeticMenu();
     void HideMenu(bool AndDestroy);
     void ShowMenu();
 
@@ -43,6 +52,8 @@ private:
     eng::Routine CreateClassicMenuRoutine();
     eng::Routine SwitchToClassicMainMenuRoutine();
     eng::Routine SwitchToInfoRoutine();
+    eng::Routine SwitchToCosmeticMenuRoutine();
+    eng::Routine SwitchToClassicFromCosmeticMenuRoutine();
     eng::Routine HideMenuRoutine(bool AndDestroy);
     eng::Routine ShowMenuRoutine();
 
