@@ -17,13 +17,11 @@
 #include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/DorvelDataReader.h"
 #include "game/persistence/GlobalScript.h"
-#include "game/presentation/Flickbook.h"
-#include "game/presentation/Mover.h"
-#include "game/scenes/TutorialTemplates.h"
 #include "game/setup/Master.h"
 #include "game/tutorial/ClassicQuickMessageScript.h"
 #include "game/tutorial/TutorialArrowScript.h"
 #include "support/EngineFixture.h"
+#include "support/QuickMessageServices.h"
 #include "support/TestSaveFolder.h"
 
 namespace {
@@ -44,13 +42,7 @@ struct GuidanceMessage {
 class AchievementTest : public EngineFixture {
 protected:
     void SetUp() override {
-        RegisterTutorialTemplates();
-        {
-            eng::World::Build build(World());
-            eng::Object* services = NewObject("Services");
-            services->AddComponent<Mover>();
-            services->AddComponent<Flickbook>();
-        }
+        AddQuickMessageServices(World());
         MakeAppWide();
     }
 

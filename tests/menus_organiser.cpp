@@ -51,15 +51,7 @@ protected:
                 if (button) names.insert(button->GetObject()->Name);
         return names;
     }
-    void Tap(eng::Vec3 at) {
-        platform.PointerToWorld(at);
-        Frames(1);
-        platform.Press();
-        Frames(1);
-        platform.Release();
-        Frames(1);
-    }
-    void Tap(const char* button) { Tap(World().Find(button)->Position()); }
+    void Tap(const char* button) { TapAt(World().Find(button)->Position()); }
     bool InputLocked() { return CrateluneBusyScript::Instance().Busy; }
 };
 
@@ -131,9 +123,9 @@ TEST_F(MenuOrganiser, TheStatisticsBoxTakesTheScreenAndHandsBackToIt) {
     const auto boxSettled = [this] {
         for (int frame = 0; frame < 600 && World().FindComponent<CrateluneInfoBoxScript>()->Busy; ++frame) Frames(1);
     };
-    Tap({0, 0, 0});  // to the credits
+    TapAt({0, 0, 0});  // to the credits
     boxSettled();
-    Tap({0, 0, 0});  // and away
+    TapAt({0, 0, 0});  // and away
     for (int frame = 0; frame < 600 && World().FindComponent<CrateluneInfoBoxScript>(); ++frame) Frames(1);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(World().FindComponent<CrateluneInfoBoxScript>(), nullptr);

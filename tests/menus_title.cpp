@@ -56,11 +56,6 @@ protected:
         platform.Press();
         Frames(1);
     }
-    void Tap(eng::Vec3 at) {
-        Press(at);
-        platform.Release();
-        Frames(1);
-    }
     static double Now() { return eng::Time::Now(); }
 };
 
@@ -254,7 +249,7 @@ protected:
     }
     CrateluneInfoBoxScript* Box() { return World().FindComponent<CrateluneInfoBoxScript>(); }
     void OpenBox() {
-        Tap(World().Find("InfoButtonGO")->Position());
+        TapAt(World().Find("InfoButtonGO")->Position());
         ASSERT_TRUE(RunUntil([this] { return Box() != nullptr; }, 2)) << "the page fades, then the box comes";
     }
     eng::Vec2 Size() { return Box()->BoxSR->Size; }
@@ -291,7 +286,7 @@ TEST_F(InfoBox, FirstTapTurnsToTheCreditsAndTheSecondFoldsItAway) {
     bool closed = false;
     OpenBox();
     ASSERT_TRUE(RunUntil([this] { return !Box()->Busy; }));
-    Tap({0, 0, 0});
+    TapAt({0, 0, 0});
     EXPECT_TRUE(Box()->Busy);
     ASSERT_TRUE(RunUntil([this] { return !Box()->Busy; }));
     EXPECT_EQ(Box()->SlideString, "ClassicCredits");
@@ -307,7 +302,7 @@ TEST_F(InfoBox, FirstTapTurnsToTheCreditsAndTheSecondFoldsItAway) {
         closed = true;
         previous();
     };
-    Tap({0, 0, 0});
+    TapAt({0, 0, 0});
     bool widthFirst = true;
     while (Box()) {
         const eng::Vec2 size = Size();
@@ -324,11 +319,11 @@ TEST_F(InfoBox, FirstTapTurnsToTheCreditsAndTheSecondFoldsItAway) {
 
 TEST_F(InfoBox, TapsWhileBusyOrUnderTheMenuLockDoNotTurnThePage) {
     OpenBox();
-    Tap({0, 0, 0});  // still unfolding
+    TapAt({0, 0, 0});  // still unfolding
     ASSERT_TRUE(RunUntil([this] { return !Box()->Busy && !CrateluneBusyScript::Instance().Busy; }));
     EXPECT_EQ(Box()->SlideString, "ClassicGeneral");
     CrateluneBusyScript::Instance().Busy = true;
-    Tap({0, 0, 0});
+    TapAt({0, 0, 0});
     Frames(kFramesPerSecond);
     EXPECT_EQ(Box()->SlideString, "ClassicGeneral");
     EXPECT_FALSE(Box()->Busy);

@@ -48,14 +48,6 @@ protected:
         for (int i = 0; i < 2 * kFramesPerSecond && TransitionRunning(); ++i) Frames(1);
         return !TransitionRunning();
     }
-    void TapAt(eng::Vec3 at) {
-        platform.PointerToWorld(at);
-        Frames(1);
-        platform.Press();
-        Frames(1);
-        platform.Release();
-        Frames(1);
-    }
     eng::Object* Controller() { return World().Find("GameController"); }
 };
 

@@ -14,14 +14,12 @@
 #include "game/persistence/DataScript.h"
 #include "game/persistence/DorvelDataOwners.h"
 #include "game/persistence/GlobalScript.h"
-#include "game/presentation/Flickbook.h"
-#include "game/presentation/Mover.h"
-#include "game/scenes/TutorialTemplates.h"
 #include "game/setup/Master.h"
 #include "game/tutorial/ClassicQuickMessageScript.h"
 #include "game/tutorial/TutorialArrowScript.h"
 #include "game/tutorial/TutorialReport.h"
 #include "support/EngineFixture.h"
+#include "support/QuickMessageServices.h"
 
 namespace {
 
@@ -54,13 +52,7 @@ void ExpectSameAngle(float actual, float expected, const std::string& what) {
 class QuickMessageTest : public EngineFixture {
 protected:
     void SetUp() override {
-        RegisterTutorialTemplates();
-        {
-            eng::World::Build build(World());
-            eng::Object* services = NewObject("Services");
-            services->AddComponent<Mover>();
-            services->AddComponent<Flickbook>();
-        }
+        AddQuickMessageServices(World());
         // Tweens start between frames, as in play.
         Frames(1);
     }

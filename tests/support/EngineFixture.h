@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -22,6 +23,15 @@ protected:
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
+    // A tap as a finger makes it: over the spot for a frame, down for a frame, then up.
+    void TapAt(eng::Vec3 at) {
+        platform.PointerToWorld(at);
+        Frames(1);
+        platform.Press();
+        Frames(1);
+        platform.Release();
+        Frames(1);
     }
     eng::World& World() { return eng::World::Current(); }
     eng::Object* NewObject(const char* name = "Test", eng::Object* parent = nullptr) {
