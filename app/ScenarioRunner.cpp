@@ -16,6 +16,7 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/common/Modes.h"
+#include "game/menus/MenuAtWork.h"
 #include "game/presentation/TransitionDump.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
@@ -132,11 +133,12 @@ bool ScenarioRunner::Frames(long n) {
     return true;
 }
 
-// Still: the board is not busy and no tile, shape, box or slot refill is on the move. (Tweens of
-// the belt, the warning light and the backgrounds never stop, so they do not count.)
+// Still: the board is not busy, no tile, shape, box or slot refill is on the move, and no menu is
+// still acting on a tap. (Tweens of the belt, the warning light and
+// the backgrounds never stop, so they do not count.)
 bool ScenarioRunner::Settle(long maxFrames) {
     const auto still = [] {
-        if (TransitionRunning()) return false;
+        if (TransitionRunning() || MenuAtWork()) return false;
         const eng::World& world = eng::World::Current();
         const BusyScript* busy = world.FindComponent<BusyScript>();
         if (busy && busy->BUSY) return false;

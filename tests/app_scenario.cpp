@@ -29,6 +29,12 @@ protected:
         return out.str();
     }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
     std::string error;
 };
 
@@ -250,6 +256,45 @@ TEST_F(Scenario, TheDumpKeepsItsKeysInTheirOrder) {
 
     const std::vector<std::string> noGame = {"scene", "mode"};
     EXPECT_EQ(TopLevelKeys(Play("scene NameSortScene\ndump\n")), noGame);
+}
+
+// A new player's 200th shape reaches the first level; the menu then offers the achievement screen,
+// where the star is collected, and back on the main screen that star brings the mode button.
+TEST_F(Scenario, AFirstLevelReachedInAGameBecomesAStarAndTheModeButton) {
+    const std::vector<std::string> dumps =
+        Lines(Play("record set TotalShapesPlayed 199\n"
+                   "settle 900\n"
+                   "slot 1 30 3\n"
+                   "settle\n"
+                   "drag 1 4 4\n"
+                   "settle\n"
+                   "scene CrateluneMenuScene\n"
+                   "settle\n"
+                   "dump\n"
+                   "tap 1.75 3.25\n"  // the achievements button
+                   "settle\n"
+                   "dump\n"
+                   "tap -2 2.9\n"  // the first tab's star
+                   "settle\n"
+                   "dump\n"
+                   "key back\n"
+                   "settle\n"
+                   "dump\n"));
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_TRUE(Has(dumps[0], "\"name\":\"AchievementButtonGO\"")) << dumps[0];
+    EXPECT_FALSE(Has(dumps[0], "GameModeButtonGO")) << dumps[0];
+    EXPECT_TRUE(Has(dumps[1], "\"currentMenu\":\"Achievements\"")) << dumps[1];
+    EXPECT_TRUE(Has(dumps[1],
+                    "{\"tab\":0,\"target\":\"Achievement\\u000aComplete Tap\\u000ato collect!\",\"progress\":\"\","
+                    "\"bar\":{\"shown\":false,\"length\":0},\"stars\":0,\"ready\":true"))
+        << dumps[1];
+    EXPECT_TRUE(Has(dumps[2], "\"stars\":1,\"ready\":false,\"sortingStars\":false}")) << dumps[2];
+    EXPECT_TRUE(Has(dumps[2], "\"badge\":{\"stars\":1,\"rank\":\"Chump\"}")) << dumps[2];
+    EXPECT_TRUE(Has(dumps[3], "\"currentMenu\":\"Classic\"")) << dumps[3];
+    EXPECT_FALSE(Has(dumps[3], "achievementMenu")) << dumps[3];
+    EXPECT_TRUE(Has(dumps[3], "\"name\":\"GameModeButtonGO\"")) << dumps[3];
+    EXPECT_EQ(AchievementMasterScript::Instance->ShapesPlayedAwardInt, 2);
+    EXPECT_TRUE(Has(Play("record\n"), "\"ShapesPlayedAwardInt\":2,")) << "the star is saved";
 }
 
 // Breaks after the lines it was given, as a failing disk or a folder read as a file does.

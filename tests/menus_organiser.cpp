@@ -9,11 +9,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/achievements/AchievementMenuScript.h"
+#include "game/menus/ClassicHiscoreScript.h"
+#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/menus/CrateluneButtonScript.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
-#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneMenuOrganiserScript.h"
+#include "game/menus/CrateluneTitleScript.h"
 #include "game/menus/MenuPageButtons.h"
 #include "game/menus/MenusReport.h"
 #include "game/scenes/Scenes.h"
@@ -136,16 +140,18 @@ TEST_F(MenuOrganiser, TheStatisticsBoxTakesTheScreenAndHandsBackToIt) {
     EXPECT_EQ(DescribeMenuOrganiser(), "{\"currentMenu\":\"Classic\",\"busy\":false}");
 }
 
-// Its screen comes later: the lock goes back and the main screen stays as it is.
-TEST_F(MenuOrganiser, TheAchievementButtonKeepsTheMainScreen) {
+// The title and the hiscore make way for the column; only its exit stays on the screen.
+TEST_F(MenuOrganiser, TheAchievementButtonOpensTheAchievementScreen) {
     OpenMenu(10, 4);
-    const std::set<std::string> before = Offered();
     Tap("AchievementButtonGO");
-    Frames(60);
-    EXPECT_FALSE(InputLocked());
-    EXPECT_EQ(Organiser().CurrentMenuString, "Classic");
-    EXPECT_EQ(Offered(), before);
-    EXPECT_FALSE(World().Find("ClassicPlayButtonGO")->GetComponent<CrateluneButtonScript>()->Busy);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Organiser().CurrentMenuString, "Achievements");
+    EXPECT_EQ(Offered(), (std::set<std::string>{"ExitAchievementMenuButtonGO"}));
+    ASSERT_TRUE(Organiser()._AchievementMenuScript);
+    EXPECT_FALSE(Organiser()._AchievementMenuScript->Busy);
+    EXPECT_EQ(Organiser()._CrateluneTitleScript->TitleSR->Tint.a, 0);
+    EXPECT_EQ(Organiser()._ClassicHiscoreScript->HiscoreTM->Colour.a, 0);
+    EXPECT_EQ(DescribeMenuOrganiser(), "{\"currentMenu\":\"Achievements\",\"busy\":false}");
 }
 
 // A chooser for each look the stars have unlocked beside the display, and back again.

@@ -1,4 +1,5 @@
 #pragma once
 
-// The achievements' section of the state report: the shapes played in this game.
+// The achievements' sections of the state report: the shapes played in this game, and the
+// achievement menu while it stands.
 void RegisterAchievementsReport();

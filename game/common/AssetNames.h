@@ -22,6 +22,14 @@ inline constexpr const char* DarkenedValueFace = "Sprites/BoxSprites/BoxValueSpr
 inline constexpr const char* AchievementCompletePanel = "Sprites/ObjectiveSprites/AchievementCompletePanel";
 inline constexpr const char* AchievementsCompleteButton =
     "Sprites/ClassicSprites/Achievement/AchievementsCompleteButton";
+// The achievement menu: a collected star, the star badge, the progress bar (drawn sliced, from its
+// left end) and the scroll indicator's track and knob.
+inline constexpr const char* AchievementStar = "Sprites/ClassicSprites/Achievement/Star";
+inline constexpr const char* AchievementRankBadge = "Sprites/ClassicSprites/Achievement/RankBadge";
+inline constexpr const char* AchievementProgressBarBase = "Sprites/ClassicSprites/Achievement/ProgressBarBase";
+inline constexpr const char* AchievementProgressBarFill = "Sprites/ClassicSprites/Achievement/ProgressBarFill";
+inline constexpr const char* AchievementScrollTrack = "Sprites/ClassicSprites/Achievement/ScrollTrack";
+inline constexpr const char* AchievementScrollKnob = "Sprites/ClassicSprites/Achievement/ScrollKnob";
 inline constexpr const char* GameOverTab = "Sprites/UIStuff/GameOver/Tab";
 inline constexpr const char* YourScore = "Sprites/UIStuff/GameOver/YourScore";
 inline constexpr const char* ContinueMenuPanel = "Sprites/UIStuff/ContinueMenuPanel";
@@ -288,6 +296,9 @@ inline constexpr const char* LockGO = "Prefabs/CratelunePrefabs/LockGO";
 inline constexpr const char* CollectStarForMenuPE = "Prefabs/CratelunePrefabs/CollectStarForMenuPE";
 inline constexpr const char* CosmeticShowGO = "Prefabs/CratelunePrefabs/CosmeticShowGO";
 inline constexpr const char* AlterCosmeticButtonGO = "Prefabs/CratelunePrefabs/AlterCosmeticButtonGO";
+inline constexpr const char* AchievementMenuGO = "Prefabs/CratelunePrefabs/AchievementMenuGO";
+inline constexpr const char* AchievementStarGO = "Prefabs/CratelunePrefabs/AchievementStarGO";
+inline constexpr const char* CollectStarPE = "Prefabs/CratelunePrefabs/CollectStarPE";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -303,6 +314,12 @@ inline constexpr std::array AllSprites{
     Sprites::DarkenedValueFace,
     Sprites::AchievementCompletePanel,
     Sprites::AchievementsCompleteButton,
+    Sprites::AchievementStar,
+    Sprites::AchievementRankBadge,
+    Sprites::AchievementProgressBarBase,
+    Sprites::AchievementProgressBarFill,
+    Sprites::AchievementScrollTrack,
+    Sprites::AchievementScrollKnob,
     Sprites::GameOverTab,
     Sprites::YourScore,
     Sprites::ContinueMenuPanel,
@@ -505,6 +522,9 @@ inline constexpr std::array AllTemplates{
     Templates::CollectStarForMenuPE,
     Templates::CosmeticShowGO,
     Templates::AlterCosmeticButtonGO,
+    Templates::AchievementMenuGO,
+    Templates::AchievementStarGO,
+    Templates::CollectStarPE,
 };
 
 }  // namespace AssetNames

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "game/achievements/AchievementMasterScript.h"
+#include "game/achievements/AchievementMenuScript.h"
 #include "game/common/AssetNames.h"
 #include "game/menus/AlterCosmeticsButtonScript.h"
 #include "game/menus/ClassicHiscoreScript.h"
@@ -62,18 +63,18 @@ void CrateluneMenuOrganiserScript::Start() {
     hooks.HideMenu = [this](bool AndDestroy) { HideMenu(AndDestroy); };
     hooks.MenuBusy = [this] { return Busy; };
     hooks.SwitchMenu = [this](const std::string& MenuString) { SwitchMenu(MenuString); };
+    hooks.SwitchToClassicFromAchievementMenu = [this] { SwitchToClassicFromAchievementMenu(); };
     hooks.SwitchToClassicFromCosmeticMenu = [this] { SwitchToClassicFromCosmeticMenu(); };
     StartRoutine(CreateClassicMenuRoutine());
 }
 
 void CrateluneMenuOrganiserScript::SwitchMenu(const std::string& MenuString) {
     CrateluneBusyScript::Instance().Busy = true;
-    // The achievement screen comes with its own menu; until then its button hands the lock back
-    // and the main screen stays as it is.
-    if (MenuString == "Achievements") return ReleaseInputLock();
     if (!MenuString.empty()) CurrentMenuString = MenuString;
     if (CurrentMenuString == "Info")
         SwitchToInfo();
+    else if (CurrentMenuString == "Achievements")
+        SwitchToAchievements();
     else if (CurrentMenuString == "Cosmetics")
         SwitchToCosmeticMenu();
     else if (CurrentMenuString == "Classic")
@@ -84,6 +85,10 @@ void CrateluneMenuOrganiserScript::SwitchMenu(const std::string& MenuString) {
 
 void CrateluneMenuOrganiserScript::SwitchToClassicMainMenu() { StartRoutine(SwitchToClassicMainMenuRoutine()); }
 void CrateluneMenuOrganiserScript::SwitchToInfo() { StartRoutine(SwitchToInfoRoutine()); }
+void CrateluneMenuOrganiserScript::SwitchToAchievements() { StartRoutine(SwitchToAchievementsRoutine()); }
+void CrateluneMenuOrganiserScript::SwitchToClassicFromAchievementMenu() {
+    StartRoutine(SwitchToClassicFromAchievementMenuRoutine());
+}
 void CrateluneMenuOrganiserScript::SwitchToCosmeticMenu() { StartRoutine(SwitchToCosmeticMenuRoutine()); }
 void CrateluneMenuOrganiserScript::SwitchToClassicFromCosmeticMenu() {
     StartRoutine(SwitchToClassicFromCosmeticMenuRoutine());
@@ -143,6 +148,29 @@ eng::Routine CrateluneMenuOrganiserScript::SwitchToInfoRoutine() {
     box->Summon();
     co_await eng::WaitWhile([&box] { return StillBusy(box); });
     ReleaseInputLock();
+}
+
+// The exit first, then the column slides in under it.
+eng::Routine CrateluneMenuOrganiserScript::SwitchToAchievementsRoutine() {
+    if (_CrateluneTitleScript) _CrateluneTitleScript->FadeOut();
+    if (_ClassicHiscoreScript) _ClassicHiscoreScript->FadeOut(false);
+    HideMenu(true);
+    co_await eng::WaitWhile([this] { return Busy; });
+    CrateluneButtonScripts.emplace();
+    AddButton(T::ExitAchievementMenuButtonGO, kExitAchievementsAt);
+    co_await eng::WaitWhile([this] { return StillBusy(CrateluneButtonScripts->back()); });
+    _AchievementMenuScript = eng::Templates::Create(T::AchievementMenuGO)->GetComponent<AchievementMenuScript>();
+    _AchievementMenuScript->OpenUp();
+    co_await eng::WaitWhile([this] { return StillBusy(_AchievementMenuScript); });
+    ReleaseInputLock();
+}
+
+eng::Routine CrateluneMenuOrganiserScript::SwitchToClassicFromAchievementMenuRoutine() {
+    if (_AchievementMenuScript) _AchievementMenuScript->CloseDown();
+    co_await eng::WaitWhile([this] { return StillBusy(_AchievementMenuScript); });
+    if (_CrateluneTitleScript) _CrateluneTitleScript->FadeIn();
+    CurrentMenuString = "Classic";
+    SwitchToClassicMainMenu();
 }
 
 // The display shows the looks; a chooser per look the stars have unlocked switches it.

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneService.h"
 
+class AchievementMenuScript;
 class ClassicHiscoreScript;
 class CosmeticShowScript;
 class CrateluneButtonScript;
@@ -23,6 +24,8 @@ public:
     static constexpr eng::Vec3 kHiscoreAt{0, -3.75f, 0};
     // The exit takes the corner beside the hiscore that no unlocked button ever takes.
     static constexpr eng::Vec3 kExitGameAt{-1.75f, -3.75f, 0};
+    // The achievement screen's exit, in the corner above its column.
+    static constexpr eng::Vec3 kExitAchievementsAt{1.7f, 4.6f, 0};
     // The cosmetics screen: its exit in the top corner, a chooser per look down the left side.
     static constexpr eng::Vec3 kExitCosmeticsAt{1.7f, 4.6f, 0};
     static constexpr float kCosmeticChooserX = -1.7f;
@@ -32,7 +35,8 @@ public:
     eng::Ref<CrateluneTitleScript> _CrateluneTitleScript;
     eng::Ref<ClassicHiscoreScript> _ClassicHiscoreScript;
     eng::Ref<TravelScrollerMasterScript> _TravelScrollerMasterScript;
-    eng::Ref<CosmeticShowScript> _CosmeticShowScript;  // while the cosmetics screen is open
+    eng::Ref<AchievementMenuScript> _AchievementMenuScript;  // while the achievement screen is open
+    eng::Ref<CosmeticShowScript> _CosmeticShowScript;        // while the cosmetics screen is open
     // The buttons of the current screen in creation order; none before the first screen.
     std::optional<std::vector<eng::Ref<CrateluneButtonScript>>> CrateluneButtonScripts;
     bool Busy = false;
@@ -43,6 +47,8 @@ public:
     void SwitchMenu(const std::string& MenuString);
     void SwitchToClassicMainMenu();
     void SwitchToInfo();
+    void SwitchToAchievements();
+    void SwitchToClassicFromAchievementMenu();
     void SwitchToCosmeticMenu();
     void SwitchToClassicFromCosmeticMenu();
     void HideMenu(bool AndDestroy);
@@ -52,6 +58,8 @@ private:
     eng::Routine CreateClassicMenuRoutine();
     eng::Routine SwitchToClassicMainMenuRoutine();
     eng::Routine SwitchToInfoRoutine();
+    eng::Routine SwitchToAchievementsRoutine();
+    eng::Routine SwitchToClassicFromAchievementMenuRoutine();
     eng::Routine SwitchToCosmeticMenuRoutine();
     eng::Routine SwitchToClassicFromCosmeticMenuRoutine();
     eng::Routine HideMenuRoutine(bool AndDestroy);

@@ -121,6 +121,7 @@ void RegisterGameTemplates() {
     RegisterDropTemplates();
     RegisterEffectTemplates();
     RegisterAchievementTemplates();
+    RegisterAchievementMenuTemplates();
     RegisterPauseTemplates();
     RegisterGameOverTemplates();
     eng::Templates::Register(AssetNames::Templates::BaseGO, BaseGO);

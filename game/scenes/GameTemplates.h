@@ -8,5 +8,6 @@ void RegisterBoxTemplates();
 void RegisterDropTemplates();
 void RegisterEffectTemplates();
 void RegisterAchievementTemplates();
+void RegisterAchievementMenuTemplates();
 void RegisterPauseTemplates();
 void RegisterGameOverTemplates();
