@@ -96,7 +96,7 @@ void AchievementTabScript::CheckIfPEIsNeeded() {
 
 void AchievementTabScript::OnPointerDown() {
     CrateluneBusyScript& lock = CrateluneBusyScript::Instance();
-    if (!IsCollectStarAvailable || lock.Busy) return;
+    if (!IsCollectStarAvailable || lock.Busy || !Achievements()) return;
     lock.Busy = true;
     StartRoutine(CollectStarRoutine());
 }
