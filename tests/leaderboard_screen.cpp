@@ -295,6 +295,28 @@ TEST_F(LeaderboardScreen, TheBoardSwitchIsIgnoredWhileAScrollRuns) {
     EXPECT_EQ(server.Paths().size(), 1u) << "no second download";
 }
 
+TEST_F(LeaderboardScreen, AScrollTurnedBackEndsWithEveryRowInItsPlace) {
+    ServeBoards(Board(25, 3));
+    Open();
+    TapAt(kDownTen);
+    Frames(12);
+    ASSERT_TRUE(List().Moving);
+    EXPECT_TRUE(List().MovingUp);
+    TapAt(kUpTen);
+    EXPECT_FALSE(List().MovingUp);
+    EXPECT_EQ(List().TargetTopIntPosition, 0);
+    ASSERT_TRUE(UntilStill());
+    EXPECT_EQ(Shown(), Places(1, 10));
+    EXPECT_TRUE(RowsInTheirPlaces());
+    EXPECT_EQ(RowObjects(), 10u);
+    for (const auto& row : List()._IndividualLeaderBoardEntryScripts)
+        for (std::size_t part = 0; part < 3; ++part) {
+            EXPECT_EQ(row->BlobduleTrans[part]->LocalPosition,
+                      (eng::Vec3{IndividualLeaderBoardEntryScript::kPartX[part], 0, 0}));
+            EXPECT_EQ(row->LeaderBoardTMs[part]->Colour.a, 1);
+        }
+}
+
 // By the back button and by the device's back key alike.
 TEST_F(LeaderboardScreen, BackGoesToTheMenuThroughTheWipe) {
     ServeBoards(Board(25));
@@ -324,8 +346,9 @@ TEST_F(LeaderboardScreen, AFailedOrEmptyDownloadShowsTheButtonsOverAnEmptyListWi
         {"refused connection", 200, true, LeaderBoardManipulatorScript::kUnreachableText},
         {"empty board", 200, false, LeaderBoardManipulatorScript::kEmptyText},
     };
-    // A board that downloaded before stays with the client, but a failed download shows none of it.
-    client->LeaderBoardArray = {{1, "Stale", 5}};
+    // A board that downloaded before stays with the client, but a failed download shows none of
+    // it, nor scrolls into it.
+    client->LeaderBoardArray.assign(12, {1, "Stale", 5});
     ServeBoards("");
     for (const auto& c : cases) {
         server.Answer(c.status);

@@ -33,7 +33,7 @@ void BuildLeaderBoardScene() {
     eng::Templates::Create(AssetNames::Templates::TravelLevelGO, CrateluneMenuOrganiserScript::kScrollerAt, nullptr);
 
     eng::TextLabel* notice = PanelWidgets::Text(LeaderBoardManipulatorScript::kNoticeObject, "", kNoticeAt, kNoticeLine,
-                                                PanelWidgets::kDarkText);
+                                                PanelWidgets::kLightText);
     notice->SortingOrder = kNoticeOrder;
 
     eng::Object* slider = world.CreateObject("LeaderBoardSlider");
