@@ -66,7 +66,7 @@ eng::Routine LeaderBoardManipulatorScript::CreateLeaderBoardRoutine(std::int32_t
             [] { return LeaderboardNumberThree::Instance && LeaderboardNumberThree::Instance->Busy; });
         client = LeaderboardNumberThree::Instance;
     }
-    NumberOfSpotsToShow = std::clamp<std::int32_t>(NumberOfEntriesToShow, 0, kRowPlaces);
+    NumberOfSpotsToShow = std::clamp<std::int32_t>(NumberOfEntriesToShow, 1, kRowPlaces);
     const bool available = client && client->HighScoresAvailable;
     AllLeaderBoardStructs = available ? client->GetLeaderBoardStructs() : std::vector<SingleLeaderBoardStruct>{};
     TopIntPosition = TargetTopIntPosition = std::max<std::int32_t>(TopPos, 0);
