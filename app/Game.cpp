@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
 
@@ -22,6 +23,7 @@ bool StartGame(eng::Engine&, const Options& options) {
         return false;
     }
     CreateAppWideObject();
+    if (!options.leaderboardUrl.empty()) LeaderboardNumberThree::Instance->Settings.WebURL = options.leaderboardUrl;
     Master::Instance->ModeSetForGame = options.mode;
     eng::Random::Seed(options.seed);
     eng::SceneManager::LoadScene(scene);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/Game.h"
 #include "app/ScenarioRunner.h"
@@ -13,7 +14,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/services/HttpClient.h"
 #include "game/setup/Master.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -53,6 +56,9 @@ int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, std::istrea
 }  // namespace
 
 int RunHeadless(const Options& options, const std::string& assets) {
+    // Offline unless the command line names a service: the environment's address alone does not
+    // open the network, so a stray variable cannot make tests or soak runs talk to a server.
+    if (!options.leaderboardUrl.empty()) eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
     if (options.simulate > 0) return RunSimulation(options, assets);
     const auto start = std::chrono::steady_clock::now();
     std::ifstream script;

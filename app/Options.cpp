@@ -15,10 +15,23 @@ bool ParseNumber(const std::string& text, T& value) {
 }
 }  // namespace
 
+std::optional<std::string> LeaderboardUrlProblem(const std::string& url) {
+    if (url.size() > kLongestLeaderboardUrl)
+        return "is longer than " + std::to_string(kLongestLeaderboardUrl) + " characters";
+    for (const char c : url)
+        if (c <= ' ' || c > '~') return std::string("may hold only printable ASCII, without spaces");
+    const std::size_t scheme = url.starts_with("http://") ? 7 : url.starts_with("https://") ? 8 : 0;
+    if (scheme == 0) return std::string("must start with http:// or https://");
+    const std::size_t slash = url.find('/', scheme);
+    if (slash == std::string::npos || slash == scheme) return std::string("needs a host and a path");
+    if (!url.ends_with('/')) return std::string("must end with /");
+    return std::nullopt;
+}
+
 const char* UsageText() {
     return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
            "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE] [--data-dir DIR]\n"
-           "                 [--simulate N]\n"
+           "                 [--simulate N] [--leaderboard-url URL]\n"
            "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
            "  --frames N   frames to run headless (default 600)\n"
            "  --seed S     seed of the game's random generator\n"
@@ -29,7 +42,10 @@ const char* UsageText() {
            "  --size WxH   window size in pixels (default 540x960)\n"
            "  --script F   with --headless: play the scenario script F (- for standard input)\n"
            "  --data-dir D folder of the save file (default: the per-user data folder)\n"
-           "  --simulate N with --headless and a watch mode: play N whole games, one JSON line each\n";
+           "  --simulate N with --headless and a watch mode: play N whole games, one JSON line each\n"
+           "  --leaderboard-url URL\n"
+           "               address of the leaderboard service (http:// or https://, ending in /);\n"
+           "               with --headless it also lets the run reach the network\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
@@ -52,8 +68,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !ParseNumber(v, out.seed)) return "--seed needs a whole number from 0 to 2^64-1";
             out.seedGiven = true;
         } else if (a == "--mode") {
-            if (!value(v) || !Modes::IsKnown(v)) return "--mode needs one of: Classic, Marathon, Practice, ClassicAIMode, "
-                                                        "MarathonAIMode, Tutorial00, Tutorial01";
+            if (!value(v) || !Modes::IsKnown(v))
+                return "--mode needs one of: Classic, Marathon, Practice, ClassicAIMode, "
+                       "MarathonAIMode, Tutorial00, Tutorial01";
             out.mode = v;
             out.modeGiven = true;
         } else if (a == "--scene") {
@@ -71,6 +88,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return "--data-dir needs a folder";
             out.dataDir = v;
+        } else if (a == "--leaderboard-url") {
+            if (!value(v)) return "--leaderboard-url needs an address";
+            if (const auto problem = LeaderboardUrlProblem(v)) return "--leaderboard-url " + *problem;
+            out.leaderboardUrl = v;
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||

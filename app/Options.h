@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct Options {
     std::string script;   // scenario to play headless; "-" reads standard input
     long simulate = 0;    // watch games to play headless to their end
     std::string dataDir;  // save folder; empty: the platform's (or $CRATELUNE_DATA_DIR)
+    // The leaderboard service's address; it also lets headless runs reach the network.
+    std::string leaderboardUrl;
     int width = 540;
     int height = 960;
 };
@@ -29,3 +32,9 @@ const char* UsageText();
 // The scene to open: --scene; without it "MainGame" for a mode, a script or a simulation (they
 // test and measure games), otherwise the opening scene a player starts with.
 std::string FirstScene(const Options& options);
+
+// The longest --leaderboard-url taken.
+inline constexpr std::size_t kLongestLeaderboardUrl = 512;
+// Why `url` is no leaderboard address (http:// or https://, a host, a path ending in "/", at most
+// kLongestLeaderboardUrl printable ASCII characters), or nothing when it is one.
+std::optional<std::string> LeaderboardUrlProblem(const std::string& url);

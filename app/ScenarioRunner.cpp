@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "app/ScenarioArgs.h"
 #include "engine/Engine.h"
@@ -16,6 +17,8 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/common/Modes.h"
+#include "game/leaderboard/LeaderBoardManipulatorScript.h"
+#include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/menus/MenuAtWork.h"
 #include "game/presentation/TransitionDump.h"
 #include "game/setup/BusyScript.h"
@@ -133,12 +136,16 @@ bool ScenarioRunner::Frames(long n) {
     return true;
 }
 
-// Still: the board is not busy, no tile, shape, box or slot refill is on the move, and no menu is
-// still acting on a tap. (Tweens of the belt, the warning light and
-// the backgrounds never stop, so they do not count.)
+// Still: the board is not busy, no tile, shape, box or slot refill is on the move, no menu is
+// still acting on a tap, no leaderboard request is in flight and the leaderboard screen is neither
+// building nor scrolling. (Tweens of the belt, the warning light and the backgrounds never stop,
+// so they do not count.)
 bool ScenarioRunner::Settle(long maxFrames) {
     const auto still = [] {
         if (TransitionRunning() || MenuAtWork()) return false;
+        if (const LeaderboardNumberThree* client = LeaderboardNumberThree::Instance; client && client->Busy)
+            return false;
+        if (const auto* list = LeaderBoardManipulatorScript::Find(); list && !list->Still()) return false;
         const eng::World& world = eng::World::Current();
         const BusyScript* busy = world.FindComponent<BusyScript>();
         if (busy && busy->BUSY) return false;
@@ -149,7 +156,12 @@ bool ScenarioRunner::Settle(long maxFrames) {
                !world.AnyComponent<PlayableShapeScript>([](const PlayableShapeScript& s) { return s.Busy; }) &&
                !world.AnyComponent<BigBoxScript>([](const BigBoxScript& b) { return b.Busy; });
     };
-    for (long i = 0; i < maxFrames && !still(); ++i) engine_.RunFrame();
+    for (long i = 0; i < maxFrames && !still(); ++i) {
+        engine_.RunFrame();
+        // An answer from the network comes in wall time: frames alone would use up the budget first.
+        if (LeaderboardNumberThree::Instance && LeaderboardNumberThree::Instance->Busy)
+            std::this_thread::sleep_for(kNetworkWaitPerFrame);
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
@@ -20,6 +21,9 @@ public:
     // A script comes from outside: its lines and their number are bounded.
     static constexpr std::size_t kLongestLine = 4096;  // bytes, without the line end
     static constexpr int kMostLines = 1000000;
+    // While a leaderboard request is in flight, settle gives each frame this much wall time, so
+    // its default budget of frames waits about 7 s for an answer.
+    static constexpr std::chrono::milliseconds kNetworkWaitPerFrame{2};
 
     // Advertisements are scripted while the runner lives: ready, and on until answered.
     ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platform, std::ostream& out);

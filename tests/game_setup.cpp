@@ -37,12 +37,42 @@ TEST(CommandLine, GoodAndBadArguments) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.mode, "Marathon");
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"}, {"--mode", "classic"},
-        {"--size", "100"}, {"--size", "10x10"}, {"--wat"}};
+        {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},  {"--seed", "x"},
+        {"--mode", "classic"}, {"--size", "100"},   {"--size", "10x10"}, {"--wat"}};
     for (const auto& args : bad) {
         Options ignored;
         EXPECT_TRUE(ParseOptions(args, ignored).has_value()) << args[0];
     }
+}
+
+TEST(CommandLine, LeaderboardUrlIsAnHttpAddressEndingInASlash) {
+    const struct {
+        std::string url;
+        bool taken;
+    } cases[] = {
+        {"http://127.0.0.1:8000/lb/", true},
+        {"https://boards.example.org/lb/", true},
+        {"http://localhost/", true},
+        {"http://" + std::string(kLongestLeaderboardUrl - 8, 'a') + "/", true},
+        {"http://" + std::string(kLongestLeaderboardUrl - 7, 'a') + "/", false},
+        {"http://127.0.0.1:8000/lb", false},
+        {"ftp://127.0.0.1/lb/", false},
+        {"file:///tmp/lb/", false},
+        {"127.0.0.1/lb/", false},
+        {"http:///lb/", false},
+        {"http://host", false},
+        {"http://host/l b/", false},
+        {"http://host/l\x01b/", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        const auto problem = ParseOptions({"--leaderboard-url", c.url}, o);
+        EXPECT_EQ(!problem.has_value(), c.taken) << c.url;
+        EXPECT_EQ(o.leaderboardUrl, c.taken ? c.url : "") << c.url;
+    }
+    Options o;
+    EXPECT_TRUE(ParseOptions({"--leaderboard-url"}, o).has_value());
 }
 
 using GameStart = GameFixture;

@@ -1,15 +1,7 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,136 +14,11 @@
 #include "game/scenes/Scenes.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 constexpr std::string_view kBoard = "Ann|000001|900|0|\nMe|654321|420|0|\n";
-
-// A tiny HTTP service on 127.0.0.1 for the real client: it records each request's path and
-// answers with the status it is told to, holds the connection open without a word, or sends a
-// body that never ends.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::string body = {}) : body_(std::move(body)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 8) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            ADD_FAILURE() << "no loopback port";
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackServer() {
-        stop_ = true;
-        thread_.join();
-        for (int held : held_) close(held);
-        close(listener_);
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/lb/"; }
-    // The board comes with a 2xx status, a short text with any other.
-    void Answer(int status) {
-        status_ = status;
-        reply_ = Reply::Status;
-    }
-    void Hold() { reply_ = Reply::Silence; }
-    // An endless body, with or without a length header that promises more than any limit.
-    void Stream(bool declareLength) { reply_ = declareLength ? Reply::EndlessDeclared : Reply::Endless; }
-    std::vector<std::string> Paths() {
-        std::lock_guard lock(mutex_);
-        return paths_;
-    }
-
-private:
-    enum class Reply { Status, Silence, Endless, EndlessDeclared };
-
-    void Serve() {
-        while (!stop_) {
-            pollfd waiting{listener_, POLLIN, 0};
-            if (poll(&waiting, 1, 20) <= 0) continue;
-            const int connection = accept(listener_, nullptr, nullptr);
-            if (connection >= 0) Handle(connection);
-        }
-    }
-    void Handle(int connection) {
-        std::string request;
-        char chunk[1024];
-        // A bounded read: the client sends its few header lines at once.
-        for (int tries = 0; request.find("\r\n\r\n") == std::string::npos && tries < 100; ++tries) {
-            pollfd readable{connection, POLLIN, 0};
-            if (poll(&readable, 1, 20) <= 0) continue;
-            const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
-            if (got <= 0) break;
-            request.append(chunk, static_cast<std::size_t>(got));
-        }
-        {
-            std::lock_guard lock(mutex_);
-            const auto start = request.find(' ') + 1;
-            paths_.push_back(request.substr(start, request.find(' ', start) - start));
-        }
-        switch (reply_.load()) {
-            case Reply::Silence:
-                held_.push_back(connection);
-                return;
-            case Reply::Status:
-                AnswerWithStatus(connection);
-                break;
-            case Reply::Endless:
-            case Reply::EndlessDeclared:
-                SendEndlessly(connection);
-                break;
-        }
-        close(connection);
-    }
-    void AnswerWithStatus(int connection) {
-        const int status = status_;
-        const std::string body = status == 204 ? "" : status / 100 == 2 ? body_ : "not the board";
-        const std::string location = status / 100 == 3 ? "Location: " + Url() + "elsewhere\r\n" : "";
-        const std::string answer = "HTTP/1.1 " + std::to_string(status) + " Status\r\n" + location +
-                                   "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                   body;
-        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-    }
-    // Until the client hangs up (or the server stops).
-    void SendEndlessly(int connection) {
-        const std::string head = reply_ == Reply::EndlessDeclared ? "Content-Length: 1099511627776\r\n" : "";
-        const std::string answer = "HTTP/1.1 200 OK\r\n" + head + "Connection: close\r\n\r\n";
-        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-        const std::string line(1024, 'x');
-        while (!stop_) {
-            pollfd writable{connection, POLLOUT, 0};
-            if (poll(&writable, 1, 20) <= 0) continue;
-            if (send(connection, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN) return;
-        }
-    }
-
-    std::string body_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::atomic<Reply> reply_ = Reply::Status;
-    std::atomic<int> status_ = 200;
-    std::mutex mutex_;
-    std::vector<std::string> paths_;
-    std::vector<int> held_;  // silent connections, closed with the server
-    std::thread thread_;
-};
-
-// A loopback port with nobody listening: connecting to it is refused.
-int RefusingPort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
 
 class LoopbackLeaderboard : public EngineFixture {
 protected:

@@ -377,17 +377,18 @@ TEST_P(GameStarts, HideTheMenuThenStartTheirMode) {
     EXPECT_EQ(master().ModeSetForGame, c.started);
 }
 
-TEST_F(MenuButtons, TheLeaderboardButtonStaysWhileThereIsNoLeaderboardScene) {
+TEST_F(MenuButtons, TheLeaderboardButtonHidesTheMenuThenOpensTheLeaderboard) {
     OpenMenu();
     eng::Templates::Create(AssetNames::Templates::LeaderBoardButtonGO, {1.5f, -3, 0}, nullptr)
         ->GetComponent<CrateluneButtonScript>()
         ->Summon(1);
     Seconds(0.6f);
     Tap("LeaderBoardButtonGO");
-    Seconds(0.5f);
-    EXPECT_FALSE(InputLocked());
-    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene");
-    EXPECT_FALSE(Script("ClassicPlayButtonGO")->Busy) << "the page was not hidden";
+    EXPECT_TRUE(Script("ClassicPlayButtonGO")->Busy) << "the page hides first";
+    Seconds(0.3f);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "CrateluneMenuScene") << "then the wipe closes";
+    Frames(kWipeFrames);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "LeaderBoard");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, GameStarts,

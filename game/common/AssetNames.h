@@ -55,6 +55,10 @@ inline constexpr const char* ScreenTransitionRight = "Sprites/UIStuff/ScreenTran
 inline constexpr const char* Glaive7 = "Sprites/ClassicSprites/Glaive7";
 inline constexpr const char* Glaive8 = "Sprites/ClassicSprites/Glaive8";
 inline constexpr const char* HiscoreBacking = "Sprites/UIStuff/Menu/HiscoreBacking";
+// The leaderboard's row holders: rank, name and score plates.
+inline constexpr const char* LeaderBoardPositionPlate = "Sprites/UIStuff/LeaderBoard/PositionPlate";
+inline constexpr const char* LeaderBoardNamePlate = "Sprites/UIStuff/LeaderBoard/NamePlate";
+inline constexpr const char* LeaderBoardScorePlate = "Sprites/UIStuff/LeaderBoard/ScorePlate";
 // Particles.
 inline constexpr const char* SoftDot = "Sprites/Particles/SoftDot";
 inline constexpr const char* Spark = "Sprites/Particles/Spark";
@@ -163,6 +167,15 @@ inline constexpr const char* MenuBackSprites = "Sprites/Buttons/Menu/BackSprites
 inline constexpr const char* MenuExitGameSprites = "Sprites/Buttons/Menu/ExitGameSprites";
 // A locked button's padlock, swinging further frame by frame.
 inline constexpr const char* LockSprites = "Sprites/UIStuff/Menu/LockSprites";
+// The leaderboard screen's buttons, up and pressed; the arrows scroll by 10 or 1 places.
+inline constexpr const char* LeaderBoardBackSprites = "Sprites/Buttons/LeaderBoard/BackSprites";
+inline constexpr const char* LeaderBoardClassicSprites = "Sprites/Buttons/LeaderBoard/ClassicSprites";
+inline constexpr const char* LeaderBoardMarathonSprites = "Sprites/Buttons/LeaderBoard/MarathonSprites";
+inline constexpr const char* LeaderBoardMyPositionSprites = "Sprites/Buttons/LeaderBoard/MyPositionSprites";
+inline constexpr const char* LeaderBoardUpTenSprites = "Sprites/Buttons/LeaderBoard/UpTenSprites";
+inline constexpr const char* LeaderBoardUpOneSprites = "Sprites/Buttons/LeaderBoard/UpOneSprites";
+inline constexpr const char* LeaderBoardDownOneSprites = "Sprites/Buttons/LeaderBoard/DownOneSprites";
+inline constexpr const char* LeaderBoardDownTenSprites = "Sprites/Buttons/LeaderBoard/DownTenSprites";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
 }  // namespace SpriteSets
@@ -299,6 +312,11 @@ inline constexpr const char* AlterCosmeticButtonGO = "Prefabs/CratelunePrefabs/A
 inline constexpr const char* AchievementMenuGO = "Prefabs/CratelunePrefabs/AchievementMenuGO";
 inline constexpr const char* AchievementStarGO = "Prefabs/CratelunePrefabs/AchievementStarGO";
 inline constexpr const char* CollectStarPE = "Prefabs/CratelunePrefabs/CollectStarPE";
+inline constexpr const char* IndividualEntryGO = "Prefabs/CratelunePrefabs/IndividualEntryGO";
+inline constexpr const char* LeaderBoardBackButtonGO = "Prefabs/CratelunePrefabs/LeaderBoardBackButtonGO";
+inline constexpr const char* CurrentHiscoreButtonGO = "Prefabs/CratelunePrefabs/CurrentHiscoreButtonGO";
+inline constexpr const char* MyPositionButtonGO = "Prefabs/CratelunePrefabs/MyPositionButtonGO";
+inline constexpr const char* MoveLeaderBoardButtonGO = "Prefabs/CratelunePrefabs/MoveLeaderBoardButtonGO";
 }  // namespace Templates
 
 // Everything above, kind by kind, for whoever checks or writes them all.
@@ -359,6 +377,9 @@ inline constexpr std::array AllSprites{
     Sprites::RedGoldFleck,
     Sprites::DiamondShard,
     Sprites::DiamondSparkle,
+    Sprites::LeaderBoardPositionPlate,
+    Sprites::LeaderBoardNamePlate,
+    Sprites::LeaderBoardScorePlate,
 };
 
 // The big boxes' sets are not listed: BigBoxes gives them by size.
@@ -436,6 +457,14 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::MenuBackSprites,
     SpriteSets::MenuExitGameSprites,
     SpriteSets::LockSprites,
+    SpriteSets::LeaderBoardBackSprites,
+    SpriteSets::LeaderBoardClassicSprites,
+    SpriteSets::LeaderBoardMarathonSprites,
+    SpriteSets::LeaderBoardMyPositionSprites,
+    SpriteSets::LeaderBoardUpTenSprites,
+    SpriteSets::LeaderBoardUpOneSprites,
+    SpriteSets::LeaderBoardDownOneSprites,
+    SpriteSets::LeaderBoardDownTenSprites,
     SpriteSets::TestCount10,
 };
 
@@ -525,6 +554,11 @@ inline constexpr std::array AllTemplates{
     Templates::AchievementMenuGO,
     Templates::AchievementStarGO,
     Templates::CollectStarPE,
+    Templates::IndividualEntryGO,
+    Templates::LeaderBoardBackButtonGO,
+    Templates::CurrentHiscoreButtonGO,
+    Templates::MyPositionButtonGO,
+    Templates::MoveLeaderBoardButtonGO,
 };
 
 }  // namespace AssetNames

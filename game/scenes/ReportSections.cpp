@@ -4,6 +4,7 @@
 #include "game/board/BoardReport.h"
 #include "game/boxes/BoxesReport.h"
 #include "game/gameover/GameOverReport.h"
+#include "game/leaderboard/LeaderboardReport.h"
 #include "game/menus/MenusReport.h"
 #include "game/presentation/PresentationReport.h"
 #include "game/progression/ProgressionReport.h"
@@ -20,5 +21,6 @@ void RegisterReportSections() {
     RegisterBoardReport();
     RegisterTutorialReport();
     RegisterMenusReport();
+    RegisterLeaderboardReport();
     RegisterPresentationReport();
 }

@@ -35,6 +35,8 @@
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/CosmeticTemplates.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/LeaderBoardScene.h"
+#include "game/scenes/LeaderBoardTemplates.h"
 #include "game/scenes/MenuButtonTemplates.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/NameSortScene.h"
@@ -109,11 +111,16 @@ void RegisterScenes() {
     RegisterTransitionTemplates();
     RegisterMenuButtonTemplates();
     RegisterCosmeticTemplates();
+    RegisterLeaderBoardTemplates();
     eng::SceneManager::Register("MainGame", BuildMainGame);
     eng::SceneManager::Register("NameSortScene", BuildNameSortScene);
     eng::SceneManager::Register("CrateluneMenuScene", [] {
         AddSceneServices();
         BuildMenuScene();
+    });
+    eng::SceneManager::Register(kLeaderBoardSceneName, [] {
+        AddSceneServices();
+        BuildLeaderBoardScene();
     });
 }
 

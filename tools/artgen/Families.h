@@ -33,3 +33,4 @@ void DrawTitleArt(AssetWriter& out);
 void DrawTravelArt(AssetWriter& out);
 void DrawMenuButtonArt(AssetWriter& out);
 void DrawCosmeticArt(AssetWriter& out);
+void DrawLeaderboardArt(AssetWriter& out);

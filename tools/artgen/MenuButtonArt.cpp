@@ -5,6 +5,7 @@
 
 #include "AssetWriter.h"
 #include "Families.h"
+#include "MenuCaps.h"
 #include "Palette.h"
 #include "Parallel.h"
 #include "Picture.h"
@@ -37,14 +38,9 @@ constexpr int kLockSide = Px(0.7f);
 constexpr int kHiscoreWidth = Px(MenuButtonSizes::kHiscoreWidth);
 constexpr int kHiscoreHeight = Px(MenuButtonSizes::kHiscoreHeight);
 
-// ---- The raised cap every button shares ---------------------------------------------------
+} // namespace
 
-struct CapLook {
-    Color top, low;       // the cap, top to bottom
-    Color side, sideLow;  // the button's side showing under the cap
-    Color light, shade;   // the cap's lit top edge and shaded bottom edge
-    Color ink, inkShadow; // the icon and the shadow it casts on the cap
-};
+// ---- The raised cap every button shares ---------------------------------------------------
 
 const CapLook kNight{.top = Hex(0x5C52B8),
                      .low = kPanel,
@@ -95,21 +91,6 @@ const CapLook kVioletLook{.top = Hex(0xC2AEFF),
                           .ink = kWhite,
                           .inkShadow = WithAlpha(Hex(0x2A1E66), 0.6f)};
 
-// One coloured part of an icon.
-struct Ink {
-    Shape shape;
-    Color colour;
-};
-
-// Where a button's cap sits before any press, for placing its icon.
-struct CapFrame {
-    float x0, y0, x1, y1; // the cap's edges
-    float thick;          // how far the cap stands above its side
-    float radius;
-    Vec2 Mid() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
-};
-
-// Every cap is rounded fully: round buttons and pills.
 CapFrame FrameFor(int w, int h)
 {
     const float s = float(std::min(w, h));
@@ -149,6 +130,19 @@ std::vector<Canvas> Pair(int w, int h, const CapLook& look, const std::vector<In
 {
     return {CapButton(w, h, false, look, icon), CapButton(w, h, true, look, icon)};
 }
+
+std::vector<Canvas> WordFrames(int w, int h, const char* word, const CapLook& look)
+{
+    const CapFrame f = FrameFor(w, h);
+    const Rect area{0.0f, 0.0f, float(w), float(h)};
+    // As big as fits between the rounded ends.
+    const float room = (f.x1 - f.x0) - f.radius * 1.1f;
+    const float height = std::min(44.0f, room / CompactTextWidth(word, 1.0f, 0.22f));
+    const Shape caption = Baked(CompactTextShape(word, f.Mid(), height, height * 0.12f, 0.22f), area);
+    return Pair(w, h, look, {{caption, look.ink}});
+}
+
+namespace {
 
 // ---- Icons (centre and half-size in pixels) -----------------------------------------------
 
@@ -299,6 +293,8 @@ Shape ExitDoor(Vec2 c, float s)
     return Union(Union(frame, leaf), Union(shaft, head));
 }
 
+} // namespace
+
 Shape BackArrow(Vec2 c, float s)
 {
     const Shape shaft = Stroke({{c.x - s * 0.3f, c.y}, {c.x + s * 0.62f, c.y}}, s * 0.13f);
@@ -307,6 +303,8 @@ Shape BackArrow(Vec2 c, float s)
              s * 0.06f);
     return Union(shaft, head);
 }
+
+namespace {
 
 // The watch button's eye, lids meeting at the corners.
 std::vector<Ink> EyeIcon(Vec2 c, float s)
@@ -427,13 +425,7 @@ std::vector<Canvas> PlayFrames()
 
 std::vector<Canvas> ModeFrames(const char* word, const CapLook& look)
 {
-    const CapFrame f = FrameFor(kModeWidth, kModeHeight);
-    const Rect area{0.0f, 0.0f, float(kModeWidth), float(kModeHeight)};
-    // As big as fits between the rounded ends.
-    const float room = (f.x1 - f.x0) - f.radius * 1.1f;
-    const float height = std::min(44.0f, room / CompactTextWidth(word, 1.0f, 0.22f));
-    const Shape caption = Baked(CompactTextShape(word, f.Mid(), height, height * 0.12f, 0.22f), area);
-    return Pair(kModeWidth, kModeHeight, look, {{caption, look.ink}});
+    return WordFrames(kModeWidth, kModeHeight, word, look);
 }
 
 // ---- Lock and hiscore plaque --------------------------------------------------------------

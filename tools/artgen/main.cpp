@@ -42,6 +42,7 @@ constexpr Family kFamilies[] = {
     {"travel", DrawTravelArt},
     {"transitions", DrawTransitionArt},
     {"menu buttons", DrawMenuButtonArt},
+    {"leaderboard", DrawLeaderboardArt},
     {"cosmetics", DrawCosmeticArt},
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// The leaderboard screen's row and buttons, registered by path.
+void RegisterLeaderBoardTemplates();
