@@ -84,4 +84,23 @@ TEST_F(Touch, AreaFollowsItsObjectsTransform) {
     EXPECT_FALSE(area->Contains({1.9f, 1, 0}));
 }
 
+// A squashed inverse sends every point to the origin, which lies inside the area: a button
+// summoned from scale 0 would have taken presses anywhere on the screen.
+TEST_F(Touch, AnAreaShrunkToNothingCoversNoPoint) {
+    eng::TouchArea* area = Area("a", {1, 1, 0});
+    for (const eng::Vec3 scale : {eng::Vec3{0, 0, 0}, eng::Vec3{0, 1, 1}, eng::Vec3{1, 0, 1}}) {
+        area->GetObject()->LocalScale = scale;
+        EXPECT_FALSE(area->Contains({1, 1, 0})) << scale.x << " " << scale.y;
+        EXPECT_FALSE(area->Contains({-3, 4, 0}));
+    }
+    area->GetObject()->LocalScale = {1, 1, 0};  // flat in depth only: still there to touch
+    EXPECT_TRUE(area->Contains({1, 1, 0}));
+    EXPECT_FALSE(area->Contains({-3, 4, 0}));
+    area->GetObject()->LocalScale = {0, 0, 0};
+    At({-3, 4, 0});
+    platform.Press();
+    Frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
 }  // namespace

@@ -70,10 +70,12 @@ struct Affine {
     }
     Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    // A degenerate transform (scale 0) has no inverse: points map to the origin, which hits nothing.
+    // False for a degenerate transform (scale 0 on some axis), which Inverse cannot undo.
+    bool Invertible() const { return std::fabs(a * d - b * c) >= 1e-12f && std::fabs(sz) >= 1e-12f; }
+    // A degenerate transform gives the zero transform: every point maps to the origin.
     Affine Inverse() const {
         const float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f || std::fabs(sz) < 1e-12f) return {0, 0, 0, 0, 0, 0, 0, 0};
+        if (!Invertible()) return {0, 0, 0, 0, 0, 0, 0, 0};
         const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz / sz, 1 / sz};
     }

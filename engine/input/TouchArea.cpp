@@ -33,8 +33,13 @@ TouchArea* Topmost(World& world, Vec3 pointer) {
 }
 }  // namespace
 
+// An object shrunk to nothing (a button summoned from scale 0) covers no point. Depth plays no
+// part in a touch, so a flat z scale does not matter.
 bool TouchArea::Contains(Vec3 world) const {
-    const Vec3 local = GetObject()->LocalToWorld().Inverse().Apply(world);
+    Affine toWorld = GetObject()->LocalToWorld();
+    toWorld.sz = 1;
+    if (!toWorld.Invertible()) return false;
+    const Vec3 local = toWorld.Inverse().Apply(world);
     return std::fabs(local.x - Offset.x) <= Size.x / 2 && std::fabs(local.y - Offset.y) <= Size.y / 2;
 }
 
