@@ -106,6 +106,20 @@ TEST_F(MenuOrganiser, ANewPlayerIsPointedAtThePracticeOnceTheButtonsAreIn) {
     EXPECT_NE(message->Message().find("tutorial"), std::string::npos) << message->Message();
 }
 
+// A tap on a button while the message still flies in does not take the message away; leaving the
+// screen does, so it cannot stand over the next one.
+TEST_F(MenuOrganiser, TheGuidanceMessageGoesWithTheButtonsItPointsAt) {
+    GiveStars(1, 1);
+    eng::SceneManager::LoadScene("CrateluneMenuScene");
+    for (int frame = 0; frame < 2000 && !World().FindComponent<ClassicQuickMessageScript>(); ++frame) Frames(1);
+    ASSERT_NE(World().FindComponent<ClassicQuickMessageScript>(), nullptr);
+    ASSERT_FALSE(World().FindComponent<ClassicQuickMessageScript>()->Arrived());
+    Tap("AchievementButtonGO");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Organiser().CurrentMenuString, "Achievements");
+    EXPECT_EQ(World().FindComponent<ClassicQuickMessageScript>(), nullptr);
+}
+
 TEST_F(MenuOrganiser, EveryButtonOfTheFullScreenHasAPlaceOfItsOwn) {
     OpenMenu(25, 7);
     std::set<std::pair<float, float>> places;

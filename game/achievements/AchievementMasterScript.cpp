@@ -187,9 +187,13 @@ void AMS::CreateRelevantMessage() {
     }
 }
 
+void AMS::RemoveMenuText() {
+    if (_ClassicQuickMessageScript) _ClassicQuickMessageScript->ManuallyDestroy();
+}
+
 void AMS::CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec,
                          const std::vector<GuidanceArrow>& Arrows) {
-    if (_ClassicQuickMessageScript) _ClassicQuickMessageScript->ManuallyDestroy();
+    RemoveMenuText();
     _ClassicQuickMessageScript = ClassicQuickMessageScript::CreateFrom(QuickMessageGO, kGuidanceStart);
     if (!_ClassicQuickMessageScript) {
         eng::Log::Debug("Guidance message with nowhere to show it: " + MenuText);

@@ -95,6 +95,8 @@ public:
     // Replaces the guidance message on screen by this one, wrapped, removed by one tap.
     void CreateMenuText(const std::string& MenuText, eng::Vec3 DestinationVec,
                         const std::vector<GuidanceArrow>& Arrows);
+    // Takes the guidance message away, if one stands: the buttons it points at are going.
+    void RemoveMenuText();
 
 protected:
     void Created() override;

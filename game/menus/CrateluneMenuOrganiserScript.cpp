@@ -95,6 +95,7 @@ void CrateluneMenuOrganiserScript::SwitchToClassicFromCosmeticMenu() {
 }
 
 void CrateluneMenuOrganiserScript::HideMenu(bool AndDestroy) {
+    if (AchievementMasterScript* achievements = AchievementMasterScript::Instance) achievements->RemoveMenuText();
     if (CrateluneButtonScripts) StartRoutine(HideMenuRoutine(AndDestroy));
 }
 void CrateluneMenuOrganiserScript::ShowMenu() {
