@@ -67,6 +67,9 @@ inline constexpr const char* RedChip = "Sprites/Particles/BoxSmash/Red/Chip";
 inline constexpr const char* RedGoldFleck = "Sprites/Particles/BoxSmash/Red/GoldFleck";
 inline constexpr const char* DiamondShard = "Sprites/Particles/BoxSmash/Diamond/Shard";
 inline constexpr const char* DiamondSparkle = "Sprites/Particles/BoxSmash/Diamond/Sparkle";
+// The scripted tutorials' hand: raised, and pressed on the screen.
+inline constexpr const char* TutorialHandUp = "Sprites/CrateluneSprites/Tutorial/HandUp";
+inline constexpr const char* TutorialHandDown = "Sprites/CrateluneSprites/Tutorial/HandDown";
 }  // namespace Sprites
 
 namespace SpriteSets {
@@ -157,6 +160,11 @@ inline constexpr const char* MenuExitGameSprites = "Sprites/Buttons/Menu/ExitGam
 inline constexpr const char* LockSprites = "Sprites/UIStuff/Menu/LockSprites";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
+// The hand's gestures: pressing down to drag, held down while dragging, a tap and a second tap.
+inline constexpr const char* TutorialBeginDrag = "Sprites/CrateluneSprites/Tutorial/BeginDrag";
+inline constexpr const char* TutorialDrag = "Sprites/CrateluneSprites/Tutorial/Drag";
+inline constexpr const char* TutorialTap = "Sprites/CrateluneSprites/Tutorial/Tap";
+inline constexpr const char* TutorialSecondTap = "Sprites/CrateluneSprites/Tutorial/SecondTap";
 }  // namespace SpriteSets
 
 // The big boxes' frames, one folder per size: ".../MainBigBoxes/4X3Box/BoxAnim" and ".../BoxShine".
@@ -264,6 +272,8 @@ inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameO
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
 inline constexpr const char* QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMessageGO";
 inline constexpr const char* ArrowGO = "Prefabs/CratelunePrefabs/ArrowGO";
+inline constexpr const char* TutorialHandGO = "Prefabs/CratelunePrefabs/TutorialHandGO";
+inline constexpr const char* BoxDownButtonGO = "Prefabs/CratelunePrefabs/BoxDownButtonGO";
 inline constexpr const char* TitleGO = "Prefabs/CratelunePrefabs/TitleGO";
 inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
 inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLevelGO";
@@ -342,6 +352,8 @@ inline constexpr std::array AllSprites{
     Sprites::RedGoldFleck,
     Sprites::DiamondShard,
     Sprites::DiamondSparkle,
+    Sprites::TutorialHandUp,
+    Sprites::TutorialHandDown,
 };
 
 // The big boxes' sets are not listed: BigBoxes gives them by size.
@@ -420,6 +432,10 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::MenuExitGameSprites,
     SpriteSets::LockSprites,
     SpriteSets::TestCount10,
+    SpriteSets::TutorialBeginDrag,
+    SpriteSets::TutorialDrag,
+    SpriteSets::TutorialTap,
+    SpriteSets::TutorialSecondTap,
 };
 
 inline constexpr std::array AllClips{
@@ -481,6 +497,8 @@ inline constexpr std::array AllTemplates{
     Templates::HiScorePE,
     Templates::QuickMessageGO,
     Templates::ArrowGO,
+    Templates::TutorialHandGO,
+    Templates::BoxDownButtonGO,
     Templates::TitleGO,
     Templates::InfoBoxGO,
     Templates::TravelLevelGO,
