@@ -24,7 +24,7 @@ class PieceFixture : public GameFixture {
 protected:
     static constexpr int kSummonFrames = 40;  // a summon takes 0.5 s
 
-    PieceFixture() {
+    explicit PieceFixture(const char* mode = "Classic") : GameFixture(mode) {
         BuildGrid();
         sgs = Get<SelectabilityGuruScript>();
         scaler = Get<SkillScalerScript>();
