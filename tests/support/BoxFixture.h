@@ -1,9 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "engine/core/Templates.h"
 #include "game/boxes/BigBoxScript.h"
