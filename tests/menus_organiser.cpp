@@ -9,10 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneBusyScript.h"
 #include "game/menus/CrateluneButtonScript.h"
 #include "game/menus/CrateluneInfoBoxScript.h"
-#include "game/menus/CosmeticShowScript.h"
 #include "game/menus/CrateluneMenuOrganiserScript.h"
 #include "game/menus/MenuPageButtons.h"
 #include "game/menus/MenusReport.h"
@@ -76,7 +76,7 @@ TEST_P(MainScreenOffers, WhatTheStarsAndTheGuidanceHaveUnlocked) {
 }
 
 const std::set<std::string> kNewPlayer = {"ClassicPlayButtonGO", "ClassicTutorialButtonGO", "MusicButtonGO",
-                                          "SFXButtonGO"};
+                                          "SFXButtonGO", "HowToPlayButtonGO"};
 std::set<std::string> With(std::set<std::string> base, std::initializer_list<const char*> more) {
     base.insert(more.begin(), more.end());
     return base;

@@ -135,6 +135,7 @@ inline constexpr const char* TitleOutLine = "Sprites/Title/MenuTitle/OutLine";
 // The main menu's buttons, [0] up and [1] pressed; the switches have a set for each value.
 inline constexpr const char* MenuPlaySprites = "Sprites/Buttons/Menu/PlaySprites";
 inline constexpr const char* MenuPracticeSprites = "Sprites/Buttons/Menu/PracticeSprites";
+inline constexpr const char* MenuHowToPlaySprites = "Sprites/Buttons/Menu/HowToPlaySprites";
 inline constexpr const char* MenuModeClassicSprites = "Sprites/Buttons/Menu/ModeClassicSprites";
 inline constexpr const char* MenuModeMarathonSprites = "Sprites/Buttons/Menu/ModeMarathonSprites";
 inline constexpr const char* MenuMusicOnSprites = "Sprites/Buttons/Menu/MusicOnSprites";
@@ -280,6 +281,7 @@ inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLev
 inline constexpr const char* ScrollerGO = "Prefabs/CratelunePrefabs/ScrollerGO";
 inline constexpr const char* ClassicPlayButtonGO = "Prefabs/CratelunePrefabs/ClassicPlayButtonGO";
 inline constexpr const char* ClassicTutorialButtonGO = "Prefabs/CratelunePrefabs/ClassicTutorialButtonGO";
+inline constexpr const char* HowToPlayButtonGO = "Prefabs/CratelunePrefabs/HowToPlayButtonGO";
 inline constexpr const char* ClassicAIChillButtonGO = "Prefabs/CratelunePrefabs/ClassicAIChillButtonGO";
 inline constexpr const char* GameModeButtonGO = "Prefabs/CratelunePrefabs/GameModeButtonGO";
 inline constexpr const char* MusicButtonGO = "Prefabs/CratelunePrefabs/MusicButtonGO";
@@ -409,6 +411,7 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::TitleOutLine,
     SpriteSets::MenuPlaySprites,
     SpriteSets::MenuPracticeSprites,
+    SpriteSets::MenuHowToPlaySprites,
     SpriteSets::MenuModeClassicSprites,
     SpriteSets::MenuModeMarathonSprites,
     SpriteSets::MenuMusicOnSprites,
@@ -505,6 +508,7 @@ inline constexpr std::array AllTemplates{
     Templates::ScrollerGO,
     Templates::ClassicPlayButtonGO,
     Templates::ClassicTutorialButtonGO,
+    Templates::HowToPlayButtonGO,
     Templates::ClassicAIChillButtonGO,
     Templates::GameModeButtonGO,
     Templates::MusicButtonGO,
