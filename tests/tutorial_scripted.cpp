@@ -146,4 +146,16 @@ TEST_F(SecondTutorial, ExplainsEachStepInItsOwnWordsAndEndsOnAShortBelt) {
     EXPECT_NE(routine->_ClassicQuickMessageScript.get(), first.get()) << "shown again";
 }
 
+TEST_F(SecondTutorial, ATextStillStandingMakesRoomForTheNext) {
+    RunUntil([this] { return routine->Step() == 2; });
+    const eng::Ref<ClassicQuickMessageScript> welcome = routine->_ClassicQuickMessageScript;
+    // The shape is placed before the welcome text has arrived, so no touch removed it.
+    Play("drag 1 2 2\n");
+    RunUntil([this] { return routine->Step() == 3; });
+    ASSERT_TRUE(welcome);
+    EXPECT_TRUE(welcome->Leaving());
+    Frames(30);
+    EXPECT_FALSE(welcome);
+}
+
 }  // namespace

@@ -44,6 +44,8 @@ void TutorialRoutineScript::Tutorial01() {
 }
 
 void TutorialRoutineScript::CreateTutorialText(const std::string& tutorialText, eng::Vec3 DestinationVec) {
+    // A text the player has not touched away yet makes room: two in one place cannot be read.
+    if (ClassicQuickMessageScript* last = _ClassicQuickMessageScript.get()) last->ManuallyDestroy();
     ClassicQuickMessageScript* message = ClassicQuickMessageScript::CreateFrom(QuickMessageGO, kMessageStart);
     if (!message) return;
     message->CreateMessageAtSetPoint(tutorialText, DestinationVec, true);
