@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/achievements/GameObjectiveScript.h"
@@ -101,6 +102,16 @@ TEST_F(Practice, ASecondBoxBeforeTheFirstIsSmashedPassesTheThirdTipAtOnce) {
     EXPECT_EQ(Tip()->Message(), "great, keep playing\nmore shapes");
     EXPECT_NEAR(Tip()->QuickSR->Size.x, 4.3f, 1e-4f);
     EXPECT_NEAR(Tip()->QuickSR->Size.y, 0.9f, 1e-4f);
+}
+
+TEST_F(Practice, TheDumpShowsTheStepAndTheTip) {
+    ToTheThirdTip();
+    const std::string dump = eng::StateReport::Get().Write();
+    EXPECT_NE(dump.find("\"practice\":{\"step\":7,\"shapesAtThirdTip\":1,\"tip\":\"great, keep playing\\u000amore "
+                        "shapes\"}"),
+              std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("\"tower\""), std::string::npos) << "not a tower game";
 }
 
 TEST_F(Practice, TheBoxTipPointsAtTheBox) {

@@ -83,6 +83,17 @@ TEST_F(Tutorial, APlayerWhoMovesFirstSeesTheDragHintGoAtOnce) {
     EXPECT_EQ(Gesture(), "doubleTap");
 }
 
+TEST_F(Tutorial, TheDumpShowsTheTowerTheButtonTheStepAndTheHand) {
+    Play("frames 400\ndump\n");
+    const std::string waiting = "[[true,true,true,true,true,true],[true,true,false,true,true,true],";
+    EXPECT_NE(printed.find("\"tower\":{\"remainingRows\":6,\"waitingRows\":" + waiting), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\"dropButton\":{\"flashing\":false,\"gameOverReady\":false,\"busy\":false}"),
+              std::string::npos);
+    EXPECT_NE(printed.find("\"tutorial\":{\"name\":\"Tutorial00\",\"step\":2,\"hand\":{\"gesture\":\"drag\""),
+              std::string::npos)
+        << printed;
+}
+
 TEST_F(Tutorial, APlayerWhoNeverSmashesKeepsSeeingTheDoubleTap) {
     Play(kFirstMoves);
     ASSERT_EQ(routine->Step(), 3);
