@@ -58,7 +58,8 @@ eng::Routine TutorialHandScript::DragRoutine(eng::Vec3 EndVec) {
     co_await eng::WaitSeconds(kLeadIn);
     Flickbook& book = Flickbook::Instance();
     if (HandSR && !BeginDragSprites.empty())
-        co_await WhileFlipBookPlays(book.PlayForwardOnce(HandSR, BeginDragSprites, nullptr, kDragFrameSeconds, false));
+        co_await WhileFlipBookPlays(
+            book.PlayForwardOnce(HandSR, BeginDragSprites, DownSprite, kDragFrameSeconds, false));
     const int loop = HandSR && !DragSprites.empty()
                          ? book.PlayForwardContinuosly(HandSR, DragSprites, nullptr, kDragFrameSeconds)
                          : -1;
