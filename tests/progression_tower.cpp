@@ -9,6 +9,7 @@
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/ConveyorBoxScript.h"
 #include "game/board/ValidPlacementScript.h"
+#include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/gameover/GameOverScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/tutorial/TutorialCreaterScript.h"
@@ -101,6 +102,20 @@ TEST_F(Tower, ABottomRowThatStillHoldsOneTileStopsTheSlide) {
     EXPECT_EQ(Board(), before);
     EXPECT_EQ(tower->TowerIntList.size(), 6u);
     EXPECT_EQ(tower->NextSixSingleBlockRows.size(), 6u);
+}
+
+TEST_F(Tower, TheCheckSequenceAsksForRowsAndTheTowerDoesNotWaitOnIt) {
+    for (int x = 0; x < 6; ++x) Clear(x, 0);
+    auto* chancellor = Get<ChancellorOfTheBoxCheckerScript>();
+    chancellor->CheckAllBoxRelatedThings(true);
+    EXPECT_TRUE(tower->Busy);
+    // Well inside the watchdog's five seconds: neither waits for the other.
+    EXPECT_TRUE(RunWhile([&] { return chancellor->Busy || tower->Busy; }, 120));
+    EXPECT_EQ(Get<BusyScript>()->RepairsStarted, 0);
+    Frames(60);
+    std::vector<std::string> expected = PatternRows(1, 5);
+    expected.push_back(PatternRows(6, 1)[0]);
+    EXPECT_EQ(Board(), expected);
 }
 
 TEST_F(Tower, OnceThePatternIsUsedUpTheBoardStillSlidesButNothingDropsIn) {
