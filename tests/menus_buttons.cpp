@@ -395,6 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, GameStarts,
                          ::testing::Values(StartCase{"ClassicPlayButtonGO", "Classic", "Classic"},
                                            StartCase{"ClassicPlayButtonGO", "Marathon", "Marathon"},
                                            StartCase{"ClassicTutorialButtonGO", "Marathon", "Practice"},
+                                           StartCase{"HowToPlayButtonGO", "Classic", "Tutorial01"},
                                            StartCase{"ClassicAIChillButtonGO", "Classic", "ClassicAIMode"},
                                            StartCase{"ClassicAIChillButtonGO", "Marathon", "MarathonAIMode"}));
 

@@ -80,7 +80,7 @@ TEST_P(MainScreenOffers, WhatTheStarsAndTheGuidanceHaveUnlocked) {
 }
 
 const std::set<std::string> kNewPlayer = {"ClassicPlayButtonGO", "ClassicTutorialButtonGO", "MusicButtonGO",
-                                          "SFXButtonGO"};
+                                          "SFXButtonGO", "HowToPlayButtonGO"};
 std::set<std::string> With(std::set<std::string> base, std::initializer_list<const char*> more) {
     base.insert(more.begin(), more.end());
     return base;

@@ -137,8 +137,8 @@ TEST_F(Difficulty, AnUnknownModeOnlyResetsLevelAndTables) {
     scaler->DroppingMode = 2;
     scaler->ContinueAvailable = true;
     scaler->CurrentLevel = 4;
-    StartAs("Tutorial00");
-    EXPECT_EQ(scaler->Mode, "Tutorial00");
+    StartAs("HundredShapes");
+    EXPECT_EQ(scaler->Mode, "HundredShapes");
     EXPECT_FLOAT_EQ(scaler->TimeBetweenEachBoxAddition, 7);
     EXPECT_EQ(scaler->DroppingMode, 2);
     EXPECT_TRUE(scaler->ContinueAvailable);

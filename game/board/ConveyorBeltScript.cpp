@@ -15,6 +15,7 @@
 #include "game/gameover/GameOverScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
+#include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 
@@ -55,7 +56,11 @@ eng::Routine ConveyorBeltScript::TimerRoutine() {
 }
 
 void ConveyorBeltScript::AddFreshBox(int bonus) {
-    CreateNewBox(_BlockShapeScript->GetEntireShapeClass(bonus), {}, false);
+    // A tower game goes on dealing the tower's shapes while it has any.
+    GameTowerScript* tower =
+        _SkillScalerScript->TowerMode ? _SkillScalerScript->GetComponent<GameTowerScript>() : nullptr;
+    std::shared_ptr<ShapeValueIntClass> shape = tower ? tower->TakeNextShape() : nullptr;
+    CreateNewBox(shape ? std::move(shape) : _BlockShapeScript->GetEntireShapeClass(bonus), {}, false);
 }
 
 void ConveyorBeltScript::CreateNewBox(std::shared_ptr<ShapeValueIntClass> shapeValueIntClass, const std::string& pego,
@@ -78,8 +83,8 @@ void ConveyorBeltScript::CreateNewBox(std::shared_ptr<ShapeValueIntClass> shapeV
     if (!skill.SetNumberOfBoxes) UpdateWarning();
     const int r = eng::Random::Range(0, 4);
     box->SummonBox(std::move(shapeValueIntClass), AssetNames::Templates::ConveyorBoxSmashPE, pego);
-    box->GetTrans()->LocalPosition = {static_cast<float>(BoxCount() - 1) * kBoxSpacing, ArtPixels(static_cast<float>(r + 10)),
-                                      0};
+    box->GetTrans()->LocalPosition = {static_cast<float>(BoxCount() - 1) * kBoxSpacing,
+                                      ArtPixels(static_cast<float>(r + 10)), 0};
 }
 
 ConveyorBoxScript* ConveyorBeltScript::BreakOpenMostLeftBox() {

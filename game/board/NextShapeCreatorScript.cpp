@@ -1,5 +1,7 @@
 #include "game/board/NextShapeCreatorScript.h"
 
+#include <algorithm>
+
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -15,6 +17,7 @@
 #include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/gameover/GameOverScript.h"
+#include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
@@ -97,10 +100,14 @@ eng::Routine NextShapeCreatorScript::CreateInitialNextShapesRoutine(eng::Object*
         }
     }
 
+    // A tower game deals its own shapes, as many as it has up to a full first belt.
+    GameTowerScript* tower = _SkillScalerScript->TowerMode ? GetComponent<GameTowerScript>() : nullptr;
+    const int boxes = tower ? std::min(kInitialBeltBoxes, tower->ShapesLeft()) : kInitialBeltBoxes;
     float accumulator = 0;
-    for (int i = 0; i < kInitialBeltBoxes; ++i) {
+    for (int i = 0; i < boxes; ++i) {
         // The game is not in motion yet, so these boxes must bypass the belt's check.
-        _ConveyorBeltScript->CreateNewBox(_BlockShapeScript->GetEntireShapeClass(0), {}, true);
+        _ConveyorBeltScript->CreateNewBox(tower ? tower->TakeNextShape() : _BlockShapeScript->GetEntireShapeClass(0),
+                                          {}, true);
         co_await PaceRoutine(accumulator);
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
+#include "game/board/BoxDownButtonScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/SelectabilityGuruScript.h"
@@ -27,6 +28,11 @@ void ValidPlacementScript::SetUpConveyorBelt(ConveyorBeltScript* conveyorBeltScr
     _ConveyorBeltScript = conveyorBeltScript;
 }
 
+void ValidPlacementScript::SetUpBoxDownButton(BoxDownButtonScript* boxDownButtonScript) {
+    _BoxDownButtonScript = boxDownButtonScript;
+    ButtonActive = true;
+}
+
 bool ValidPlacementScript::JamIsPunished() {
     if (!Master::Instance) return false;
     const std::string& mode = Master::Instance->ModeSetForGame;
@@ -45,6 +51,12 @@ bool ValidPlacementScript::CheckIfThereIsAValidPlacement() {
 }
 
 void ValidPlacementScript::SortButtonOrInstaDrop(bool PlacementIsValid) {
+    // The button flashes for the jam it answers: pressed then, it drops the board.
+    if (ButtonActive) {
+        if (BoxDownButtonScript* button = _BoxDownButtonScript.get())
+            PlacementIsValid ? button->StopFlashingRed() : button->StartFlashingRed();
+        return;
+    }
     if (PlacementIsValid) return;
     if (JamIsPunished() && _ConveyorBeltScript) _ConveyorBeltScript->CreateSpecialBox(kSkullShape, 0);
     DropBoxes();

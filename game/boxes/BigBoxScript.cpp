@@ -19,6 +19,7 @@
 #include "game/presentation/Mover.h"
 #include "game/presentation/SoundMaster.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
+#include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 
@@ -182,8 +183,9 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
         objectives->CheckForHighestBoxScore(points);
     if (ScoreScript* score = Scripts._ScoreScript.get()) score->AddPoints(points);
     if (!ScoreTextGO.empty())
-        eng::Templates::Create(ScoreTextGO, CentralisedVec, nullptr)->GetComponent<ScoreTextScript>()->SummonText(
-            points, CentralisedVec);
+        eng::Templates::Create(ScoreTextGO, CentralisedVec, nullptr)
+            ->GetComponent<ScoreTextScript>()
+            ->SummonText(points, CentralisedVec);
 
     if (BigBoxSR) BigBoxSR->Tint = eng::Color::White();
     Fade(BigBoxSR, kClear, kSmashTime);
@@ -198,6 +200,11 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     if (Scripts._BoxCheckerScript) Scripts._BoxCheckerScript->RemoveBigBoxFromList(this);
 
     SkillScalerScript* skill = Scripts._SkillScalerScript.get();
+    if (GameTowerScript* tower = skill && skill->TowerMode ? skill->GetComponent<GameTowerScript>() : nullptr) {
+        const eng::Ref<GameTowerScript> watched = tower;
+        tower->CreateNextTowerRow();
+        while (watched && watched->Busy) co_await eng::NextFrame();
+    }
     if (skill && skill->DroppingMode == 2 && skill->GameInMotion && Scripts._BoxDropScript)
         Scripts._BoxDropScript->DropBoxesDown(1, 0);
     if (skill) co_await ModeEffectsRoutine();
@@ -208,7 +215,8 @@ eng::Routine BigBoxScript::ModeEffectsRoutine() {
     const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
     const BoxTier& tier = Tier();
     const int area = Width * Height;
-    const int classicLevel = Scripts._ClassicInGameLevelingScript ? Scripts._ClassicInGameLevelingScript->ClassicLevel : 1;
+    const int classicLevel =
+        Scripts._ClassicInGameLevelingScript ? Scripts._ClassicInGameLevelingScript->ClassicLevel : 1;
     const bool marathon = skill->Mode == Modes::Marathon;
     // Big boxes clear belt boxes and put a star shape on the belt.
     struct BeltReward {

@@ -3,6 +3,7 @@
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/BoxEvolutionScript.h"
+#include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
 
 void ChancellorOfTheBoxCheckerScript::Awake() {
@@ -10,15 +11,20 @@ void ChancellorOfTheBoxCheckerScript::Awake() {
     _BoxEvolutionScript = GetComponent<BoxEvolutionScript>();
     _BoxCheckerScript = GetComponent<BoxCheckerScript>();
     _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
+    _GameTowerScript = GetComponent<GameTowerScript>();
 }
 
-void ChancellorOfTheBoxCheckerScript::CheckAllBoxRelatedThings(bool) {
+void ChancellorOfTheBoxCheckerScript::CheckAllBoxRelatedThings(bool CheckTower) {
     if (Busy) return;
     Busy = true;
-    StartRoutine(CheckAllBoxRelatedThingsRoutine());
+    StartRoutine(CheckAllBoxRelatedThingsRoutine(CheckTower));
 }
 
-eng::Routine ChancellorOfTheBoxCheckerScript::CheckAllBoxRelatedThingsRoutine() {
+eng::Routine ChancellorOfTheBoxCheckerScript::CheckAllBoxRelatedThingsRoutine(bool CheckTower) {
+    if (CheckTower && _SkillScalerScript->TowerMode && _GameTowerScript) {
+        _GameTowerScript->CreateNextTowerRow();
+        co_await eng::WaitWhile([this] { return _GameTowerScript->Busy; });
+    }
     // First let the standing box take in what the last move completed, then look for a new box,
     // then let a box just formed grow over the filled area it was found in.
     _BoxEvolutionScript->CheckBoxEvolution();

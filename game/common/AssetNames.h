@@ -79,6 +79,9 @@ inline constexpr const char* RedChip = "Sprites/Particles/BoxSmash/Red/Chip";
 inline constexpr const char* RedGoldFleck = "Sprites/Particles/BoxSmash/Red/GoldFleck";
 inline constexpr const char* DiamondShard = "Sprites/Particles/BoxSmash/Diamond/Shard";
 inline constexpr const char* DiamondSparkle = "Sprites/Particles/BoxSmash/Diamond/Sparkle";
+// The scripted tutorials' hand: raised, and pressed on the screen.
+inline constexpr const char* TutorialHandUp = "Sprites/CrateluneSprites/Tutorial/HandUp";
+inline constexpr const char* TutorialHandDown = "Sprites/CrateluneSprites/Tutorial/HandDown";
 }  // namespace Sprites
 
 namespace SpriteSets {
@@ -144,6 +147,7 @@ inline constexpr const char* TitleOutLine = "Sprites/Title/MenuTitle/OutLine";
 // The main menu's buttons, [0] up and [1] pressed; the switches have a set for each value.
 inline constexpr const char* MenuPlaySprites = "Sprites/Buttons/Menu/PlaySprites";
 inline constexpr const char* MenuPracticeSprites = "Sprites/Buttons/Menu/PracticeSprites";
+inline constexpr const char* MenuHowToPlaySprites = "Sprites/Buttons/Menu/HowToPlaySprites";
 inline constexpr const char* MenuModeClassicSprites = "Sprites/Buttons/Menu/ModeClassicSprites";
 inline constexpr const char* MenuModeMarathonSprites = "Sprites/Buttons/Menu/ModeMarathonSprites";
 inline constexpr const char* MenuMusicOnSprites = "Sprites/Buttons/Menu/MusicOnSprites";
@@ -178,6 +182,11 @@ inline constexpr const char* LeaderBoardDownOneSprites = "Sprites/Buttons/Leader
 inline constexpr const char* LeaderBoardDownTenSprites = "Sprites/Buttons/LeaderBoard/DownTenSprites";
 // Ten numbered frames for the engine's tests.
 inline constexpr const char* TestCount10 = "Sprites/Test/Count10";
+// The hand's gestures: pressing down to drag, held down while dragging, a tap and a second tap.
+inline constexpr const char* TutorialBeginDrag = "Sprites/CrateluneSprites/Tutorial/BeginDrag";
+inline constexpr const char* TutorialDrag = "Sprites/CrateluneSprites/Tutorial/Drag";
+inline constexpr const char* TutorialTap = "Sprites/CrateluneSprites/Tutorial/Tap";
+inline constexpr const char* TutorialSecondTap = "Sprites/CrateluneSprites/Tutorial/SecondTap";
 }  // namespace SpriteSets
 
 // The big boxes' frames, one folder per size: ".../MainBigBoxes/4X3Box/BoxAnim" and ".../BoxShine".
@@ -285,12 +294,15 @@ inline constexpr const char* AchievementStarPE = "Prefabs/CratelunePrefabs/GameO
 inline constexpr const char* HiScorePE = "Prefabs/CratelunePrefabs/GameOver/HiScorePE";
 inline constexpr const char* QuickMessageGO = "Prefabs/CratelunePrefabs/QuickMessageGO";
 inline constexpr const char* ArrowGO = "Prefabs/CratelunePrefabs/ArrowGO";
+inline constexpr const char* TutorialHandGO = "Prefabs/CratelunePrefabs/TutorialHandGO";
+inline constexpr const char* BoxDownButtonGO = "Prefabs/CratelunePrefabs/BoxDownButtonGO";
 inline constexpr const char* TitleGO = "Prefabs/CratelunePrefabs/TitleGO";
 inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
 inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLevelGO";
 inline constexpr const char* ScrollerGO = "Prefabs/CratelunePrefabs/ScrollerGO";
 inline constexpr const char* ClassicPlayButtonGO = "Prefabs/CratelunePrefabs/ClassicPlayButtonGO";
 inline constexpr const char* ClassicTutorialButtonGO = "Prefabs/CratelunePrefabs/ClassicTutorialButtonGO";
+inline constexpr const char* HowToPlayButtonGO = "Prefabs/CratelunePrefabs/HowToPlayButtonGO";
 inline constexpr const char* ClassicAIChillButtonGO = "Prefabs/CratelunePrefabs/ClassicAIChillButtonGO";
 inline constexpr const char* GameModeButtonGO = "Prefabs/CratelunePrefabs/GameModeButtonGO";
 inline constexpr const char* MusicButtonGO = "Prefabs/CratelunePrefabs/MusicButtonGO";
@@ -380,6 +392,8 @@ inline constexpr std::array AllSprites{
     Sprites::LeaderBoardPositionPlate,
     Sprites::LeaderBoardNamePlate,
     Sprites::LeaderBoardScorePlate,
+    Sprites::TutorialHandUp,
+    Sprites::TutorialHandDown,
 };
 
 // The big boxes' sets are not listed: BigBoxes gives them by size.
@@ -435,6 +449,7 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::TitleOutLine,
     SpriteSets::MenuPlaySprites,
     SpriteSets::MenuPracticeSprites,
+    SpriteSets::MenuHowToPlaySprites,
     SpriteSets::MenuModeClassicSprites,
     SpriteSets::MenuModeMarathonSprites,
     SpriteSets::MenuMusicOnSprites,
@@ -466,6 +481,10 @@ inline constexpr std::array AllSpriteSets{
     SpriteSets::LeaderBoardDownOneSprites,
     SpriteSets::LeaderBoardDownTenSprites,
     SpriteSets::TestCount10,
+    SpriteSets::TutorialBeginDrag,
+    SpriteSets::TutorialDrag,
+    SpriteSets::TutorialTap,
+    SpriteSets::TutorialSecondTap,
 };
 
 inline constexpr std::array AllClips{
@@ -527,12 +546,15 @@ inline constexpr std::array AllTemplates{
     Templates::HiScorePE,
     Templates::QuickMessageGO,
     Templates::ArrowGO,
+    Templates::TutorialHandGO,
+    Templates::BoxDownButtonGO,
     Templates::TitleGO,
     Templates::InfoBoxGO,
     Templates::TravelLevelGO,
     Templates::ScrollerGO,
     Templates::ClassicPlayButtonGO,
     Templates::ClassicTutorialButtonGO,
+    Templates::HowToPlayButtonGO,
     Templates::ClassicAIChillButtonGO,
     Templates::GameModeButtonGO,
     Templates::MusicButtonGO,

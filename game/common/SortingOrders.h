@@ -34,6 +34,8 @@ inline constexpr int ObjectiveText = 16;
 inline constexpr int QuickMessageBox = 15;
 inline constexpr int QuickMessageText = 16;
 inline constexpr int QuickMessageArrow = 17;
+// The tutorials' hand acts over the board, the shapes and the messages.
+inline constexpr int TutorialHand = 18;
 inline constexpr int Effects = 20;
 inline constexpr int Banner = 25;
 inline constexpr int BannerText = 26;

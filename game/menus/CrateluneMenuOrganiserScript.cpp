@@ -37,6 +37,7 @@ const MainScreenButton kMainScreen[] = {
     {T::ClassicAIChillButtonGO, {-1.5f, -0.5f, 0}, MenuFeature::ComputerPlayerButton},
     {T::MusicButtonGO, {-1.75f, 3.25f, 0}, std::nullopt},
     {T::SFXButtonGO, {-0.875f, 3.25f, 0}, std::nullopt},
+    {T::HowToPlayButtonGO, {1.75f, 2.25f, 0}, std::nullopt},
     {T::GameModeButtonGO, {0, 0, 0}, MenuFeature::GameModeButton},
     {T::RotationButtonGO, {0, 3.25f, 0}, MenuFeature::RotationAndLeaderboard},
     {T::LeaderBoardButtonGO, {1.5f, -3, 0}, MenuFeature::RotationAndLeaderboard},

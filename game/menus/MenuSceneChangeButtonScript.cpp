@@ -50,4 +50,8 @@ void ClassicTutorialButtonScript::SetSprites() { LoadSprites(AssetNames::SpriteS
 
 void ClassicTutorialButtonScript::BeforeSceneChange() { Master::Instance->ModeSetForGame = Modes::Practice; }
 
+void HowToPlayButtonScript::SetSprites() { LoadSprites(AssetNames::SpriteSets::MenuHowToPlaySprites); }
+
+void HowToPlayButtonScript::BeforeSceneChange() { Master::Instance->ModeSetForGame = Modes::Tutorial01; }
+
 void ClassicLeaderBoardButtonScript::SetSprites() { LoadSprites(AssetNames::SpriteSets::MenuLeaderboardSprites); }

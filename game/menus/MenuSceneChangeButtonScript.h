@@ -40,6 +40,16 @@ protected:
     void BeforeSceneChange() override;
 };
 
+// The scripted tutorial that shows a new player the moves, hand and texts.
+class HowToPlayButtonScript : public MenuSceneChangeButtonScript {
+public:
+    void SetSprites() override;
+
+protected:
+    const char* SceneName() const override { return "MainGame"; }
+    void BeforeSceneChange() override;
+};
+
 class ClassicLeaderBoardButtonScript : public MenuSceneChangeButtonScript {
 public:
     void SetSprites() override;

@@ -15,6 +15,7 @@
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/setup/Master.h"
+#include "game/tutorial/ClassicPracticeScript.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void SkillScalerScript::ResetLevel() {
     const bool marathon = requested == Modes::Marathon || requested == Modes::MarathonAIMode;
     const bool watched = requested == Modes::ClassicAIMode || requested == Modes::MarathonAIMode;
     const bool practice = requested == Modes::Practice;
+    const bool tutorial = requested == Modes::Tutorial00 || requested == Modes::Tutorial01;
 
     Mode = requested;
     if (classic || marathon) {
@@ -86,17 +88,26 @@ void SkillScalerScript::ResetLevel() {
         NumberOfShapesThatAreNeededForLevelUp = 100000;
         PracticeMode = true;
         ValueChances = kClassicValueChances;
+    } else if (tutorial) {
+        // A tower game dealt the tower's own shapes, never levelling up; the belt has no timer.
+        ContinueAvailable = false;
+        TowerMode = true;
+        NumberOfShapesThatAreNeededForLevelUp = 100000;
+        ValueChances = kClassicValueChances;
     }
-    if (classic || marathon || practice) {
+    if (classic || marathon || practice || tutorial) {
         SetOpenBeltRules();
         DroppingMode = 0;
     }
+    if (tutorial) SetNumberOfBoxes = true;
     CurrentLevel = 1;
     SpecialValueChances = kInitialSpecialValueChances;
     ShapeChances = kInitialShapeChances;
 }
 
-void SkillScalerScript::DecideIfItsPracticeMode() {}
+void SkillScalerScript::DecideIfItsPracticeMode() {
+    if (PracticeMode) GetObject()->AddComponent<ClassicPracticeScript>()->BeginPractice();
+}
 
 void SkillScalerScript::AddToShapesPlaced() {
     ++ShapesPlaced;
@@ -178,7 +189,10 @@ void SkillScalerScript::PutGameInMotion(GameTowerScript* gameTowerScript) {
 }
 
 eng::Routine SkillScalerScript::PutGameInMotionRoutine(GameTowerScript* gameTowerScript) {
-    if (TowerMode) co_await eng::WaitWhile([gameTowerScript] { return gameTowerScript->Busy; });
+    if (TowerMode && gameTowerScript) {
+        gameTowerScript->CreateNextTowerRow();
+        co_await eng::WaitWhile([gameTowerScript] { return gameTowerScript->Busy; });
+    }
     CreateOpener();
     co_await eng::WaitWhile([this] { return LetsBoxOpenerBusy; });
     GameInMotion = true;

@@ -1,6 +1,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/BoxDownButtonScript.h"
 #include "game/common/AssetNames.h"
 #include "game/common/SortingOrders.h"
 #include "game/presentation/ActionParticleScript.h"
@@ -16,6 +18,21 @@ eng::Object* ActionParticleGO(eng::Object* parent) {
     return banner;
 }
 
+// A round button in the round buttons' layer, over the shapes in play; its pictures come with it.
+constexpr int kButtonOrder = SortingOrders::ShapeTileFace + 1;
+constexpr float kButtonSize = 0.84f;
+
+eng::Object* BoxDownButtonGO(eng::Object* parent) {
+    eng::Object* button = eng::World::Current().CreateObject("BoxDownButtonGO", parent);
+    button->AddComponent<eng::SpriteRenderer>()->SortingOrder = kButtonOrder;
+    button->AddComponent<eng::TouchArea>()->Size = {kButtonSize, kButtonSize};
+    button->AddComponent<BoxDownButtonScript>();
+    return button;
+}
+
 }  // namespace
 
-void RegisterDropTemplates() { eng::Templates::Register(AssetNames::Templates::ActionParticleGO, ActionParticleGO); }
+void RegisterDropTemplates() {
+    eng::Templates::Register(AssetNames::Templates::ActionParticleGO, ActionParticleGO);
+    eng::Templates::Register(AssetNames::Templates::BoxDownButtonGO, BoxDownButtonGO);
+}

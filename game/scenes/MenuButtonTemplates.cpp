@@ -115,6 +115,7 @@ void RegisterMenuButtonTemplates() {
     eng::Templates::Register(T::ClassicPlayButtonGO, ClassicPlayButtonGO);
     eng::Templates::Register(T::ClassicTutorialButtonGO,
                              Square<ClassicTutorialButtonScript>("ClassicTutorialButtonGO", kRound));
+    eng::Templates::Register(T::HowToPlayButtonGO, Square<HowToPlayButtonScript>("HowToPlayButtonGO", kSmall));
     eng::Templates::Register(T::ClassicAIChillButtonGO,
                              Square<ClassicAIChillButtonScript>("ClassicAIChillButtonGO", kRound));
     eng::Templates::Register(T::GameModeButtonGO, GameModeButtonGO);

@@ -50,6 +50,8 @@
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
 #include "game/setup/UIKeeperScript.h"
+#include "game/tutorial/TutorialCreaterScript.h"
+#include "game/tutorial/TutorialRoutineScript.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ void BuildMainGame() {
     c->AddComponent<GameOverScript>();
     c->AddComponent<InGameAIScript>();
     c->AddComponent<CameraShakeScript>();
+    c->AddComponent<TutorialCreaterScript>();
+    c->AddComponent<TutorialRoutineScript>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/common/SortingOrders.h"
 #include "game/tutorial/ClassicQuickMessageScript.h"
 #include "game/tutorial/TutorialArrowScript.h"
+#include "game/tutorial/TutorialHandScript.h"
 
 namespace {
 
@@ -44,9 +45,20 @@ eng::Object* ArrowGO(eng::Object* parent) {
     return arrow;
 }
 
+// The hand starts empty and clear: its gesture places it and fades it in.
+eng::Object* TutorialHandGO(eng::Object* parent) {
+    eng::Object* hand = eng::World::Current().CreateObject("TutorialHandGO", parent);
+    auto* sprite = hand->AddComponent<eng::SpriteRenderer>();
+    sprite->SortingOrder = SortingOrders::TutorialHand;
+    sprite->Tint = {1, 1, 1, 0};
+    hand->AddComponent<TutorialHandScript>();
+    return hand;
+}
+
 }  // namespace
 
 void RegisterTutorialTemplates() {
+    eng::Templates::Register(AssetNames::Templates::TutorialHandGO, TutorialHandGO);
     eng::Templates::Register(AssetNames::Templates::QuickMessageGO, QuickMessageGO);
     eng::Templates::Register(AssetNames::Templates::ArrowGO, ArrowGO);
 }

@@ -11,9 +11,11 @@
 #include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/SkillScalerScript.h"
+#include "game/progression/TutorialTowerClass.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/Master.h"
 #include "game/setup/UIKeeperScript.h"
+#include "game/tutorial/TutorialCreaterScript.h"
 
 void GameOrganiserScript::Awake() {
     _NextShapeCreatorScript = GetComponent<NextShapeCreatorScript>();
@@ -38,6 +40,17 @@ void GameOrganiserScript::StartMusic() {
     }
 }
 
+std::optional<std::array<bool, 3>> GameOrganiserScript::SetUpTower() {
+    if (!_SkillScalerScript->TowerMode) return std::nullopt;
+    auto* creater = GetComponent<TutorialCreaterScript>();
+    if (!creater) return std::nullopt;
+    std::shared_ptr<TutorialTowerClass> tower = creater->GetTutorialClass(_SkillScalerScript->Mode);
+    // A fixed-number game of exactly the tower's shapes.
+    _SkillScalerScript->NumberOfShapesBeforeGameOver = static_cast<int>(tower->Shapes.size());
+    _GameTowerScript->CreateList(tower);
+    return tower->LockedShapeBools;
+}
+
 eng::Routine GameOrganiserScript::StartGameRoutine() {
     _BaseUIScript = eng::Templates::Create(AssetNames::Templates::BaseGO)->GetComponent<BaseUIScript>();
     ScreenTransitionMasterScript& transition = ScreenTransitionMasterScript::Instance();
@@ -52,10 +65,11 @@ eng::Routine GameOrganiserScript::StartGameRoutine() {
 
     // The level reset may rewrite the mode, and everything after it reads the settings it made.
     _SkillScalerScript->ResetLevel();
+    const std::optional<std::array<bool, 3>> locked = SetUpTower();
     _SkillScalerScript->DecideIfItsPracticeMode();
     _UIKeeperScript->CreateUI(_BaseUIScript.get());
 
-    _ConveyorBeltScript = _NextShapeCreatorScript->CreateInitialNextShapes(_BaseUIScript->GetTrans());
+    _ConveyorBeltScript = _NextShapeCreatorScript->CreateInitialNextShapes(_BaseUIScript->GetTrans(), locked);
     co_await eng::WaitWhile([this] { return _NextShapeCreatorScript->Busy; });
 
     _SkillScalerScript->PutGameInMotion(_GameTowerScript);

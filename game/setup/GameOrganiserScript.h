@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 
@@ -28,5 +31,7 @@ public:
 
 private:
     eng::Routine StartGameRoutine();
+    // In a tower game: builds the tower from its tutorial's record; returns the slots it locks.
+    std::optional<std::array<bool, 3>> SetUpTower();
     void StartMusic();
 };

@@ -14,15 +14,19 @@ class NextShapeCreatorScript;
 class ClassicInGameLevelingScript;
 class ScoreScript;
 class BoxCheckerScript;
+class BoxDownButtonScript;
 
-// Creates the score display and the conveyor belt on the board and wires them up.
+// Creates the score display and the conveyor belt on the board and wires them up; the first
+// tutorial also gets the drop-box button.
 class UIKeeperScript : public eng::Component {
 public:
     static constexpr eng::Vec3 kScorePosition{ArtPixels(-73), ArtPixels(198), 0};
     static constexpr eng::Vec3 kBeltPosition{ArtPixels(-99), ArtPixels(-223), 0};
+    static constexpr eng::Vec3 kBoxDownButtonPosition{1.5f, 3.5f, 0};
 
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;
     eng::Ref<ScoreScript> _ScoreScript;
+    eng::Ref<BoxDownButtonScript> _BoxDownButtonScript;  // "Tutorial00" only
     BoxCheckerScript* _BoxCheckerScript = nullptr;
     BlockShapeScript* _BlockShapeScript = nullptr;
     SkillScalerScript* _SkillScalerScript = nullptr;
@@ -33,4 +37,7 @@ public:
 
     void Awake() override;
     void CreateUI(BaseUIScript* baseUIScript);
+
+private:
+    void CreateBoxDownButton();
 };

@@ -8,8 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/tutorial/ClassicPracticeScript.h"
 #include "game/tutorial/ClassicQuickMessageScript.h"
 #include "game/tutorial/TutorialArrowScript.h"
+#include "game/tutorial/TutorialHandScript.h"
+#include "game/tutorial/TutorialRoutineScript.h"
 
 namespace {
 
@@ -44,6 +47,33 @@ bool Shown(const ClassicQuickMessageScript* message) {
     return message && message->Alive() && !message->GetObject()->Destroying();
 }
 
+std::optional<std::string> Practice() {
+    const auto* practice = eng::World::Current().FindComponent<ClassicPracticeScript>();
+    if (!practice) return std::nullopt;
+    const ClassicQuickMessageScript* tip = practice->_ClassicQuickMessageScript.get();
+    Json j;
+    j.Number("step", practice->Step()).Number("shapesAtThirdTip", practice->ShapesAtThirdTip());
+    j.Raw("tip", Shown(tip) ? Json::Quote(tip->Message()) : "null");
+    return j.Close();
+}
+
+std::string Hand(const TutorialHandScript& hand) {
+    const eng::Vec3 at = hand.GetObject()->Position();
+    Json j;
+    j.String("gesture", hand.Gesture()).Raw("position", Pair(at.x, at.y));
+    return j.Close();
+}
+
+std::optional<std::string> Tutorial() {
+    const auto* routine = eng::World::Current().FindComponent<TutorialRoutineScript>();
+    if (!routine || routine->Running().empty()) return std::nullopt;
+    const TutorialHandScript* hand = routine->_TutorialHandScript.get();
+    Json j;
+    j.String("name", routine->Running()).Number("step", routine->Step());
+    j.Raw("hand", hand && !hand->GetObject()->Destroying() ? Hand(*hand) : "null");
+    return j.Close();
+}
+
 }  // namespace
 
 std::string DescribeQuickMessages() {
@@ -61,4 +91,6 @@ void RegisterTutorialReport() {
         if (messages == "[]") return std::nullopt;
         return messages;
     });
+    eng::StateReport::Get().Register(1550, "practice", Practice);
+    eng::StateReport::Get().Register(1650, "tutorial", Tutorial);
 }

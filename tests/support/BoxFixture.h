@@ -1,9 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "engine/core/Templates.h"
 #include "game/boxes/BigBoxScript.h"
@@ -18,7 +18,7 @@ protected:
     static constexpr int kSettleFrames = 600;
 
     // The start sequence has filled the belt and the slots, so tiles are valued for the mode.
-    BoxFixture() {
+    explicit BoxFixture(const char* mode = "Classic") : PieceFixture(mode) {
         checker = Get<BoxCheckerScript>();
         creator = Get<NextShapeCreatorScript>();
         RunWhile([this] { return creator->Busy || !Belt(); });

@@ -24,7 +24,7 @@ class PieceFixture : public GameFixture {
 protected:
     static constexpr int kSummonFrames = 40;  // a summon takes 0.5 s
 
-    PieceFixture() {
+    explicit PieceFixture(const char* mode = "Classic") : GameFixture(mode) {
         BuildGrid();
         sgs = Get<SelectabilityGuruScript>();
         scaler = Get<SkillScalerScript>();
@@ -42,7 +42,8 @@ protected:
         ShapeGrid grid(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                grid.At(x, y) = rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)] == 'X' ? value : 0;
+                grid.At(x, y) =
+                    rows[static_cast<std::size_t>(h - 1 - y)][static_cast<std::size_t>(x)] == 'X' ? value : 0;
         return grid;
     }
 

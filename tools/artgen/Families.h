@@ -29,6 +29,7 @@ void DrawObjectiveArt(AssetWriter& out);
 void DrawAchievementArt(AssetWriter& out);
 void DrawGameOverArt(AssetWriter& out);
 void DrawQuickMessageArt(AssetWriter& out);
+void DrawTutorialHandArt(AssetWriter& out);
 void DrawTitleArt(AssetWriter& out);
 void DrawTravelArt(AssetWriter& out);
 void DrawMenuButtonArt(AssetWriter& out);

@@ -338,6 +338,16 @@ std::vector<Ink> PracticeIcon(Vec2 c, float s)
     return {{crown, Hex(0xD8ECFF)}, {board, kWhite}, {Union(tassel, knot), kGold}};
 }
 
+// A pointing finger over a tile it is about to press: how to play.
+std::vector<Ink> HowToPlayIcon(Vec2 c, float s)
+{
+    const Shape tile = RoundRectEdges(c.x - s * 0.86f, c.y - s * 0.86f, c.x - s * 0.02f, c.y - s * 0.02f, s * 0.14f);
+    const Shape finger = RoundRectEdges(c.x - s * 0.16f, c.y - s * 0.36f, c.x + s * 0.14f, c.y + s * 0.5f, s * 0.15f);
+    const Shape fist = RoundRect({c.x + s * 0.3f, c.y + s * 0.56f}, {s * 0.38f, s * 0.3f}, s * 0.2f);
+    const Shape hand = Union(finger, fist);
+    return {{tile, kGold}, {Grow(hand, s * 0.1f), Hex(0x2A1E66)}, {hand, kWhite}};
+}
+
 // The switched-off look: the icon dimmed, struck through in red, the stroke cut out of the icon.
 std::vector<Ink> Struck(const Shape& icon, Vec2 c, float s)
 {
@@ -517,6 +527,7 @@ void DrawMenuButtonArt(AssetWriter& out)
     const std::vector<std::function<void()>> jobs = {
         [&] { out.SpriteSet(S::MenuPlaySprites, PlayFrames()); },
         [&] { out.SpriteSet(S::MenuPracticeSprites, Pair(kRound, kRound, kSkyLook, PracticeIcon(rc, rs))); },
+        [&] { out.SpriteSet(S::MenuHowToPlaySprites, smallPair(kNight, HowToPlayIcon(sc, ss))); },
         [&] {
             const std::vector<Canvas> eye = Pair(kRound, kRound, kVioletLook, EyeIcon(rc, rs));
             out.Sprite(AssetNames::Sprites::Glaive7, eye[0]);

@@ -38,6 +38,7 @@ constexpr Family kFamilies[] = {
     {"name entry", DrawNameEntryArt},
     {"game over", DrawGameOverArt},
     {"quick messages", DrawQuickMessageArt},
+    {"tutorial hand", DrawTutorialHandArt},
     {"title", DrawTitleArt},
     {"travel", DrawTravelArt},
     {"transitions", DrawTransitionArt},
