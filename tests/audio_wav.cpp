@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 
 namespace eng {
 namespace {
@@ -123,7 +125,7 @@ TEST_P(WavRoundTrip, DecodesWhatWasWritten) {
     EXPECT_EQ(clip.channels, static_cast<int>(c.layout.channels));
     EXPECT_EQ(clip.sampleRate, static_cast<int>(c.layout.rate));
     ASSERT_EQ(clip.samples.size(), c.expected.size());
-    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip.samples[i], c.expected[i], 1e-4f) << i;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip.At(i), c.expected[i], 1e-4f) << i;
     std::filesystem::remove(path);
 }
 
@@ -146,6 +148,26 @@ std::vector<RoundTripCase> RoundTrips() {
 INSTANTIATE_TEST_SUITE_P(Wav, WavRoundTrip, ::testing::ValuesIn(RoundTrips()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the file holds is what plays: the 16-bit samples come out as value / 32768, exactly the
+// levels a float decode of the same file gave.
+TEST(WavLoad, SixteenBitPlaybackIsTheFilesLevels) {
+    const std::initializer_list<int> values = {0, 1, -1, 12345, -23456, 32767, -32768, 7};
+    const std::string path = WriteTemp(Build({1, 1, 1, Mixer::kOutputRate, 16, Pcm16(values), false}));
+    AudioClip clip;
+    ASSERT_TRUE(LoadWav(path, clip));
+    Mixer mixer;
+    mixer.Play(&clip, 1, 1, false);
+    std::vector<float> out(2 * values.size());
+    mixer.Mix(out.data(), static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float level = static_cast<float>(values.begin()[i]) / 32768.f;
+        // The mixer's soft limit starts at 0.9; below it the level passes untouched.
+        if (std::abs(level) < 0.9f) EXPECT_EQ(out[2 * i], level) << i;
+        EXPECT_EQ(out[2 * i + 1], out[2 * i]) << i;
+    }
+    std::filesystem::remove(path);
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(Bytes&)> damage;
@@ -163,11 +185,11 @@ TEST_P(WavDamaged, IsRejectedAndLeavesTheClipAlone) {
     GetParam().damage(bytes);
     const std::string path = WriteTemp(bytes);
     AudioClip clip;
-    clip.samples = {0.125f};
+    clip.samples = {4096};
     clip.channels = 2;
     clip.sampleRate = 1234;
     EXPECT_FALSE(LoadWav(path, clip));
-    EXPECT_EQ(clip.samples, std::vector<float>{0.125f});
+    EXPECT_EQ(clip.samples, std::vector<std::int16_t>{4096});
     EXPECT_EQ(clip.channels, 2);
     EXPECT_EQ(clip.sampleRate, 1234);
     std::filesystem::remove(path);

@@ -95,7 +95,6 @@ void Mixer::Mix(float* stereoOut, int frames) {
         const AudioClip& clip = *v.clip;
         const std::size_t channels = static_cast<std::size_t>(clip.channels);
         const std::size_t length = clip.FrameCount();
-        const float* s = clip.samples.data();
         const double step = Rate(clip, v.pitch);
         const std::size_t right = channels > 1 ? 1 : 0;
         for (int f = 0; f < frames; ++f) {
@@ -103,10 +102,9 @@ void Mixer::Mix(float* stereoOut, int frames) {
             const float u = static_cast<float>(v.position - static_cast<double>(i));
             // Past the last frame a loop blends into its start; a one-shot holds its last frame.
             const std::size_t j = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
-            const float* a = s + i * channels;
-            const float* b = s + j * channels;
-            stereoOut[2 * f] += v.volume * Lerp(a[0], b[0], u);
-            stereoOut[2 * f + 1] += v.volume * Lerp(a[right], b[right], u);
+            const std::size_t a = i * channels, b = j * channels;
+            stereoOut[2 * f] += v.volume * Lerp(clip.At(a), clip.At(b), u);
+            stereoOut[2 * f + 1] += v.volume * Lerp(clip.At(a + right), clip.At(b + right), u);
             if (!StepVoice(v, step)) return true;
         }
         return false;

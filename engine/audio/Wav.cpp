@@ -68,16 +68,21 @@ bool ParseFormat(const Bytes& file, std::uint64_t at, std::uint32_t size, Format
            f.sampleRate <= kMaxSampleRate && f.blockAlign == f.channels * f.bits / 8;
 }
 
-float Decode(const Bytes& file, std::uint64_t at, const Format& f) {
-    if (f.bits == 8) return (static_cast<int>(file.data[at]) - 128) / 128.f;
-    if (f.bits == 16) return static_cast<std::int16_t>(file.U16(at)) / 32768.f;
+std::int16_t Decode(const Bytes& file, std::uint64_t at, const Format& f) {
+    if (f.bits == 8) return static_cast<std::int16_t>((static_cast<int>(file.data[at]) - 128) * 256);
+    if (f.bits == 16) return static_cast<std::int16_t>(file.U16(at));
     const std::uint32_t raw = file.U32(at);
     float v;
     std::memcpy(&v, &raw, sizeof v);
-    return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
+    return std::isfinite(v) ? ToSample(v) : 0;
 }
 
 }  // namespace
+
+std::int16_t ToSample(float level) {
+    const float scaled = std::round(std::clamp(level, -1.f, 1.f) * 32768.f);
+    return static_cast<std::int16_t>(std::min(scaled, 32767.f));
+}
 
 bool LoadWav(const std::string& path, AudioClip& out) {
     std::vector<std::uint8_t> storage;
@@ -110,7 +115,7 @@ bool LoadWav(const std::string& path, AudioClip& out) {
     const std::uint64_t frames = dataSize / format.blockAlign;
     if (frames == 0) return false;
     const unsigned bytesPerSample = format.bits / 8u;
-    std::vector<float> samples(static_cast<std::size_t>(frames * format.channels));
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * format.channels));
     for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = Decode(file, dataAt + k * bytesPerSample, format);
 
     out.samples = std::move(samples);
