@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Inside an X display: plays a Practice game with SDL's disk audio driver writing to RAW and
 # drags shapes from the three slots onto the board (each drag: a pick-up, then a drop or a
-# return). At 540x960 the slots sit at y 810 and the board's cells at x 103..437, y 363..697.
+# return). A fixed seed deals the same shapes every run. At 540x960 the slots sit at y 810 and
+# the board's cells at x 103..437, y 363..697.
 #   measure-mix-drags.sh BINARY DATADIR RAW
 set -euo pipefail
 binary=$1 data=$2 raw=$3
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$raw CRATELUNE_DATA_DIR=$data \
-    "$binary" --size 540x960 --mode Practice 2>/dev/null &
+    "$binary" --size 540x960 --mode Practice --seed 2026 2>/dev/null &
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 sleep 4

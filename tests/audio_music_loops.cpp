@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavStream.h"
 #include "game/common/AssetNames.h"
 
 #ifndef CRATELUNE_TEST_ASSETS
@@ -15,8 +16,8 @@
 namespace {
 
 // The second difference of a waveform: near zero where it flows on smoothly, large at a click.
-float Bend(const eng::AudioClip& clip, std::size_t before, std::size_t at, std::size_t after) {
-    return std::fabs(clip.At(after) - 2 * clip.At(at) + clip.At(before));
+float Bend(const std::vector<float>& wave, std::size_t before, std::size_t at, std::size_t after) {
+    return std::fabs(wave[after] - 2 * wave[at] + wave[before]);
 }
 
 class MusicTrack : public ::testing::TestWithParam<const char*> {};
@@ -25,20 +26,24 @@ TEST_P(MusicTrack, RunsOneToTwoMinutesAndLoopsWithoutAClick) {
     eng::AudioClip clip;
     ASSERT_TRUE(eng::LoadWav(std::string(CRATELUNE_TEST_ASSETS) + "/" + GetParam() + ".wav", clip));
     ASSERT_EQ(clip.channels, 1);
+    ASSERT_TRUE(clip.stream.has_value());
     EXPECT_GE(clip.LengthSeconds(), 60.f);
     EXPECT_LE(clip.LengthSeconds(), 120.f);
 
     const std::size_t n = clip.FrameCount();
     ASSERT_GT(n, 3u);
+    eng::WavStream stream(*clip.stream);
+    std::vector<float> wave(n);
+    for (std::size_t i = 0; i < n; ++i) wave[i] = stream.At(i, 0);
     std::vector<float> bends;
     bends.reserve(n);
-    for (std::size_t i = 1; i + 1 < n; ++i) bends.push_back(Bend(clip, i - 1, i, i + 1));
+    for (std::size_t i = 1; i + 1 < n; ++i) bends.push_back(Bend(wave, i - 1, i, i + 1));
     const auto rank = bends.begin() + static_cast<std::ptrdiff_t>(bends.size() * 999 / 1000);
     std::nth_element(bends.begin(), rank, bends.end());
     // Across the join (last frame, then the first) the wave bends no more than it does almost
     // everywhere inside the track.
-    EXPECT_LE(Bend(clip, n - 2, n - 1, 0), *rank);
-    EXPECT_LE(Bend(clip, n - 1, 0, 1), *rank);
+    EXPECT_LE(Bend(wave, n - 2, n - 1, 0), *rank);
+    EXPECT_LE(Bend(wave, n - 1, 0, 1), *rank);
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, MusicTrack,
