@@ -14,7 +14,7 @@ AudioClip Constant(float value, std::size_t frames, int rate = Mixer::kOutputRat
     AudioClip clip;
     clip.channels = channels;
     clip.sampleRate = rate;
-    clip.samples.assign(frames * static_cast<std::size_t>(channels), value);
+    clip.samples.assign(frames * static_cast<std::size_t>(channels), ToSample(value));
     return clip;
 }
 
@@ -84,16 +84,27 @@ TEST(AudioMixer, VolumeScalesAndMonoFillsBothChannels) {
 TEST(AudioMixer, StereoClipKeepsItsChannels) {
     AudioClip clip = Constant(0, 8, Mixer::kOutputRate, 2);
     for (std::size_t f = 0; f < 8; ++f) {
-        clip.samples[2 * f] = 0.3f;
-        clip.samples[2 * f + 1] = -0.2f;
+        clip.samples[2 * f] = ToSample(0.3f);
+        clip.samples[2 * f + 1] = ToSample(-0.2f);
     }
     Mixer mixer;
     mixer.Play(&clip, 1, 1, false);
     const auto out = MixFrames(mixer, 8);
     for (std::size_t f = 0; f < 8; ++f) {
-        EXPECT_FLOAT_EQ(out[2 * f], 0.3f);
-        EXPECT_FLOAT_EQ(out[2 * f + 1], -0.2f);
+        EXPECT_NEAR(out[2 * f], 0.3f, AudioClip::kScale);
+        EXPECT_NEAR(out[2 * f + 1], -0.2f, AudioClip::kScale);
     }
+}
+
+struct SampleCase {
+    float level;
+    std::int16_t sample;
+};
+
+TEST(AudioMixer, LevelsRoundToTheNearestSampleAndClampAtTheEnds) {
+    const SampleCase cases[] = {{0, 0},     {0.5f, 16384}, {-0.5f, -16384},   {1, 32767},        {-1, -32768},
+                                {3, 32767}, {-3, -32768},  {0.4f / 32768, 0}, {0.6f / 32768, 1}, {-0.6f / 32768, -1}};
+    for (const SampleCase& c : cases) EXPECT_EQ(ToSample(c.level), c.sample) << c.level;
 }
 
 TEST(AudioMixer, VoicesAddUp) {
@@ -187,13 +198,13 @@ class MixerInterpolation : public ::testing::TestWithParam<InterpolationCase> {}
 
 TEST_P(MixerInterpolation, HalfPitchBlendsNeighbours) {
     AudioClip clip;
-    clip.samples = {0, 0.8f, 0, -0.8f};
+    clip.samples = {0, ToSample(0.8f), 0, ToSample(-0.8f)};
     Mixer mixer;
     mixer.Play(&clip, 1, 0.5f, GetParam().loop);
     const auto& expected = GetParam().expected;
     const auto out = MixFrames(mixer, static_cast<int>(expected.size()));
     for (std::size_t f = 0; f < expected.size(); ++f) {
-        EXPECT_NEAR(out[2 * f], expected[f], 1e-6f) << "frame " << f;
+        EXPECT_NEAR(out[2 * f], expected[f], AudioClip::kScale) << "frame " << f;
         EXPECT_FLOAT_EQ(out[2 * f + 1], out[2 * f]);
     }
 }

@@ -8,7 +8,7 @@ namespace {
 class AudioSourceTest : public EngineFixture {
 protected:
     AudioSourceTest() {
-        clip.samples.assign(eng::Mixer::kOutputRate, 0.5f);  // one second
+        clip.samples.assign(eng::Mixer::kOutputRate, eng::ToSample(0.5f));  // one second
         object = NewObject("Speaker");
         source = object->AddComponent<eng::AudioSource>();
         source->Clip = &clip;

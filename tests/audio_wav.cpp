@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 
 namespace eng {
 namespace {
@@ -77,13 +79,13 @@ Bytes Build(const WavLayout& s) {
     return b;
 }
 
-Bytes Pcm16(std::initializer_list<int> values) {
+Bytes Pcm16(const std::vector<int>& values) {
     Bytes b;
     for (int v : values) Put16(b, static_cast<unsigned>(v) & 0xFFFF);
     return b;
 }
 
-Bytes Float32(std::initializer_list<float> values) {
+Bytes Float32(const std::vector<float>& values) {
     Bytes b;
     for (float v : values) {
         std::uint32_t raw;
@@ -99,8 +101,8 @@ std::string WriteTemp(const Bytes& bytes) {
     for (char& c : name)
         if (c == '/') c = '_';
     const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -112,7 +114,6 @@ struct RoundTripCase {
 // Names the case in test listings instead of dumping its bytes.
 [[maybe_unused]] void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
-
 class WavRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(WavRoundTrip, DecodesWhatWasWritten) {
@@ -123,13 +124,13 @@ TEST_P(WavRoundTrip, DecodesWhatWasWritten) {
     EXPECT_EQ(clip.channels, static_cast<int>(c.layout.channels));
     EXPECT_EQ(clip.sampleRate, static_cast<int>(c.layout.rate));
     ASSERT_EQ(clip.samples.size(), c.expected.size());
-    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip.samples[i], c.expected[i], 1e-4f) << i;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip.At(i), c.expected[i], 1e-4f) << i;
     std::filesystem::remove(path);
 }
 
 std::vector<RoundTripCase> RoundTrips() {
     const auto layout = [](unsigned format, unsigned sub, unsigned channels, std::uint32_t rate, unsigned bits,
-                         Bytes data, bool odd = false) {
+                           Bytes data, bool odd = false) {
         return WavLayout{format, sub, channels, rate, bits, std::move(data), odd};
     };
     return {
@@ -146,13 +147,32 @@ std::vector<RoundTripCase> RoundTrips() {
 INSTANTIATE_TEST_SUITE_P(Wav, WavRoundTrip, ::testing::ValuesIn(RoundTrips()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the file holds is what plays: the 16-bit samples come out as value / 32768, exactly the
+// levels a float decode of the same file gave.
+TEST(WavLoad, SixteenBitPlaybackIsTheFilesLevels) {
+    const std::initializer_list<int> values = {0, 1, -1, 12345, -23456, 32767, -32768, 7};
+    const std::string path = WriteTemp(Build({1, 1, 1, Mixer::kOutputRate, 16, Pcm16(values), false}));
+    AudioClip clip;
+    ASSERT_TRUE(LoadWav(path, clip));
+    Mixer mixer;
+    mixer.Play(&clip, 1, 1, false);
+    std::vector<float> out(2 * values.size());
+    mixer.Mix(out.data(), static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float level = static_cast<float>(values.begin()[i]) / 32768.f;
+        // The mixer's soft limit starts at 0.9; below it the level passes untouched.
+        if (std::abs(level) < 0.9f) EXPECT_EQ(out[2 * i], level) << i;
+        EXPECT_EQ(out[2 * i + 1], out[2 * i]) << i;
+    }
+    std::filesystem::remove(path);
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(Bytes&)> damage;
 };
 // Names the case in test listings instead of dumping its bytes.
 [[maybe_unused]] void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
-
 
 WavLayout Valid() { return {1, 1, 1, 44100, 16, Pcm16({100, 200, 300, 400}), false}; }
 
@@ -163,11 +183,11 @@ TEST_P(WavDamaged, IsRejectedAndLeavesTheClipAlone) {
     GetParam().damage(bytes);
     const std::string path = WriteTemp(bytes);
     AudioClip clip;
-    clip.samples = {0.125f};
+    clip.samples = {4096};
     clip.channels = 2;
     clip.sampleRate = 1234;
     EXPECT_FALSE(LoadWav(path, clip));
-    EXPECT_EQ(clip.samples, std::vector<float>{0.125f});
+    EXPECT_EQ(clip.samples, std::vector<std::int16_t>{4096});
     EXPECT_EQ(clip.channels, 2);
     EXPECT_EQ(clip.sampleRate, 1234);
     std::filesystem::remove(path);
@@ -176,11 +196,9 @@ TEST_P(WavDamaged, IsRejectedAndLeavesTheClipAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Wav, WavDamaged,
     ::testing::Values(
-        DamageCase{"Empty", [](Bytes& b) { b.clear(); }},
-        DamageCase{"TruncatedHeader", [](Bytes& b) { b.resize(10); }},
+        DamageCase{"Empty", [](Bytes& b) { b.clear(); }}, DamageCase{"TruncatedHeader", [](Bytes& b) { b.resize(10); }},
         DamageCase{"TruncatedFormat", [](Bytes& b) { b.resize(kFmtAt + 14); }},
-        DamageCase{"NotRiff", [](Bytes& b) { b[0] = 'X'; }},
-        DamageCase{"NotWave", [](Bytes& b) { b[8] = 'X'; }},
+        DamageCase{"NotRiff", [](Bytes& b) { b[0] = 'X'; }}, DamageCase{"NotWave", [](Bytes& b) { b[8] = 'X'; }},
         DamageCase{"RiffSizeBeyondFile", [](Bytes& b) { Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size())); }},
         DamageCase{"DataSizeBeyondFile", [](Bytes& b) { Set32(b, kDataSizeAt, 1000); }},
         DamageCase{"HugeDataSize", [](Bytes& b) { Set32(b, kDataSizeAt, 0xFFFFFFFF); }},
@@ -198,12 +216,120 @@ INSTANTIATE_TEST_SUITE_P(
                        Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size() - 8));
                    }},
         DamageCase{"NoFormatChunk", [](Bytes& b) { std::memcpy(&b[kFmtAt], "junk", 4); }},
-        DamageCase{"EmptyData", [](Bytes& b) {
-            b.resize(kDataSizeAt + 4);
-            Set32(b, kDataSizeAt, 0);
-            Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size() - 8));
-        }}),
+        DamageCase{"EmptyData",
+                   [](Bytes& b) {
+                       b.resize(kDataSizeAt + 4);
+                       Set32(b, kDataSizeAt, 0);
+                       Set32(b, kRiffSizeAt, static_cast<std::uint32_t>(b.size() - 8));
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Streamed clips: past kStreamAboveSeconds only a chunk round each voice is in memory ----
+
+constexpr std::uint32_t kStreamRate = 4000;
+constexpr std::size_t kStreamFrames = 6 * kStreamRate;  // six seconds: streamed, about three chunks
+
+struct StreamCase {
+    const char* name;
+    unsigned format;
+    unsigned channels;
+    unsigned bits;
+    float pitch;
+};
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+// A long file of a pattern that never repeats within a chunk, and its samples as 16 bits.
+std::pair<Bytes, std::vector<std::int16_t>> LongPattern(const StreamCase& c) {
+    std::vector<int> pcm;
+    std::vector<float> levels;
+    std::vector<std::int16_t> samples;
+    for (std::size_t k = 0; k < kStreamFrames * c.channels; ++k) {
+        const int value = static_cast<int>((k * 7919) % 60000) - 30000;
+        if (c.bits == 8) {
+            pcm.push_back(static_cast<int>(k * 31 % 256));
+            samples.push_back(static_cast<std::int16_t>((pcm.back() - 128) * 256));
+        } else if (c.bits == 16) {
+            pcm.push_back(value);
+            samples.push_back(static_cast<std::int16_t>(value));
+        } else {
+            levels.push_back(value / 32768.f);
+            samples.push_back(ToSample(levels.back()));
+        }
+    }
+    Bytes data;
+    if (c.bits == 8)
+        data.assign(pcm.begin(), pcm.end());
+    else
+        data = c.bits == 16 ? Pcm16(pcm) : Float32(levels);
+    return {Build({c.format, c.format, c.channels, kStreamRate, c.bits, data, false}), samples};
+}
+
+std::vector<float> MixAll(Mixer& mixer, int frames) {
+    std::vector<float> out(2 * static_cast<std::size_t>(frames));
+    for (int at = 0; at < frames; at += 1000) mixer.Mix(out.data() + 2 * at, std::min(1000, frames - at));
+    return out;
+}
+
+class WavStreamed : public ::testing::TestWithParam<StreamCase> {};
+
+// Across chunk boundaries and round the loop point, a streamed clip plays exactly what the
+// same samples in memory play.
+TEST_P(WavStreamed, PlaysAsTheSameSamplesInMemory) {
+    const StreamCase& c = GetParam();
+    const auto [bytes, samples] = LongPattern(c);
+    const std::string path = WriteTemp(bytes);
+    AudioClip streamed;
+    ASSERT_TRUE(LoadWav(path, streamed));
+    ASSERT_TRUE(streamed.stream.has_value());
+    EXPECT_TRUE(streamed.samples.empty());
+    EXPECT_EQ(streamed.FrameCount(), kStreamFrames);
+
+    AudioClip memory;
+    memory.samples = samples;
+    memory.channels = static_cast<int>(c.channels);
+    memory.sampleRate = static_cast<int>(kStreamRate);
+    Mixer fromFile, fromMemory;
+    ASSERT_NE(fromFile.Play(&streamed, 0.8f, c.pitch, true), 0u);
+    fromMemory.Play(&memory, 0.8f, c.pitch, true);
+    // Long enough to go round the loop once whatever the case's pitch.
+    const int frames = static_cast<int>(1.2 * kStreamFrames * Mixer::kOutputRate / (kStreamRate * c.pitch));
+    EXPECT_EQ(MixAll(fromFile, frames), MixAll(fromMemory, frames));
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wav, WavStreamed,
+                         ::testing::Values(StreamCase{"Pcm16Mono", 1, 1, 16, 8},
+                                           StreamCase{"Pcm16Stereo", 1, 2, 16, 11.3f},
+                                           StreamCase{"Pcm8Mono", 1, 1, 8, 7}, StreamCase{"FloatMono", 3, 1, 32, 9.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file cut short (or gone) after it was loaded: silence where it lacks frames, never a read
+// past what is there.
+TEST(WavStreamedDamage, CutFilePlaysSilenceWhereItEndsAndMissingFileDoesNotPlay) {
+    const std::vector<int> half(kStreamFrames, 16384);
+    const std::string path = WriteTemp(Build({1, 1, 1, kStreamRate, 16, Pcm16(half), false}));
+    AudioClip clip;
+    ASSERT_TRUE(LoadWav(path, clip));
+    const std::size_t kept = kStreamFrames / 2;
+    std::filesystem::resize_file(path, kDataSizeAt + 4 + 2 * kept);
+
+    constexpr float kPitch = 8;
+    Mixer mixer;
+    ASSERT_NE(mixer.Play(&clip, 1, kPitch, false), 0u);
+    const double rate = kPitch * kStreamRate / Mixer::kOutputRate;
+    const int frames = static_cast<int>(kStreamFrames / rate) + 100;
+    const auto out = MixAll(mixer, frames);
+    for (int f = 0; f < frames; ++f) {
+        const double at = f * rate;
+        if (at < kept - 1) ASSERT_EQ(out[2 * f], 0.5f) << f;
+        if (at > kept) ASSERT_EQ(out[2 * f], 0.f) << f;
+    }
+    EXPECT_EQ(mixer.PlayingCount(), 0u);
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(mixer.Play(&clip, 1, 1, true), 0u);
+}
 
 TEST(WavLoad, MissingFileIsRejected) {
     AudioClip clip;

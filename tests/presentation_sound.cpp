@@ -35,7 +35,7 @@ protected:
         s->AddComponent<eng::AudioSource>();
         sound = s->AddComponent<SoundMaster>();
         music = NewObject("MusicMaster")->AddComponent<MusicMaster>();
-        quiet.samples.assign(eng::Mixer::kOutputRate, 0.5f);  // one second at half level
+        quiet.samples.assign(eng::Mixer::kOutputRate, eng::ToSample(0.5f));  // one second at half level
     }
 
     static std::vector<eng::AudioSource*> Sounds() {

@@ -35,9 +35,14 @@ bool Playable(const AudioClip* clip) {
 
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
     if (!Playable(clip) || !(pitch > 0) || !std::isfinite(pitch)) return 0;
+    std::unique_ptr<WavStream> stream;
+    if (clip->stream) {
+        stream = std::make_unique<WavStream>(*clip->stream);
+        if (!stream->IsOpen()) return 0;
+    }
     std::lock_guard lock(mutex_);
     const VoiceId id = nextId_++;
-    voices_.push_back({id, clip, 0.0, SafeVolume(volume), pitch, loop});
+    voices_.push_back({id, clip, 0.0, SafeVolume(volume), pitch, loop, std::move(stream)});
     return id;
 }
 
@@ -95,18 +100,19 @@ void Mixer::Mix(float* stereoOut, int frames) {
         const AudioClip& clip = *v.clip;
         const std::size_t channels = static_cast<std::size_t>(clip.channels);
         const std::size_t length = clip.FrameCount();
-        const float* s = clip.samples.data();
         const double step = Rate(clip, v.pitch);
         const std::size_t right = channels > 1 ? 1 : 0;
+        WavStream* stream = v.stream.get();
+        const auto level = [&](std::size_t frame, std::size_t channel) {
+            return stream ? stream->At(frame, channel) : clip.At(frame * channels + channel);
+        };
         for (int f = 0; f < frames; ++f) {
             const std::size_t i = static_cast<std::size_t>(v.position);
             const float u = static_cast<float>(v.position - static_cast<double>(i));
             // Past the last frame a loop blends into its start; a one-shot holds its last frame.
             const std::size_t j = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
-            const float* a = s + i * channels;
-            const float* b = s + j * channels;
-            stereoOut[2 * f] += v.volume * Lerp(a[0], b[0], u);
-            stereoOut[2 * f + 1] += v.volume * Lerp(a[right], b[right], u);
+            stereoOut[2 * f] += v.volume * Lerp(level(i, 0), level(j, 0), u);
+            stereoOut[2 * f + 1] += v.volume * Lerp(level(i, right), level(j, right), u);
             if (!StepVoice(v, step)) return true;
         }
         return false;

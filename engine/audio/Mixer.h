@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavStream.h"
 
 namespace eng {
 
@@ -11,7 +13,8 @@ using VoiceId = std::uint32_t;
 
 // Our own mixer: every playing clip is a voice with its volume and pitch (pitch resamples, so a
 // pitch of 2 plays an octave up in half the time). The game thread starts and changes voices; the
-// platform's audio thread pulls mixed stereo frames. Voice ids are never reused.
+// platform's audio thread pulls mixed stereo frames. Voice ids are never reused. A streamed clip
+// gets its own window on the file per voice, so only what plays is in memory.
 class Mixer {
 public:
     static constexpr int kOutputRate = 44100;
@@ -37,6 +40,7 @@ private:
         float volume;
         float pitch;
         bool loop;
+        std::unique_ptr<WavStream> stream;  // for a streamed clip
     };
     bool StepVoice(Voice& v, double frames);  // false once the voice has ended
     Voice* Find(VoiceId id);

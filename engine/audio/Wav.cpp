@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFormat.h"
 
 namespace eng {
 
 namespace {
+
+using wav::Bytes;
+using wav::Format;
 
 // Bounds what a hostile file can make us allocate; our longest music loop is far below this.
 constexpr std::uint64_t kMaxFileBytes = 64u << 20;
@@ -17,20 +22,6 @@ constexpr std::uint32_t kMaxSampleRate = 1'000'000;
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-
-// A byte range of the file; every read is checked against it.
-struct Bytes {
-    const std::uint8_t* data = nullptr;
-    std::uint64_t size = 0;
-
-    bool Has(std::uint64_t at, std::uint64_t n) const { return at <= size && n <= size - at; }
-    std::uint16_t U16(std::uint64_t at) const { return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8)); }
-    std::uint32_t U32(std::uint64_t at) const {
-        return std::uint32_t{data[at]} | (std::uint32_t{data[at + 1]} << 8) | (std::uint32_t{data[at + 2]} << 16) |
-               (std::uint32_t{data[at + 3]} << 24);
-    }
-    bool Tag(std::uint64_t at, const char* four) const { return std::memcmp(data + at, four, 4) == 0; }
-};
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -41,14 +32,6 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     in.seekg(0);
     return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), end));
 }
-
-struct Format {
-    std::uint16_t tag = 0;
-    std::uint16_t channels = 0;
-    std::uint32_t sampleRate = 0;
-    std::uint16_t blockAlign = 0;
-    std::uint16_t bits = 0;
-};
 
 bool ParseFormat(const Bytes& file, std::uint64_t at, std::uint32_t size, Format& f) {
     if (size < 16) return false;
@@ -68,16 +51,25 @@ bool ParseFormat(const Bytes& file, std::uint64_t at, std::uint32_t size, Format
            f.sampleRate <= kMaxSampleRate && f.blockAlign == f.channels * f.bits / 8;
 }
 
-float Decode(const Bytes& file, std::uint64_t at, const Format& f) {
-    if (f.bits == 8) return (static_cast<int>(file.data[at]) - 128) / 128.f;
-    if (f.bits == 16) return static_cast<std::int16_t>(file.U16(at)) / 32768.f;
-    const std::uint32_t raw = file.U32(at);
+}  // namespace
+
+namespace wav {
+
+std::int16_t Decode(const Bytes& bytes, std::uint64_t at, const Format& f) {
+    if (f.bits == 8) return static_cast<std::int16_t>((static_cast<int>(bytes.data[at]) - 128) * 256);
+    if (f.bits == 16) return static_cast<std::int16_t>(bytes.U16(at));
+    const std::uint32_t raw = bytes.U32(at);
     float v;
     std::memcpy(&v, &raw, sizeof v);
-    return std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
+    return std::isfinite(v) ? ToSample(v) : 0;
 }
 
-}  // namespace
+}  // namespace wav
+
+std::int16_t ToSample(float level) {
+    const float scaled = std::round(std::clamp(level, -1.f, 1.f) * 32768.f);
+    return static_cast<std::int16_t>(std::min(scaled, 32767.f));
+}
 
 bool LoadWav(const std::string& path, AudioClip& out) {
     std::vector<std::uint8_t> storage;
@@ -109,11 +101,19 @@ bool LoadWav(const std::string& path, AudioClip& out) {
 
     const std::uint64_t frames = dataSize / format.blockAlign;
     if (frames == 0) return false;
-    const unsigned bytesPerSample = format.bits / 8u;
-    std::vector<float> samples(static_cast<std::size_t>(frames * format.channels));
-    for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = Decode(file, dataAt + k * bytesPerSample, format);
+    std::optional<WavStreamSource> stream;
+    std::vector<std::int16_t> samples;
+    if (static_cast<double>(frames) > AudioClip::kStreamAboveSeconds * format.sampleRate) {
+        stream = WavStreamSource{path, dataAt, static_cast<std::size_t>(frames), format};
+    } else {
+        const unsigned bytesPerSample = format.bits / 8u;
+        samples.resize(static_cast<std::size_t>(frames * format.channels));
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            samples[k] = wav::Decode(file, dataAt + k * bytesPerSample, format);
+    }
 
     out.samples = std::move(samples);
+    out.stream = std::move(stream);
     out.channels = format.channels;
     out.sampleRate = static_cast<int>(format.sampleRate);
     return true;

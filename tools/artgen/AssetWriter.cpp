@@ -44,11 +44,11 @@ void AssetWriter::SpriteSet(const std::string& path, const std::vector<Canvas>& 
     }
 }
 
-void AssetWriter::Sound(const std::string& path, const Samples& samples)
+void AssetWriter::Sound(const std::string& path, const Samples& samples, int sampleRate)
 {
     const std::filesystem::path p(path);
     const std::filesystem::path full = MakeFolder(p.parent_path());
-    WriteWav(full / (p.filename().string() + ".wav"), samples, kSampleRate);
+    WriteWav(full / (p.filename().string() + ".wav"), samples, sampleRate);
 }
 
 void AssetWriter::Finish() const

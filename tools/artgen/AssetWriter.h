@@ -22,7 +22,7 @@ public:
     void SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta = {});
 
     // "Sounds/Folder/Name" -> <root>/Sounds/Folder/Name.wav
-    void Sound(const std::string& path, const Samples& samples);
+    void Sound(const std::string& path, const Samples& samples, int sampleRate = kSampleRate);
 
     // Writes the meta.txt files; call once after every family has drawn.
     void Finish() const;

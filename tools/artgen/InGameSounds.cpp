@@ -66,31 +66,42 @@ void AddThump(Samples& s, float start, float from, float to, float amp, float de
 
 // ---- Shape sounds ----
 
+// The shape sounds play at a tenth of full volume on every move; squeezed, their whole body
+// (not just the first click) stands above the music.
+Samples FinishShape(Samples s, float fadeOut)
+{
+    Compress(s, -30.0f, 8.0f, 0.05f);
+    return Finish(std::move(s), fadeOut);
+}
+
 Samples ShapePickup()
 {
     Samples s = MakeSilence(0.16f);
     AddGlide(s, 0.0f, Midi(67), Midi(72), 0.05f, 1.0f, {0.004f, 0.05f});
     AddGlide(s, 0.0f, Midi(79), Midi(84), 0.05f, 0.15f, {0.004f, 0.03f});
     AddNoiseBurst(s, 0.0f, BandPass(2500.0f, 1.0f), 0.08f, {0.004f, 0.01f}, 3u);
-    return Finish(s, 0.04f);
+    return FinishShape(s, 0.04f);
 }
 
 Samples ShapeDrop()
 {
     Samples s = MakeSilence(0.2f);
-    AddThump(s, 0.0f, Midi(67), Midi(60), 1.0f, 0.05f);
-    AddPartial(s, 0.0f, Midi(48), 0.6f, {0.002f, 0.07f});
-    AddNoiseBurst(s, 0.0f, BandPass(1600.0f, 1.0f), 0.25f, {0.0005f, 0.006f}, 5u);
-    return Finish(s, 0.05f);
+    AddThump(s, 0.0f, Midi(67), Midi(60), 1.0f, 0.07f);
+    AddPartial(s, 0.0f, Midi(48), 0.6f, {0.002f, 0.09f});
+    // A woody knock in the middle, where the music leaves room, so the landing reads over it.
+    AddPartial(s, 0.0f, Midi(72), 0.45f, {0.002f, 0.05f});
+    AddPartial(s, 0.0f, Midi(79), 0.15f, {0.002f, 0.03f});
+    AddNoiseBurst(s, 0.0f, BandPass(1600.0f, 1.0f), 0.15f, {0.0005f, 0.006f}, 5u);
+    return FinishShape(s, 0.05f);
 }
 
 Samples ShapeRotate()
 {
     Samples s = MakeSilence(0.12f);
-    AddPartial(s, 0.0f, Midi(76), 0.5f, {0.002f, 0.02f});
-    AddPartial(s, 0.0f, Midi(83), 0.18f, {0.002f, 0.012f});
-    AddNoiseBurst(s, 0.0f, BandPass(4200.0f, 1.6f), 0.45f, {0.012f, 0.02f}, 9u);
-    return Finish(s, 0.04f);
+    AddPartial(s, 0.0f, Midi(76), 0.5f, {0.002f, 0.04f});
+    AddPartial(s, 0.0f, Midi(83), 0.18f, {0.002f, 0.025f});
+    AddNoiseBurst(s, 0.0f, BandPass(4200.0f, 1.6f), 0.3f, {0.012f, 0.02f}, 9u);
+    return FinishShape(s, 0.04f);
 }
 
 Samples StarCollect()

@@ -34,7 +34,11 @@ float MidiHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f
 
 } // namespace
 
-LoopMix::LoopMix(float bpm, int bars) : beat_(60.0f / bpm), buffer_(size_t(std::lround(beat_ * 4.0f * float(bars) * kSampleRate)), 0.0f) {}
+// An even length, so the half-rate loop is exactly half as long.
+LoopMix::LoopMix(float bpm, int bars)
+    : beat_(60.0f / bpm), buffer_(2 * size_t(std::lround(beat_ * 2.0f * float(bars) * kSampleRate)), 0.0f)
+{
+}
 
 void LoopMix::AddNote(float startBeats, float lengthBeats, float midi, float amplitude, const Voice& voice)
 {
@@ -45,7 +49,7 @@ void LoopMix::AddNote(float startBeats, float lengthBeats, float midi, float amp
     const float hz = MidiHz(midi);
     for (const auto& [ratio, level] : voice.partials) {
         const float partialHz = hz * ratio;
-        if (partialHz > 16000.0f)
+        if (partialHz > 10000.0f)
             continue;
         const uint32_t step = uint32_t(double(partialHz) / kSampleRate * 4294967296.0);
         uint32_t phase = 0;
@@ -79,19 +83,25 @@ void LoopMix::AddNoise(float startSeconds, float centreHz, float q, float amplit
     }
 }
 
-void LoopMix::AddKick(float startBeats, float amplitude)
+void LoopMix::AddDrum(float startBeats, float amplitude, float hz, float sweepHz, float decay)
 {
     const size_t n = buffer_.size();
     const size_t first = size_t(std::lround(startBeats * beat_ * kSampleRate));
-    const size_t count = size_t(0.3f * kSampleRate);
+    const size_t count = std::min(n, size_t(decay * 3.5f * kSampleRate));
     double phase = 0.0;
     for (size_t i = 0; i < count; ++i) {
         const float t = float(i) / kSampleRate;
-        const float hz = 48.0f + 90.0f * std::exp(-t / 0.03f);
-        phase += double(hz) / kSampleRate;
-        const float env = std::min(1.0f, t / 0.002f) * std::exp(-t / 0.09f);
+        phase += double(hz + sweepHz * std::exp(-t / 0.03f)) / kSampleRate;
+        const float env = std::min(1.0f, t / 0.002f) * std::exp(-t / decay);
         buffer_[(first + i) % n] += amplitude * env * float(std::sin(2.0 * std::numbers::pi * phase));
     }
+}
+
+void LoopMix::AddKick(float startBeats, float amplitude) { AddDrum(startBeats, amplitude, 48.0f, 90.0f, 0.09f); }
+
+void LoopMix::AddTom(float startBeats, float hz, float amplitude)
+{
+    AddDrum(startBeats, amplitude, hz, hz * 0.6f, 0.14f);
 }
 
 void LoopMix::AddSnare(float startBeats, float amplitude)
@@ -104,6 +114,12 @@ void LoopMix::AddSnare(float startBeats, float amplitude)
 void LoopMix::AddHat(float startBeats, float amplitude)
 {
     AddNoise(startBeats * beat_, 8500.0f, 1.2f, amplitude, 0.018f, ++noiseSeed_);
+}
+
+void LoopMix::AddCrash(float startBeats, float amplitude)
+{
+    AddNoise(startBeats * beat_, 6500.0f, 0.5f, amplitude, 0.45f, ++noiseSeed_);
+    AddNoise(startBeats * beat_, 3800.0f, 0.9f, amplitude * 0.5f, 0.25f, ++noiseSeed_);
 }
 
 void LoopMix::AddEcho(float delayBeats, float feedback, int taps)
@@ -125,10 +141,55 @@ void LoopMix::AddEcho(float delayBeats, float feedback, int taps)
     }
 }
 
-Samples LoopMix::Take(float peakDb)
+namespace {
+
+// Halves the rate through a windowed-sinc low-pass that wraps round the loop, so the join stays
+// as smooth as the rest.
+Samples HalveLooped(const Samples& in)
 {
-    Normalize(buffer_, peakDb);
-    return std::move(buffer_);
+    constexpr int kHalfTaps = 48;
+    constexpr double kCutoff = 0.44; // of the new rate's Nyquist: passes to ~9.7 kHz
+    std::array<float, 2 * kHalfTaps + 1> taps{};
+    double sum = 0.0;
+    for (int k = -kHalfTaps; k <= kHalfTaps; ++k) {
+        const double x = std::numbers::pi * kCutoff * k;
+        const double sinc = k == 0 ? 1.0 : std::sin(x) / x;
+        const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * k / (kHalfTaps + 1)) +
+                              0.08 * std::cos(2.0 * std::numbers::pi * k / (kHalfTaps + 1));
+        taps[size_t(k + kHalfTaps)] = float(sinc * window);
+        sum += sinc * window;
+    }
+    for (float& t : taps)
+        t = float(t / sum);
+    const size_t n = in.size();
+    Samples out(n / 2);
+    for (size_t i = 0; i < out.size(); ++i) {
+        float acc = 0.0f;
+        for (size_t j = 0; j < taps.size(); ++j)
+            acc += taps[j] * in[(2 * i + n - kHalfTaps + j) % n];
+        out[i] = acc;
+    }
+    return out;
+}
+
+} // namespace
+
+Samples LoopMix::Take(float rmsDb, float ceilingDb)
+{
+    Samples out = HalveLooped(buffer_);
+    double energy = 0.0;
+    float peak = 0.0f;
+    for (float v : out) {
+        energy += double(v) * v;
+        peak = std::max(peak, std::abs(v));
+    }
+    const float rms = float(std::sqrt(energy / double(std::max<size_t>(out.size(), 1))));
+    if (rms <= 0.0f)
+        return out;
+    const float gain = std::min(std::pow(10.0f, rmsDb / 20.0f) / rms, std::pow(10.0f, ceilingDb / 20.0f) / peak);
+    for (float& v : out)
+        v *= gain;
+    return out;
 }
 
 namespace voices {

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+// The tracks are written at half the effects' rate: they are soft and low (nothing above 10 kHz
+// matters), and it halves their files and the game's memory.
+constexpr int kMusicRate = kSampleRate / 2;
+
 // Loop renderer for the background tracks: everything is written into a circular buffer, so a
 // note or echo that rings past the end comes back in at the start and the loop has no seam.
 class LoopMix {
@@ -23,16 +27,22 @@ public:
     void AddNote(float startBeats, float lengthBeats, float midi, float amplitude, const Voice& voice);
 
     void AddKick(float startBeats, float amplitude);
+    // A tom: a kick's pitch drop, higher and longer; `hz` is where it settles.
+    void AddTom(float startBeats, float hz, float amplitude);
     void AddSnare(float startBeats, float amplitude);
     void AddHat(float startBeats, float amplitude);
+    void AddCrash(float startBeats, float amplitude);
 
     // Soft room: a few low-passed echoes of the whole mix, wrapped round the loop.
     void AddEcho(float delayBeats, float feedback, int taps);
 
-    Samples Take(float peakDb);
+    // The finished loop at kMusicRate: its RMS at `rmsDb` dBFS, lowered further if a peak would
+    // pass `ceilingDb`.
+    Samples Take(float rmsDb, float ceilingDb);
 
 private:
     void AddNoise(float startSeconds, float centreHz, float q, float amplitude, float decay, uint32_t seed);
+    void AddDrum(float startBeats, float amplitude, float hz, float sweepHz, float decay);
 
     float beat_;
     Samples buffer_;

@@ -104,3 +104,20 @@ void ApplyFades(Samples& s, float fadeIn, float fadeOut)
     for (size_t i = 0; i < outLen; ++i)
         s[s.size() - 1 - i] *= float(i) / float(outLen);
 }
+
+void Compress(Samples& s, float thresholdDb, float ratio, float release)
+{
+    float peak = 0.0f;
+    for (float v : s)
+        peak = std::max(peak, std::abs(v));
+    if (peak <= 0.0f)
+        return;
+    const float threshold = peak * std::pow(10.0f, thresholdDb / 20.0f);
+    const float fall = std::exp(-1.0f / (release * float(kSampleRate)));
+    float envelope = 0.0f;
+    for (float& v : s) {
+        envelope = std::max(std::abs(v), envelope * fall);
+        if (envelope > threshold)
+            v *= std::pow(envelope / threshold, 1.0f / ratio - 1.0f);
+    }
+}

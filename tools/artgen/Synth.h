@@ -51,5 +51,9 @@ void AddNoiseBurst(Samples& s, float start, BandPass filter, float amplitude, co
 // Scales so the largest magnitude sits at `peakDb` dBFS.
 void Normalize(Samples& s, float peakDb);
 
+// Evens out the level: where the envelope (instant rise, `release` seconds fall) passes
+// `thresholdDb` under the clip's peak, the excess is divided by `ratio`. Louder for its peak.
+void Compress(Samples& s, float thresholdDb, float ratio, float release);
+
 // Linear fade-in and fade-out at the ends, to avoid clicks.
 void ApplyFades(Samples& s, float fadeIn, float fadeOut);

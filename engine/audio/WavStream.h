@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+// One playing voice's window on a streamed clip: the chunk round the frames it plays, read
+// from the file when the voice moves past it.
+class WavStream {
+public:
+    static constexpr std::size_t kChunkFrames = 8192;
+
+    explicit WavStream(WavStreamSource source);
+    bool IsOpen() const { return in_.is_open(); }
+
+    // The level of `channel` at `frame` (below the clip's frame count). Where the file no longer
+    // holds the frame (cut short since it was loaded), silence.
+    float At(std::size_t frame, std::size_t channel);
+
+private:
+    void Load(std::size_t frame);
+
+    WavStreamSource source_;
+    std::ifstream in_;
+    std::vector<char> raw_;
+    std::vector<std::int16_t> chunk_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+};
+
+}  // namespace eng
