@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <thread>
@@ -34,6 +35,12 @@ LeaderboardService::LeaderboardService(const ServiceConfig& config, LeaderboardS
     server.set_write_timeout(kReadTimeoutSeconds, 0);
     server.set_keep_alive_max_count(1000);
     server.set_tcp_nodelay(true);
+    // cpp-httplib's default adds SO_REUSEPORT, which lets a second service bind the same port and
+    // silently take half of the connections; a port in use must be an error instead.
+    server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.set_default_headers({{"Access-Control-Allow-Origin", "*"},
                                 {"Access-Control-Expose-Headers", "X-First-Rank"},
                                 {"X-Content-Type-Options", "nosniff"}});

@@ -331,6 +331,14 @@ TEST_P(ServerProtocol, TwoInstancesOnOneDatabaseGiveTheSameAnswers) {
     EXPECT_EQ(Ranking(otherPipe()), (Lines{"Bob|2|9", "Ann|1|5"}));
 }
 
+TEST_P(ServerProtocol, ASecondServiceCannotTakeAPortInUse) {
+    lb::ServiceConfig config = TestConfig(database->Url());
+    config.port = service->Port();
+    lb::LeaderboardService second(config, service->Store(), nullptr);
+    EXPECT_EQ(second.Bind(), -1);
+    EXPECT_EQ(Get("/healthz"), 200);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, ServerProtocol, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 }  // namespace
