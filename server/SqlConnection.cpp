@@ -13,10 +13,10 @@ void SqlConnection::Rollback() noexcept {
     }
 }
 
-std::unique_ptr<SqlConnection> OpenConnection(const std::string& db) {
+std::unique_ptr<SqlConnection> OpenConnection(const std::string& db, OpenMode mode) {
     if (db.starts_with("postgres://") || db.starts_with("postgresql://"))
         return std::make_unique<PostgresConnection>(db);
-    return std::make_unique<SqliteConnection>(db);
+    return std::make_unique<SqliteConnection>(db, mode == OpenMode::CreateIfMissing);
 }
 
 }  // namespace lb

@@ -32,7 +32,10 @@ public:
     virtual std::optional<std::string_view> MigrationLock() const = 0;
 };
 
-// "postgres://..." or "postgresql://..." opens PostgreSQL, anything else is an SQLite file path.
-std::unique_ptr<SqlConnection> OpenConnection(const std::string& db);
+enum class OpenMode { CreateIfMissing, MustExist };
+
+// "postgres://..." or "postgresql://..." opens PostgreSQL, anything else is an SQLite file path
+// (created only when asked: the admin commands act on a database that exists).
+std::unique_ptr<SqlConnection> OpenConnection(const std::string& db, OpenMode mode = OpenMode::CreateIfMissing);
 
 }  // namespace lb

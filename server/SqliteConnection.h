@@ -10,7 +10,7 @@ namespace lb {
 // A file in WAL mode with full syncs, so an acknowledged add survives a crash or a power cut.
 class SqliteConnection : public SqlConnection {
 public:
-    explicit SqliteConnection(const std::string& path);
+    SqliteConnection(const std::string& path, bool create);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -66,9 +66,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        lb::LeaderboardStore store(lb::OpenConnection(line.config.db));
+        const bool serving = line.command[0] == "serve";
+        lb::LeaderboardStore store(
+            lb::OpenConnection(line.config.db, serving ? lb::OpenMode::CreateIfMissing : lb::OpenMode::MustExist));
         store.Migrate();
-        if (line.command[0] == "serve") return Serve(line.config, store);
+        if (serving) return Serve(line.config, store);
         return lb::RunAdminCommand(line.command, store, std::cout, std::cerr);
     } catch (const lb::StorageError& error) {
         std::cerr << "cratelune_lb: " << error.what() << "\n";

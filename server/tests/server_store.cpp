@@ -1,4 +1,5 @@
 // The store and the admin commands, against both databases.
+#include <filesystem>
 #include <sstream>
 
 #include "ServiceFixture.h"
@@ -110,6 +111,22 @@ TEST_P(ServerStore, ARunningServiceSeesAnAdminChangeWithinASecond) {
     EXPECT_EQ(waitFor("Ann|1|5|100|1970-01-01\n"), "Ann|1|5|100|1970-01-01\n");
     EXPECT_EQ(Admin({"reset", "Classic"}), 0);
     EXPECT_EQ(waitFor(""), "");
+}
+
+TEST(ServerSqliteFile, AdminCommandsOpenOnlyADatabaseThatExists) {
+    TestDatabase database(Backend::Sqlite);
+    const std::string missing = database.Folder() + "/missing.sqlite";
+    EXPECT_THROW(lb::OpenConnection(missing, lb::OpenMode::MustExist), lb::StorageError);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(ServerSqliteFile, NeverOpensThroughASymbolicLink) {
+    TestDatabase database(Backend::Sqlite);
+    const std::string target = database.Folder() + "/elsewhere.sqlite";
+    const std::string link = database.Folder() + "/link.sqlite";
+    lb::OpenConnection(target);
+    std::filesystem::create_symlink(target, link);
+    EXPECT_THROW(lb::OpenConnection(link), lb::StorageError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerStore, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
