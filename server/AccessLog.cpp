@@ -1,5 +1,8 @@
 #include "server/AccessLog.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -46,22 +49,25 @@ std::string MaskedTarget(std::string_view target, std::string_view base,
                      std::string(after));
 }
 
-void AccessLog::Write(std::string_view address, std::string_view method, std::string_view maskedTarget, int status,
-                      double milliseconds) {
-    char took[32] = "-";
-    if (milliseconds >= 0) std::snprintf(took, sizeof took, "%.2fms", milliseconds);
-    std::lock_guard lock(mutex_);
-    if (!out_) return;
-    *out_ << Now() << ' ' << Printable(address) << ' ' << Printable(method) << " \"" << maskedTarget << "\" " << status
-          << ' ' << took << '\n';
-    out_->flush();
+LogSink StandardOutputSink() {
+    return [](std::string_view line) {
+        while (!line.empty()) {
+            const ssize_t wrote = ::write(STDOUT_FILENO, line.data(), line.size());
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) return;  // a full disk or a closed pipe loses log lines, never requests
+            line.remove_prefix(static_cast<std::size_t>(wrote));
+        }
+    };
 }
 
-void AccessLog::Note(std::string_view text) {
-    std::lock_guard lock(mutex_);
-    if (!out_) return;
-    *out_ << Now() << ' ' << text << '\n';
-    out_->flush();
+void AccessLog::Write(std::string_view address, std::string_view method, std::string_view maskedTarget, int status,
+                      double milliseconds) const {
+    if (!sink_) return;
+    char took[32] = "-";
+    if (milliseconds >= 0) std::snprintf(took, sizeof took, "%.2fms", milliseconds);
+    const std::string line = Now() + ' ' + Printable(address) + ' ' + Printable(method) + " \"" +
+                             std::string(maskedTarget) + "\" " + std::to_string(status) + ' ' + took + '\n';
+    sink_(line);
 }
 
 }  // namespace lb

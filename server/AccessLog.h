@@ -1,8 +1,5 @@
 #pragma once
-#include <chrono>
 #include <functional>
-#include <mutex>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,18 +11,20 @@ namespace lb {
 std::string MaskedTarget(std::string_view target, std::string_view base,
                          const std::function<bool(std::string_view)>& isReadCode);
 
+// Where the lines go: each call gets one whole line, from any thread at any time.
+using LogSink = std::function<void(std::string_view line)>;
+// Standard output, one write(2) a line: lines never mix, and no request waits on a lock.
+LogSink StandardOutputSink();
+
 // One line a request: client address, method, masked target, status, milliseconds.
 class AccessLog {
 public:
-    explicit AccessLog(std::ostream* out) : out_(out) {}
+    explicit AccessLog(LogSink sink) : sink_(std::move(sink)) {}
     void Write(std::string_view address, std::string_view method, std::string_view maskedTarget, int status,
-               double milliseconds);
-    // For start-up and stop messages.
-    void Note(std::string_view text);
+               double milliseconds) const;
 
 private:
-    std::mutex mutex_;
-    std::ostream* out_;
+    LogSink sink_;
 };
 
 }  // namespace lb

@@ -16,14 +16,21 @@ std::vector<std::string> BoardNames(const ServiceConfig& config) {
     return names;
 }
 
+void Preflight(httplib::Response& response) {
+    response.status = 204;
+    response.set_header("Access-Control-Allow-Methods", "GET, OPTIONS");
+    response.set_header("Access-Control-Allow-Headers", "*");
+    response.set_header("Access-Control-Max-Age", "86400");
+}
+
 // When the request on this thread began (set as it is routed; requests refused earlier show none).
 thread_local std::chrono::steady_clock::time_point requestStart;
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(const ServiceConfig& config, LeaderboardStore& store, std::ostream* log)
+LeaderboardService::LeaderboardService(const ServiceConfig& config, LeaderboardStore& store, LogSink log)
     : config_(config),
-      log_(log),
+      log_(std::move(log)),
       cache_(store, BoardNames(config), std::chrono::seconds(1)),
       routes_(config, store, cache_),
       server_(std::make_unique<httplib::Server>()) {
@@ -45,21 +52,29 @@ LeaderboardService::LeaderboardService(const ServiceConfig& config, LeaderboardS
                                 {"Access-Control-Expose-Headers", "X-First-Rank"},
                                 {"X-Content-Type-Options", "nosniff"}});
 
+    // Requests without a body are answered before cpp-httplib's pattern routing (the hot path);
+    // one with a body goes through the routes below, which read it (bounded) first, so no unread
+    // body is ever taken for the next request on the connection.
+    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        requestStart = std::chrono::steady_clock::now();
+        const bool bodiless =
+            (!request.has_header("Content-Length") || request.get_header_value("Content-Length") == "0") &&
+            !request.has_header("Transfer-Encoding");
+        if (!bodiless) return httplib::Server::HandlerResponse::Unhandled;
+        if (request.method == "GET" || request.method == "HEAD")
+            routes_.Handle(request, response);
+        else if (request.method == "OPTIONS")
+            Preflight(response);
+        else
+            return httplib::Server::HandlerResponse::Unhandled;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // The routes read the raw target themselves; this pattern takes every path, line feeds included.
     const std::string anyPath = "[\\s\\S]*";
-    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        requestStart = std::chrono::steady_clock::now();
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
     server.Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
         routes_.Handle(request, response);
     });
-    server.Options(anyPath, [](const httplib::Request&, httplib::Response& response) {
-        response.status = 204;
-        response.set_header("Access-Control-Allow-Methods", "GET, OPTIONS");
-        response.set_header("Access-Control-Allow-Headers", "*");
-        response.set_header("Access-Control-Max-Age", "86400");
-    });
+    server.Options(anyPath, [](const httplib::Request&, httplib::Response& response) { Preflight(response); });
     const auto refuse = [](const httplib::Request&, httplib::Response& response) {
         response.status = 405;
         response.set_header("Allow", "GET, OPTIONS");

@@ -1,7 +1,6 @@
 #pragma once
 #include <atomic>
 #include <memory>
-#include <ostream>
 
 #include "server/AccessLog.h"
 #include "server/Config.h"
@@ -22,7 +21,7 @@ inline constexpr int kReadTimeoutSeconds = 5;
 // routes, CORS for the browser build, and the access log.
 class LeaderboardService {
 public:
-    LeaderboardService(const ServiceConfig& config, LeaderboardStore& store, std::ostream* log);
+    LeaderboardService(const ServiceConfig& config, LeaderboardStore& store, LogSink log);
     ~LeaderboardService();
 
     // Binds the configured address (port 0: any free one); returns the port, or -1.

@@ -31,7 +31,7 @@ int Serve(const lb::ServiceConfig& config, lb::LeaderboardStore& store) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    lb::LeaderboardService service(config, store, &std::cout);
+    lb::LeaderboardService service(config, store, lb::StandardOutputSink());
     const int port = service.Bind();
     if (port < 0) {
         std::cerr << "cratelune_lb: cannot listen on " << config.host << ":" << config.port << "\n";

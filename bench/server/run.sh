@@ -14,7 +14,7 @@ for tool in wrk nginx curl python3; do
 done
 [ -x "$lb" ] || { echo "bench: build first (make build)" >&2; exit 1; }
 
-write=BenchWriteCode_0123456789abcdefghijklmnopqrst
+write=BenchWriteCode_0123456789abcdefghijklmnopqrs
 read=0badc0de0badc0de0badc0de
 dir=$(mktemp -d /tmp/cratelune-lb-bench.XXXXXX)
 chmod 755 "$dir"
@@ -33,6 +33,7 @@ trap cleanup EXIT
   --threads $((connections + 16)) --rate-burst 100000 --rate-per-minute 6000000 >/dev/null 2>"$dir/lb.err" &
 pids+=($!)
 for _ in $(seq 100); do curl -sf "http://127.0.0.1:$lb_port/healthz" >/dev/null && break; sleep 0.1; done
+curl -sf "http://127.0.0.1:$lb_port/healthz" >/dev/null || { echo "bench: the service did not start" >&2; cat "$dir/lb.err" >&2; exit 1; }
 
 # Adds: 1,000 players, each add a new best (so every one is a real write, synced to disk).
 cat >"$dir/adds.lua" <<LUA
@@ -42,8 +43,11 @@ request = function()
   return wrk.format("GET", "/lb/$write/add/Bench" .. (n % 1000) .. "%7C" .. string.format("%06d", n % 1000) .. "/" .. n)
 end
 LUA
-# wrk's threads each count from 1, so a short fill first makes sure all 1,000 names are there.
-wrk -t1 -c1 -d2s -s "$dir/adds.lua" "http://127.0.0.1:$lb_port" >/dev/null
+# The board first: 1,000 players, through one keep-alive connection.
+for n in $(seq 0 999); do
+  printf 'url = "http://127.0.0.1:%s/lb/%s/add/Bench%d%%7C%06d/%d"\noutput = "/dev/null"\n' "$lb_port" "$write" "$n" "$n" "$n"
+done >"$dir/fill.curl"
+curl -sf -K "$dir/fill.curl"
 curl -sf "http://127.0.0.1:$lb_port/lb/$read/pipe/" >"$dir/board.txt"
 entries=$(wc -l <"$dir/board.txt")
 

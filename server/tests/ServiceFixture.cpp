@@ -66,7 +66,10 @@ RunningService::RunningService(lb::ServiceConfig config) : config_(std::move(con
     store_ = std::make_unique<lb::LeaderboardStore>(lb::OpenConnection(config_.db));
     store_->Migrate();
     for (const auto& board : config_.boards) store_->EnsureBoard(board.name);
-    service_ = std::make_unique<lb::LeaderboardService>(config_, *store_, &log_);
+    service_ = std::make_unique<lb::LeaderboardService>(config_, *store_, [this](std::string_view line) {
+        std::lock_guard lock(logMutex_);
+        log_ += line;
+    });
     port_ = service_->Bind();
     if (port_ <= 0) throw std::runtime_error("no loopback port for the service");
     thread_ = std::thread([this] { service_->Run(); });

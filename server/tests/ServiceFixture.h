@@ -3,7 +3,7 @@
 #include <httplib.h>
 
 #include <memory>
-#include <sstream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -52,13 +52,17 @@ public:
     httplib::Client Client() const;
     lb::LeaderboardStore& Store() { return *store_; }
     // The access log, complete once stopped (a request's line is written after its answer).
-    std::string Log() const { return log_.str(); }
+    std::string Log() {
+        std::lock_guard lock(logMutex_);
+        return log_;
+    }
     void Stop();
 
 private:
     lb::ServiceConfig config_;
     std::unique_ptr<lb::LeaderboardStore> store_;
-    std::ostringstream log_;
+    std::mutex logMutex_;
+    std::string log_;
     std::unique_ptr<lb::LeaderboardService> service_;
     std::thread thread_;
     int port_ = -1;

@@ -301,6 +301,22 @@ TEST_P(ServerProtocol, HugeRequestsAreRefusedAndTheServiceGoesOn) {
     EXPECT_EQ(Get("/healthz"), 200);
 }
 
+TEST_P(ServerProtocol, AGetWithABodyIsReadWholeBeforeTheNextRequest) {
+    auto client = service->Client();
+    client.set_keep_alive(true);
+    httplib::Request withBody;
+    withBody.method = "GET";
+    withBody.path = std::string("/lb/") + kClassicWrite + "/add/Ann%7C1/5";
+    withBody.body = "GET /lb/" + std::string(kClassicWrite) + "/add/Eve%7C1/999 HTTP/1.1\r\nHost: x\r\n\r\n";
+    withBody.set_header("Content-Type", "text/plain");
+    const auto first = client.send(withBody);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 200);
+    const auto next = client.Get(std::string("/lb/") + kClassicRead + "/pipe/");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(Ranking(next->body), (Lines{"Ann|1|5"})) << "the body was no request of its own";
+}
+
 TEST_P(ServerProtocol, TheLogMasksWriteCodes) {
     EXPECT_EQ(Add(kClassicWrite, "Ann%7C1", "5"), 200);
     EXPECT_EQ(Add("Xq7rNx2Jd9LkV_3mHs8Ty4Bc6Zp-Gf5Ru1Ea0Oi2Uw7Q", "Ann%7C1", "5"), 404);
