@@ -12,10 +12,6 @@
 namespace {
 
 int Serve(const lb::ServiceConfig& config, lb::LeaderboardStore& store) {
-    if (const std::string problem = config.Problem(); !problem.empty()) {
-        std::cerr << "cratelune_lb: " << problem << "\n";
-        return 2;
-    }
     for (const auto& board : config.boards) store.EnsureBoard(board.name);
     if (config.gameBoardsWithBuiltInCodes)
         std::cerr << "\n"
@@ -65,8 +61,13 @@ int main(int argc, char** argv) {
         std::cerr << "cratelune_lb: " << line.error << "\n" << lb::kUsage;
         return 2;
     }
+    const bool serving = line.command[0] == "serve";
+    // Before the database is opened (and an SQLite file made) for a service that cannot start.
+    if (const std::string problem = line.config.Problem(); serving && !problem.empty()) {
+        std::cerr << "cratelune_lb: " << problem << "\n";
+        return 2;
+    }
     try {
-        const bool serving = line.command[0] == "serve";
         lb::LeaderboardStore store(
             lb::OpenConnection(line.config.db, serving ? lb::OpenMode::CreateIfMissing : lb::OpenMode::MustExist));
         store.Migrate();

@@ -216,6 +216,42 @@ TEST_P(ServerDurability, SigtermStopsCleanlyAndKeepsWhatItAcknowledged) {
     for (const auto& name : acknowledged) EXPECT_TRUE(stored.contains(name)) << name << " was acknowledged and lost";
 }
 
+// The program with these arguments, its output thrown away; its exit status, or -1.
+int RunProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), CRATELUNE_LB_BINARY);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const bool spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    if (!spawned || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(ServerProgram, RefusesToStartOrActWithoutMakingADatabase) {
+    TestDatabase database(Backend::Sqlite);
+    const std::string db = database.Folder() + "/never.sqlite";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"--db", db}, 2},                                 // no boards to serve
+        {{"--db", db, "--listen", "127.0.0.1:70000"}, 2},  // a bad option
+        {{"--db", db, "boards"}, 1},                       // admin commands need a database that exists
+        {{"--db", db, "reset", "Classic"}, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunProgram(c.args), c.status) << c.args.back();
+        EXPECT_FALSE(std::filesystem::exists(db)) << c.args.back();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, ServerDurability, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          BackendName);
 
