@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps build asan-test bench clean
+.PHONY: play test deps build asan-test bench clean serve
 
 deps:
 	@scripts/install-deps.sh
@@ -16,6 +16,12 @@ play: build
 
 test: build
 	ctest --preset release
+
+# The leaderboard service on 127.0.0.1:8080 with the game's two boards and built-in (public) codes,
+# so that `make play` in another terminal uploads to it. LB_DB is its SQLite file.
+LB_DB ?= build/leaderboard.sqlite
+serve: build
+	./build/release/cratelune_lb --game-boards --listen 127.0.0.1:8080 --db $(LB_DB) $(ARGS)
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
