@@ -14,7 +14,7 @@ public:
     static constexpr int kWeight = 16;
     static constexpr int kMaxCovered = 4 * AITurnMask::kMaxSquares;
 
-    AIOutlineShare() = default;  // no squares, no outline
+    AIOutlineShare() { points_[0] = 0; }  // no squares, no outline
     AIOutlineShare(int sides, int upTo) : last_(upTo < 0 ? 0 : upTo > kMaxCovered ? kMaxCovered : upTo) {
         int whole = 0, rest = 0;  // kWeight × covered = whole × sides + rest
         for (int covered = 0; covered <= last_; ++covered) {
@@ -30,5 +30,5 @@ public:
 
 private:
     int last_ = 0;
-    std::array<std::int16_t, kMaxCovered + 1> points_{0};  // set up to last_
+    std::array<std::int16_t, kMaxCovered + 1> points_;  // set up to last_ only
 };
