@@ -37,4 +37,17 @@ TEST(Random, KnownFirstDrawsStayTheSameAcrossBuilds) {
     for (int expected : {87, 33, 93, 76, 29, 19, 43, 71}) EXPECT_EQ(eng::Random::Range(0, 100), expected);
 }
 
+TEST(Random, APutBackStateReplaysTheSameDraws) {
+    eng::Random::Seed(5);
+    eng::Random::Range(0, 10);
+    const eng::Random::State saved = eng::Random::GetState();
+    std::vector<int> first;
+    for (int i = 0; i < 8; ++i) first.push_back(eng::Random::Range(0, 1000));
+    EXPECT_NE(eng::Random::GetState(), saved);
+    eng::Random::SetState(saved);
+    std::vector<int> again;
+    for (int i = 0; i < 8; ++i) again.push_back(eng::Random::Range(0, 1000));
+    EXPECT_EQ(again, first);
+}
+
 }  // namespace

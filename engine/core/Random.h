@@ -7,7 +7,18 @@ namespace eng {
 // and standard library, desktop and browser alike.
 class Random {
 public:
+    // Where the sequence stands: putting it back replays the same draws.
+    struct State {
+        std::uint64_t state = 0, inc = 0;
+        bool operator==(const State&) const = default;
+    };
+
     static void Seed(std::uint64_t seed);
+    static State GetState() { return {state_, inc_}; }
+    static void SetState(const State& s) {
+        state_ = s.state;
+        inc_ = s.inc;
+    }
     // Uniform whole number in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxExclusive).

@@ -9,9 +9,3 @@ struct AIPieceDetermineClass {
 
     bool operator==(const AIPieceDetermineClass&) const = default;
 };
-
-// What one square of a candidate touches: contact points, and how many of its sides are covered.
-struct AIContactClass {
-    int Score = 0;
-    int SidesCovered = 0;
-};

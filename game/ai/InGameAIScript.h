@@ -1,10 +1,9 @@
 #pragma once
-#include <array>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/ai/AIPieceDetermineClass.h"
+#include "game/ai/AISearch.h"
 
 class ChancellorOfTheBoxCheckerScript;
 class SelectabilityGuruScript;
@@ -13,7 +12,6 @@ class NextShapeCreatorScript;
 class BusyScript;
 class SkillScalerScript;
 class ValidPlacementScript;
-class ShapeGrid;
 
 // The computer player of the watch modes: places the best-touching shape until none fits, then
 // smashes the box, and drops the board when it is jammed.
@@ -36,8 +34,6 @@ public:
     float TimeForShapeToMoveToPlace = 0.4f;
     float TimeBetweenEachBoxTap = 0.3f;
     float TimeBetweenEachMove = 0.35f;
-    static constexpr std::array<int, 4> XRange{-1, 0, 1, 0};  // left, up, right, down
-    static constexpr std::array<int, 4> YRange{0, 1, 0, -1};
     int CurrentHighestScore = 0;
     bool Busy = false;
 
@@ -47,14 +43,10 @@ public:
     int CheckIfThereAreAnyValidPlacements() const;
     // The best move over every cell, slot and turn; only called when a shape fits somewhere.
     AIPieceDetermineClass SearchBestMove();
+    // The slot's best turn at one cell against CurrentHighestScore, which it raises; none below it.
     std::optional<AIPieceDetermineClass> GetHighestAIScore(int X, int Y, int PlaceNumber, int NumberOfSides);
     // Unit edges on the outline of the slot's shape; 0 for an empty slot.
     int GetNumberOfSidesOnAPiece(int PlaceNumber) const;
-    AIContactClass GetAIScoreAndSidesCoveredOfSingleBlock(const ShapeGrid& BoolGroup, int PieceX, int PieceY,
-                                                           int BoardX, int BoardY) const;
-    static bool IsReferredBlockInsideTheBoolGroup(const ShapeGrid& BoolGroup, int X, int Y);
-    // The neighbour is a square of the shape itself, so that side is internal.
-    static bool ShouldYouRemoveASide(const ShapeGrid& occupiedBools, int X, int Y);
 
 private:
     eng::Routine GetBestAIMove();
@@ -62,8 +54,6 @@ private:
     eng::Routine SmashBoxesRoutine();
     eng::Routine BoxDropRoutine();
     eng::Routine WaitForCheckSequence();
-    // Score of the turned grid at (X, Y), or none when a square would not be on a free space.
-    std::optional<int> ScoreRotation(const ShapeGrid& BoolGroup, int X, int Y, int NumberOfSides) const;
-    // One of the candidates scoring CurrentHighestScore, drawn from the shared generator.
-    AIPieceDetermineClass ChooseAmongBest(const std::vector<AIPieceDetermineClass>& candidates) const;
+    // The board's free spaces and the three slots as they stand now.
+    AISearch Snapshot() const;
 };
