@@ -35,14 +35,9 @@ protected:
     }
     ~LoopbackLeaderboard() override { eng::Http::Use(nullptr); }
 
-    // Frames until no request is in flight; bounded by wall time, since the answer comes from a socket.
     bool FramesUntilIdle() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (lb->Busy && std::chrono::steady_clock::now() < giveUp);
-        return !lb->Busy;
+        Frames(1);
+        return FramesUntil([this] { return !lb->Busy; });
     }
     bool Logged(const std::string& line) const {
         for (const auto& l : eng::Log::Recent())
@@ -84,7 +79,7 @@ TEST_F(LoopbackLeaderboard, ServerErrorKeepsTheFlagAndTheNextSaveSendsAgain) {
 }
 
 TEST_F(LoopbackLeaderboard, RefusedConnectionKeepsTheFlag) {
-    lb->Settings.WebURL = "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/lb/";
+    lb->Settings.WebURL = "http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/lb/";
     lb->UploadNewHighScore(lb->LBNameString, 9, "Marathon");
     ASSERT_TRUE(FramesUntilIdle());
     EXPECT_TRUE(lb->MarathonLeaderBoardNeedsUpdating);

@@ -87,15 +87,9 @@ protected:
         Frames(1);
         ASSERT_TRUE(UntilStill());
     }
-    // Runs frames until nothing moves and no request is in flight. The answer comes from a socket,
-    // so frames wait a little for it, within a wall-time bound.
+    // Runs frames until nothing moves and no request is in flight.
     bool UntilStill() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Still() && std::chrono::steady_clock::now() < giveUp) {
-            Frames(1);
-            if (client->Busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return Still();
+        return FramesUntil([this] { return Still(); }, [this] { return client->Busy; });
     }
     bool Still() const {
         const LeaderBoardManipulatorScript* list = LeaderBoardManipulatorScript::Find();
@@ -353,7 +347,7 @@ TEST_F(LeaderboardScreen, AFailedOrEmptyDownloadShowsTheButtonsOverAnEmptyListWi
     for (const auto& c : cases) {
         server.Answer(c.status);
         client->Settings.WebURL =
-            c.refused ? "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/lb/" : server.Url();
+            c.refused ? "http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/lb/" : server.Url();
         eng::Log::Clear();
         Open();
         EXPECT_TRUE(Shown().empty()) << c.what;

@@ -16,25 +16,13 @@
 #include <sstream>
 
 #include "ServiceFixture.h"
+#include "support/FreeLoopbackPort.h"
 
 extern char** environ;
 
 namespace lbtest {
 
 namespace {
-
-// A port the kernel just handed out and took back; the child binds it next.
-int FreePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
 
 std::string AdderName(int thread, int i) {
     std::string name = "T";
@@ -179,7 +167,7 @@ protected:
 };
 
 TEST_P(ServerDurability, EveryAcknowledgedAddOutlivesKillNine) {
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     std::set<std::string> acknowledged;
     {
         ServiceProcess service(database->Url(), port, log);
@@ -198,7 +186,7 @@ TEST_P(ServerDurability, EveryAcknowledgedAddOutlivesKillNine) {
 }
 
 TEST_P(ServerDurability, SigtermStopsCleanlyAndKeepsWhatItAcknowledged) {
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     std::set<std::string> acknowledged;
     {
         ServiceProcess service(database->Url(), port, log);

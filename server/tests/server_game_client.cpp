@@ -30,12 +30,8 @@ protected:
     ~ServerWithTheGamesClient() override { eng::Http::Use(nullptr); }
 
     bool FramesUntilIdle() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (lb->Busy && std::chrono::steady_clock::now() < giveUp);
-        return !lb->Busy;
+        Frames(1);
+        return FramesUntil([this] { return !lb->Busy; });
     }
 
     TestDatabase database;

@@ -39,26 +39,16 @@ protected:
     }
     ~GameAgainstTheService() override { eng::Http::Use(nullptr); }
 
-    // Frames with a little wall time between them, so that the answers have time to come.
-    bool RunUntil(const std::function<bool()>& done, int seconds = 20) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     TestDatabase database;
     std::unique_ptr<RunningService> service;
     LeaderboardNumberThree* board = nullptr;
 };
 
 TEST_F(GameAgainstTheService, AGameOverUploadIsListedWithThePlayerFound) {
-    ASSERT_TRUE(RunUntil([this] { return World().FindComponent<SkillScalerScript>()->GameInMotion; }));
+    ASSERT_TRUE(FramesUntil([this] { return World().FindComponent<SkillScalerScript>()->GameInMotion; }));
     Get<UIKeeperScript>()->_ScoreScript->ActualScore = 4321;
     World().FindComponent<GameOverScript>()->StartGameOver();  // too few shapes for a continue
-    ASSERT_TRUE(RunUntil([this] {
+    ASSERT_TRUE(FramesUntil([this] {
         const auto* scores = World().FindComponent<GameOverScoresScript>();
         return scores && !scores->Busy && !board->Busy;
     }));
@@ -70,7 +60,7 @@ TEST_F(GameAgainstTheService, AGameOverUploadIsListedWithThePlayerFound) {
     EXPECT_EQ(pipe->body.rfind("Tester|424242|4321|", 0), 0u) << pipe->body;
 
     eng::SceneManager::LoadScene("LeaderBoard");
-    ASSERT_TRUE(RunUntil([] {
+    ASSERT_TRUE(FramesUntil([] {
         const auto* list = LeaderBoardManipulatorScript::Find();
         return list && list->Still() && !LeaderboardNumberThree::Instance->Busy;
     }));

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/FreeLoopbackPort.h"
+
 // A tiny HTTP service on 127.0.0.1 for the real client: it records each request's path and
 // answers with the status it is told to (after a pause, if asked), holds the connection open
 // without a word, or sends a body that never ends. A 2xx answer carries the body served for the
@@ -154,16 +156,3 @@ private:
     std::vector<int> held_;  // silent connections, closed with the server
     std::thread thread_;
 };
-
-// A loopback port with nobody listening: connecting to it is refused.
-inline int RefusingPort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
