@@ -161,7 +161,9 @@ TEST(WavLoad, SixteenBitPlaybackIsTheFilesLevels) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const float level = static_cast<float>(values.begin()[i]) / 32768.f;
         // The mixer's soft limit starts at 0.9; below it the level passes untouched.
-        if (std::abs(level) < 0.9f) EXPECT_EQ(out[2 * i], level) << i;
+        if (std::abs(level) < 0.9f) {
+            EXPECT_EQ(out[2 * i], level) << i;
+        }
         EXPECT_EQ(out[2 * i + 1], out[2 * i]) << i;
     }
     std::filesystem::remove(path);
@@ -322,8 +324,12 @@ TEST(WavStreamedDamage, CutFilePlaysSilenceWhereItEndsAndMissingFileDoesNotPlay)
     const auto out = MixAll(mixer, frames);
     for (int f = 0; f < frames; ++f) {
         const double at = f * rate;
-        if (at < kept - 1) ASSERT_EQ(out[2 * f], 0.5f) << f;
-        if (at > kept) ASSERT_EQ(out[2 * f], 0.f) << f;
+        if (at < kept - 1) {
+            ASSERT_EQ(out[2 * f], 0.5f) << f;
+        }
+        if (at > kept) {
+            ASSERT_EQ(out[2 * f], 0.f) << f;
+        }
     }
     EXPECT_EQ(mixer.PlayingCount(), 0u);
 

@@ -47,8 +47,16 @@ std::string Board(int entries, int playerAt = 0, const std::string& prefix = "Ri
     std::string body;
     for (int place = 1; place <= entries; ++place) {
         const int score = 100000 - place;
-        body += place == playerAt ? std::string(kPlayer) : prefix + std::to_string(place) + "|000001";
-        body += "|" + std::to_string(score) + "|0|\n";
+        if (place == playerAt) {
+            body += kPlayer;
+        } else {
+            body += prefix;
+            body += std::to_string(place);
+            body += "|000001";
+        }
+        body += '|';
+        body += std::to_string(score);
+        body += "|0|\n";
     }
     return body;
 }
@@ -189,7 +197,9 @@ TEST_F(LeaderboardScreen, MyPositionPutsThePlayerInTheFifthRowWhereTheBoardAllow
         Open();
         Press(kMyPosition);
         EXPECT_EQ(Shown(), Places(c.firstShown, c.firstShown + 9)) << c.playerAt;
-        if (c.playerAt == 12) EXPECT_EQ(Shown()[4], 12);
+        if (c.playerAt == 12) {
+            EXPECT_EQ(Shown()[4], 12);
+        }
     }
 }
 

@@ -73,7 +73,9 @@ TEST_F(Tower, TheFirstFrameShowsPatternRowsZeroToFiveAndTheNextSixWaitAbove) {
         for (int c = 0; c < 6; ++c) {
             const auto& tile = tower->NextSixSingleBlockRows[k][static_cast<std::size_t>(c)];
             EXPECT_EQ(static_cast<bool>(tile), waiting[k][static_cast<std::size_t>(c)] == '#') << k << "," << c;
-            if (tile) EXPECT_NEAR(tile->GetObject()->Position().y, GameTowerScript::CellPosition(c, 6 + k).y, 1e-4f);
+            if (tile) {
+                EXPECT_NEAR(tile->GetObject()->Position().y, GameTowerScript::CellPosition(c, 6 + k).y, 1e-4f);
+            }
         }
 }
 

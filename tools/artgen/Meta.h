@@ -16,7 +16,7 @@ struct SpriteMeta {
     float ppu = 184.0f;   // image pixels per world unit
     float pivotX = 0.5f;  // fraction of width, 0 = left
     float pivotY = 0.5f;  // fraction of height, 0 = bottom
-    std::optional<Border> border;
+    std::optional<Border> border{};
 
     bool operator==(const SpriteMeta&) const = default;
 };

@@ -10,15 +10,15 @@ struct PanelLook {
     float rimWidth = 0.0f;
     Color light, shade;
     float bevel = 0.0f;
-    Color shadow;
-    Vec2 shadowOffset;
+    Color shadow{};
+    Vec2 shadowOffset{};
     float shadowBlur = 0.0f;
 };
 
 // Recessed area: vertical gradient, shadow cast by the top edge, lit lower lip. Lengths in pixels.
 struct RecessLook {
     Color top, bottom;
-    Color shadow;
+    Color shadow{};
     float depth = 0.0f;
     Color lip;
     float lipWidth = 0.0f;
