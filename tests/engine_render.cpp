@@ -57,6 +57,30 @@ TEST_F(Render, QuadIsPlacedByPivotAndParentAndHiddenWhenInactive) {
     EXPECT_TRUE(engine.LastDrawList().items.empty());
 }
 
+// World transforms are worked out once per draw: one frame's must not outlive it, and moving or
+// reparenting a grandparent moves every quad below it.
+TEST_F(Render, QuadsFollowTheirAncestorsFromFrameToFrame) {
+    eng::Object* top = NewObject("top");
+    eng::Object* middle = NewObject("middle", top);
+    eng::Object* other = NewObject("other");
+    other->LocalPosition = {10, 0, 0};
+    sprite.pivot = {0, 0};
+    Add("leaf", 0, 0, middle);
+    const auto corner = [this] { return engine.LastDrawList().items.at(0).corners[0]; };
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{0, 0}));
+    top->LocalPosition = {1, 2, 0};
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{1, 2}));
+    top->LocalScale = {2, 2, 1};
+    middle->LocalPosition = {1, 0, 0};
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{3, 2}));
+    middle->SetParent(other, false);
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{11, 0}));
+}
+
 // A mask marks its quad and draws nothing itself; a sprite drawn only inside masks marks every
 // quad it makes, sliced ones too, and the platform counts both.
 TEST_F(Render, MasksAndTheSpritesInsideThemAreMarked) {
