@@ -6,6 +6,8 @@
 #include "app/Options.h"
 #include "app/SimulateRun.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
+#include "game/common/AssetPreload.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -43,6 +45,21 @@ TEST(SimulatedGames, OneEngineInTurnPlaysTheRecordedGames) {
         EXPECT_EQ(game.shapesPlayed, recorded.shapesPlayed);
         EXPECT_EQ(game.frames, recorded.frames);
         EXPECT_EQ(game.boxesByTier, recorded.boxesByTier);
+    }
+}
+
+// Every picture a game shows is read when the game starts, never mid-game from the disk.
+TEST(SimulatedGames, PlayReadsNoPictureTheStartDidNotRead) {
+    eng::HeadlessPlatform platform;
+    eng::Engine engine(platform, CRATELUNE_TEST_ASSETS);
+    ReadEveryPictureAhead(engine.Assets());
+    const int read = engine.Assets().ImageCount();
+    for (const char* mode : {"ClassicAIMode", "MarathonAIMode"}) {
+        Options options;
+        options.headless = true;
+        options.mode = mode;
+        SimulateGame(engine, options, SimulatedGameSeed(7, 0));
+        EXPECT_EQ(engine.Assets().ImageCount(), read) << mode;
     }
 }
 
