@@ -70,10 +70,12 @@ void Engine::RunFrame() {
     world_->StartAndUpdate();
     world_->StepRoutines();
     world_->RemoveDestroyed();
-    SceneManager::ApplyPendingLoad();
+    // The frame that loads a scene does not draw it: its components have not started, so the
+    // picture would be half-built (at start-up, empty). The last frame stays on the screen.
+    const bool loaded = SceneManager::ApplyPendingLoad();
 
     platform_.SetTextInput(Input::TextInputWanted());
-    if (!simulating_) {
+    if (!simulating_ && !loaded) {
         BuildDrawList(drawList_);
         const Camera* cam = Camera::Main();
         platform_.Present(drawList_, {screen, Camera::Centre(), Camera::PixelsPerUnit(screen),

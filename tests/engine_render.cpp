@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -79,6 +80,24 @@ TEST_F(Render, QuadsFollowTheirAncestorsFromFrameToFrame) {
     middle->SetParent(other, false);
     Frames(1);
     EXPECT_EQ(corner(), (eng::Vec2{11, 0}));
+}
+
+// A scene's components start on the frame after it is built; the frame that builds it shows the
+// last picture rather than a half-built one (at start-up an empty one).
+TEST_F(Render, TheFrameThatLoadsASceneKeepsTheLastPicture) {
+    Add("before", 0, 0);
+    Frames(1);
+    eng::SceneManager::Register("RenderLoadTest", [this] {
+        Add("first", 0, 0);
+        Add("second", 0, 0);
+    });
+    eng::SceneManager::LoadScene("RenderLoadTest");
+    const std::uint64_t presented = platform.PresentedFrames();
+    Frames(1);
+    EXPECT_EQ(platform.PresentedFrames(), presented);
+    Frames(1);
+    EXPECT_EQ(platform.PresentedFrames(), presented + 1);
+    EXPECT_EQ(engine.LastDrawList().items.size(), 2u);
 }
 
 // A mask marks its quad and draws nothing itself; a sprite drawn only inside masks marks every
