@@ -23,7 +23,7 @@ bool StartGame(eng::Engine& engine, const Options& options) {
         std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", scene.c_str());
         return false;
     }
-    ReadEveryPictureAhead(engine.Assets());
+    ReadEveryAssetAhead(engine.Assets());
     CreateAppWideObject();
     if (!options.leaderboardUrl.empty()) LeaderboardNumberThree::Instance->Settings.WebURL = options.leaderboardUrl;
     Master::Instance->ModeSetForGame = options.mode;

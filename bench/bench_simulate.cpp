@@ -82,12 +82,12 @@ static void BM_WorstFrameOfAFreshGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstFrameOfAFreshGame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Reading every sprite set's sizes and slicing from disk, as a fresh store does on first use.
-static void BM_ReadEverySpriteSet(benchmark::State& state) {
+// Reading every picture's size and slicing and every sound from disk, as a fresh store does.
+static void BM_ReadEveryAsset(benchmark::State& state) {
     for (auto _ : state) {
         eng::AssetStore store(CRATELUNE_TEST_ASSETS);
-        ReadEveryPictureAhead(store);
+        ReadEveryAssetAhead(store);
         benchmark::DoNotOptimize(store.ImageCount());
     }
 }
-BENCHMARK(BM_ReadEverySpriteSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEveryAsset)->Unit(benchmark::kMillisecond);

@@ -48,11 +48,11 @@ TEST(SimulatedGames, OneEngineInTurnPlaysTheRecordedGames) {
     }
 }
 
-// Every picture a game shows is read when the game starts, never mid-game from the disk.
+// Every picture a game shows is read before the game starts, never mid-game from the disk.
 TEST(SimulatedGames, PlayReadsNoPictureTheStartDidNotRead) {
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, CRATELUNE_TEST_ASSETS);
-    ReadEveryPictureAhead(engine.Assets());
+    ReadEveryAssetAhead(engine.Assets());
     const int read = engine.Assets().ImageCount();
     for (const char* mode : {"ClassicAIMode", "MarathonAIMode"}) {
         Options options;

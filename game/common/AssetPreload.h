@@ -4,6 +4,7 @@ namespace eng {
 class AssetStore;
 }
 
-// Reads the size and slicing of every picture the game names, so that no frame of play waits on
-// the disk for a picture's first use. Pictures already read are not read again.
-void ReadEveryPictureAhead(eng::AssetStore& assets);
+// Reads every picture's size and slicing and every sound the game names (music only as far as
+// its header: it streams), so that no frame of play waits on the disk for a first use. What is
+// already read is not read again.
+void ReadEveryAssetAhead(eng::AssetStore& assets);
