@@ -87,9 +87,11 @@ TEST_F(Render, QuadsFollowTheirAncestorsFromFrameToFrame) {
 TEST_F(Render, TheFrameThatLoadsASceneKeepsTheLastPicture) {
     Add("before", 0, 0);
     Frames(1);
-    eng::SceneManager::Register("RenderLoadTest", [this] {
-        Add("first", 0, 0);
-        Add("second", 0, 0);
+    // The registry outlives the test: the scene keeps nothing of it.
+    eng::SceneManager::Register("RenderLoadTest", [] {
+        static eng::Sprite picture{.width = 10, .height = 10};
+        for (const char* name : {"first", "second"})
+            eng::World::Current().CreateObject(name)->AddComponent<eng::SpriteRenderer>()->Picture = &picture;
     });
     eng::SceneManager::LoadScene("RenderLoadTest");
     const std::uint64_t presented = platform.PresentedFrames();
