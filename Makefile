@@ -28,8 +28,11 @@ asan-test: deps
 	@cmake --build build/asan -j$(JOBS)
 	ctest --preset asan
 
+# The window's start-up and memory need Xvfb; without it only the benchmarks run.
 bench: build
 	./build/release/cratelune_bench
+	@if command -v xvfb-run >/dev/null; then bench/desktop-startup.sh build/release/cratelune 30 --mode ClassicAIMode; \
+	else echo "bench: no xvfb-run, the desktop start-up is not measured"; fi
 
 clean:
 	rm -rf build

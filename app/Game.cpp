@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/common/AssetPreload.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
@@ -15,13 +16,14 @@
 #define CRATELUNE_DEFAULT_ASSETS "assets"
 #endif
 
-bool StartGame(eng::Engine&, const Options& options) {
+bool StartGame(eng::Engine& engine, const Options& options) {
     RegisterScenes();
     const std::string scene = FirstScene(options);
     if (!eng::SceneManager::Has(scene)) {
         std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", scene.c_str());
         return false;
     }
+    ReadEveryAssetAhead(engine.Assets());
     CreateAppWideObject();
     if (!options.leaderboardUrl.empty()) LeaderboardNumberThree::Instance->Settings.WebURL = options.leaderboardUrl;
     Master::Instance->ModeSetForGame = options.mode;

@@ -103,6 +103,12 @@ std::uint64_t SimulatedGameSeed(std::uint64_t seed, long index) {
 SimulatedGame SimulateGame(const Options& options, const std::string& assets, std::uint64_t seed, long frameCap) {
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, assets);
+    return SimulateGame(engine, options, seed, frameCap);
+}
+
+SimulatedGame SimulateGame(eng::Engine& engine, const Options& options, std::uint64_t seed, long frameCap) {
+    engine.Restart();
+    engine.SetSimulating(true);
     Options game = options;
     game.seed = seed;
     game.scene = "MainGame";  // a watch game starts in play, never on the opening
@@ -123,9 +129,11 @@ int RunSimulation(const Options& options, const std::string& assets) {
     const auto start = std::chrono::steady_clock::now();
     double simulated = 0;
     long capped = 0, repairs = 0;
+    eng::HeadlessPlatform platform;
+    eng::Engine engine(platform, assets);
     for (long i = 0; i < options.simulate; ++i) {
         const std::uint64_t seed = SimulatedGameSeed(options.seed, i);
-        const SimulatedGame game = SimulateGame(options, assets, seed);
+        const SimulatedGame game = SimulateGame(engine, options, seed);
         simulated += game.simulatedSeconds;
         capped += game.capped;
         repairs += game.busyRepairs;

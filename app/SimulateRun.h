@@ -6,6 +6,10 @@
 #include "app/Options.h"
 #include "game/common/BoxTiers.h"
 
+namespace eng {
+class Engine;
+}
+
 // One watch game played to its end, as the headless simulation reports it.
 struct SimulatedGame {
     std::int32_t score = 0;
@@ -27,6 +31,9 @@ constexpr long kSimulatedGameFrameCap = 60L * 60 * 60;
 std::uint64_t SimulatedGameSeed(std::uint64_t seed, long index);
 // Plays one game of options.mode on a fresh headless engine with the shared generator seeded.
 SimulatedGame SimulateGame(const Options& options, const std::string& assets, std::uint64_t seed,
+                           long frameCap = kSimulatedGameFrameCap);
+// The same on an engine that is restarted for it (its asset store is kept) and left simulating.
+SimulatedGame SimulateGame(eng::Engine& engine, const Options& options, std::uint64_t seed,
                            long frameCap = kSimulatedGameFrameCap);
 // Plays options.simulate games; one JSON line per game, then a summary line.
 int RunSimulation(const Options& options, const std::string& assets);

@@ -58,7 +58,9 @@ void BM_ReadStream_FullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadStream_FullRecord);
 
-// What a save costs the frame: the stream, the new file, its sync and the rename.
+// What a save costs the frame: the stream, the new file, its sync and the rename, and the folder's
+// sync. The Time column is wall time, the CPU column this thread's work; what lies between them is
+// the wait for the disk to flush, which the durability asks for.
 void BM_SaveFile_FullRecord(benchmark::State& state) {
     BenchFolder folder;
     eng::FolderStorage storage(folder.Path());

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -18,23 +19,44 @@ Engine* g_engine = nullptr;
 Engine::Engine(Platform& platform, std::string assetRoot) : platform_(platform), assets_(std::move(assetRoot)) {
     assert(!g_engine && "one engine at a time");
     g_engine = this;
+    Begin();
+}
+
+Engine::~Engine() {
+    End();
+    SetSimulating(false);
+    g_engine = nullptr;
+}
+
+void Engine::Begin() {
     Time::Reset();
     Input::Reset();
     ResetTouchState();
     SceneManager::Reset();
     world_ = std::make_unique<World>();
+    quit_ = false;
 }
 
-Engine::~Engine() {
+void Engine::End() {
     world_.reset();
     mixer_.StopAll();
     ResetTouchState();
-    g_engine = nullptr;
+    drawList_.Clear();
+}
+
+void Engine::Restart() {
+    End();
+    Begin();
 }
 
 Engine& Engine::Get() {
     assert(g_engine);
     return *g_engine;
+}
+
+void Engine::SetSimulating(bool on) {
+    simulating_ = on;
+    ParticleEmitter::MoveParticles = !on;
 }
 
 void Engine::RunFrame() {
@@ -44,17 +66,21 @@ void Engine::RunFrame() {
     const Vec2 screen = platform_.ScreenSize();
     Input::Feed(in, Camera::ScreenToWorld(in.pointerScreen, screen));
 
-    DispatchTouches(*world_);
+    if (!simulating_) DispatchTouches(*world_);
     world_->StartAndUpdate();
     world_->StepRoutines();
     world_->RemoveDestroyed();
-    SceneManager::ApplyPendingLoad();
+    // The frame that loads a scene does not draw it: its components have not started, so the
+    // picture would be half-built (at start-up, empty). The last frame stays on the screen.
+    const bool loaded = SceneManager::ApplyPendingLoad();
 
     platform_.SetTextInput(Input::TextInputWanted());
-    BuildDrawList(drawList_);
-    const Camera* cam = Camera::Main();
-    platform_.Present(drawList_, {screen, Camera::Centre(), Camera::PixelsPerUnit(screen),
-                                  cam ? cam->Background : Color{0, 0, 0, 1}});
+    if (!simulating_ && !loaded) {
+        BuildDrawList(drawList_);
+        const Camera* cam = Camera::Main();
+        platform_.Present(drawList_, {screen, Camera::Centre(), Camera::PixelsPerUnit(screen),
+                                      cam ? cam->Background : Color{0, 0, 0, 1}});
+    }
     platform_.AfterFrame(mixer_, Time::DeltaTime());
 }
 

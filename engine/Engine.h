@@ -25,6 +25,12 @@ public:
     // Runs frames until the window closes or Quit is asked for.
     void Run();
     void Quit() { quit_ = true; }
+    // Starts over as a new engine would, with a new world, clock and input; the asset store keeps
+    // what it has read, so games played one after another load it once.
+    void Restart();
+    // A simulation plays the rules only: no touch dispatch, no draw list, nothing presented.
+    void SetSimulating(bool on);
+    bool Simulating() const { return simulating_; }
     bool QuitRequested() const { return quit_; }
 
     void SetFullScreen(bool on) { platform_.SetFullScreen(on); }
@@ -37,12 +43,16 @@ public:
     const DrawList& LastDrawList() const { return drawList_; }
 
 private:
+    void Begin();
+    void End();
+
     Platform& platform_;
     AssetStore assets_;
     Mixer mixer_;
     std::unique_ptr<World> world_;
     DrawList drawList_;
     bool quit_ = false;
+    bool simulating_ = false;
 };
 
 }  // namespace eng

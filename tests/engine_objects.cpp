@@ -21,6 +21,22 @@ struct Logger : eng::Component {
     void OnDestroy() override { g_log.push_back(tag + ".OnDestroy"); }
 };
 
+// Updates through a middle class, and Start only: the world updates only classes with an Update.
+struct InheritsUpdate : Logger {
+    InheritsUpdate() : Logger("inherited") {}
+    void Start() override { g_log.push_back("inherited.Start"); }
+};
+struct StartsOnly : eng::Component {
+    void Start() override { g_log.push_back("startsOnly.Start"); }
+};
+struct AddsInUpdate : eng::Component {
+    void Update() override {
+        g_log.push_back("adder.Update");
+        if (!added) added = GetObject()->AddComponent<Logger>("late");
+    }
+    Logger* added = nullptr;
+};
+
 struct SiblingFinder : eng::Component {
     Logger* found = nullptr;
     void Awake() override { found = GetComponent<Logger>(); }
@@ -48,6 +64,19 @@ TEST_F(Objects, HooksRunInOrderAndDestroyIsDeferred) {
     Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.Start", "a.Update", "a.Update", "a.OnDestroy"}));
+}
+
+TEST_F(Objects, UpdatesGoInCreationOrderToEveryClassWithAnUpdate) {
+    eng::Object* o = NewObject();
+    o->AddComponent<StartsOnly>();
+    o->AddComponent<InheritsUpdate>();
+    o->AddComponent<AddsInUpdate>();
+    o->AddComponent<Logger>("last");
+    g_log.clear();
+    Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"startsOnly.Start", "inherited.Start", "last.Start", "inherited.Update",
+                                               "adder.Update", "late.Awake", "last.Update", "late.Start",
+                                               "inherited.Update", "adder.Update", "last.Update", "late.Update"}));
 }
 
 TEST_F(Objects, ChildrenFollowParentTransformAndDieWithIt) {

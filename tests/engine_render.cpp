@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -55,6 +56,50 @@ TEST_F(Render, QuadIsPlacedByPivotAndParentAndHiddenWhenInactive) {
     parent->SetActive(false);
     Frames(1);
     EXPECT_TRUE(engine.LastDrawList().items.empty());
+}
+
+// World transforms are worked out once per draw: one frame's must not outlive it, and moving or
+// reparenting a grandparent moves every quad below it.
+TEST_F(Render, QuadsFollowTheirAncestorsFromFrameToFrame) {
+    eng::Object* top = NewObject("top");
+    eng::Object* middle = NewObject("middle", top);
+    eng::Object* other = NewObject("other");
+    other->LocalPosition = {10, 0, 0};
+    sprite.pivot = {0, 0};
+    Add("leaf", 0, 0, middle);
+    const auto corner = [this] { return engine.LastDrawList().items.at(0).corners[0]; };
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{0, 0}));
+    top->LocalPosition = {1, 2, 0};
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{1, 2}));
+    top->LocalScale = {2, 2, 1};
+    middle->LocalPosition = {1, 0, 0};
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{3, 2}));
+    middle->SetParent(other, false);
+    Frames(1);
+    EXPECT_EQ(corner(), (eng::Vec2{11, 0}));
+}
+
+// A scene's components start on the frame after it is built; the frame that builds it shows the
+// last picture rather than a half-built one (at start-up an empty one).
+TEST_F(Render, TheFrameThatLoadsASceneKeepsTheLastPicture) {
+    Add("before", 0, 0);
+    Frames(1);
+    // The registry outlives the test: the scene keeps nothing of it.
+    eng::SceneManager::Register("RenderLoadTest", [] {
+        static eng::Sprite picture{.width = 10, .height = 10};
+        for (const char* name : {"first", "second"})
+            eng::World::Current().CreateObject(name)->AddComponent<eng::SpriteRenderer>()->Picture = &picture;
+    });
+    eng::SceneManager::LoadScene("RenderLoadTest");
+    const std::uint64_t presented = platform.PresentedFrames();
+    Frames(1);
+    EXPECT_EQ(platform.PresentedFrames(), presented);
+    Frames(1);
+    EXPECT_EQ(platform.PresentedFrames(), presented + 1);
+    EXPECT_EQ(engine.LastDrawList().items.size(), 2u);
 }
 
 // A mask marks its quad and draws nothing itself; a sprite drawn only inside masks marks every

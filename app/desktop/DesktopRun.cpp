@@ -28,12 +28,16 @@ int RunDesktop(const Options& options, const std::string& assets) {
         eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
         eng::Ads::Use(std::make_shared<TestModeAdService>());
         if (!StartGame(engine, play)) return 2;
-        // The first frame loads the first scene and draws it.
-        engine.RunFrame();
+        // The first frame loads the first scene; the log tells when a frame first showed something.
+        int frames = 0;
+        do {
+            engine.RunFrame();
+            ++frames;
+        } while (engine.LastDrawList().items.empty() && !engine.QuitRequested());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startUp).count();
         char line[160];
-        std::snprintf(line, sizeof line, "First frame of %s drawn %.3f s after start-up",
-                      eng::SceneManager::ActiveScene().c_str(), seconds);
+        std::snprintf(line, sizeof line, "First frame of %s drawn %.3f s after start-up (frame %d)",
+                      eng::SceneManager::ActiveScene().c_str(), seconds, frames);
         eng::Log::Debug(line);
         engine.Run();
         return 0;

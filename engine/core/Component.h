@@ -52,6 +52,7 @@ private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
+    bool updates_ = true;  // false when the class keeps the empty Update: the world skips it
     bool awoken_ = false;
     bool started_ = false;
 };

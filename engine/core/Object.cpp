@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/World.h"
 
@@ -15,9 +16,30 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (keepWorldPosition) SetPosition(world);
 }
 
-Affine Object::LocalToWorld() const {
+namespace {
+std::uint64_t g_freezeStamp = 0;  // of the open freeze; 0 when none is open
+std::uint64_t g_lastFreeze = 0;
+}  // namespace
+
+Object::FrozenTransforms::FrozenTransforms() {
+    assert(g_freezeStamp == 0 && "freezes do not nest");
+    g_freezeStamp = ++g_lastFreeze;
+}
+
+Object::FrozenTransforms::~FrozenTransforms() { g_freezeStamp = 0; }
+
+Affine Object::ComputeLocalToWorld() const {
     const Affine local = Affine::TRS(LocalPosition, LocalRotation, LocalScale);
     return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Affine Object::LocalToWorld() const {
+    if (g_freezeStamp == 0) return ComputeLocalToWorld();
+    if (frozenStamp_ != g_freezeStamp) {
+        worldCache_ = ComputeLocalToWorld();
+        frozenStamp_ = g_freezeStamp;
+    }
+    return worldCache_;
 }
 
 Vec3 Object::Position() const { return parent_ ? parent_->LocalToWorld().Apply(LocalPosition) : LocalPosition; }
@@ -38,8 +60,9 @@ Object* Object::FindChild(const std::string& name) const {
     return nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> c) {
+void Object::Attach(std::unique_ptr<Component> c, bool updates) {
     c->object_ = this;
+    c->updates_ = updates;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     world_->Register(raw);

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +26,15 @@ public:
     void SetParent(Object* parent, bool keepWorldPosition = true);
 
     Affine LocalToWorld() const;
+    // While one is alive no transform may change: each object's world transform is worked out
+    // once, from its parent's, for everyone who asks (drawing and touch testing ask many times).
+    class FrozenTransforms {
+    public:
+        FrozenTransforms();
+        ~FrozenTransforms();
+        FrozenTransforms(const FrozenTransforms&) = delete;
+        FrozenTransforms& operator=(const FrozenTransforms&) = delete;
+    };
     Vec3 Position() const;
     void SetPosition(Vec3 world);
 
@@ -53,7 +64,8 @@ public:
 
 private:
     friend class World;
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, bool updates);
+    Affine ComputeLocalToWorld() const;
 
     World* world_ = nullptr;
     Object* parent_ = nullptr;
@@ -62,13 +74,16 @@ private:
     bool active_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
+    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was worked out in
+    mutable Affine worldCache_;
 };
 
 template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    // A class that inherits the empty Update names it as Component's member.
+    Attach(std::move(c), !std::is_same_v<decltype(&T::Update), void (Component::*)()>);
     return raw;
 }
 

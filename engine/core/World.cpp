@@ -61,6 +61,7 @@ Object* World::Find(const std::string& name) const {
 
 void World::Register(Component* c) {
     components_.push_back(c);
+    if (c->updates_) updating_.push_back(c);
     byRole_[static_cast<int>(c->GetRole())].push_back(c);
     pendingStart_.push_back(c);
     if (buildDepth_ > 0) {
@@ -95,9 +96,10 @@ void World::StartAndUpdate() {
         c->started_ = true;
         c->Start();
     }
-    const std::size_t count = components_.size();
+    // Components added by an Update wait for the next frame.
+    const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updating_[i];
         if (c->started_ && c->Enabled && !c->object_->destroying_ && c->object_->ActiveInHierarchy()) c->Update();
     }
 }
@@ -152,6 +154,7 @@ void World::CompactRoutines() {
 }
 
 void World::RemoveDestroyed() {
+    if (destroyQueue_.empty()) return;  // nothing died: the lists stand as they are
     while (!destroyQueue_.empty()) {
         std::vector<Object*> dying;
         dying.swap(destroyQueue_);
@@ -168,6 +171,7 @@ void World::RemoveDestroyed() {
     }
     const auto dead = [](const Component* c) { return !c->Alive(); };
     std::erase_if(components_, dead);
+    std::erase_if(updating_, dead);
     for (auto& list : byRole_) std::erase_if(list, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->Alive(); });

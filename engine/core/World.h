@@ -59,9 +59,7 @@ public:
     std::size_t RunningRoutineCount() const;
 
     // Components of one role, in creation order (the renderer and input layers walk these).
-    const std::vector<Component*>& WithRole(Component::Role role) const {
-        return byRole_[static_cast<int>(role)];
-    }
+    const std::vector<Component*>& WithRole(Component::Role role) const { return byRole_[static_cast<int>(role)]; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
 private:
@@ -81,6 +79,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> updating_;  // those whose class has an Update of its own
     std::vector<Component*> byRole_[3];
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;

@@ -23,11 +23,14 @@ void Send(const Ref<TouchArea>& area, Hook hook) {
 }
 
 TouchArea* Topmost(World& world, Vec3 pointer) {
+    const Object::FrozenTransforms frozen;  // no hook runs while the areas are tested
     TouchArea* best = nullptr;
     for (Component* c : world.WithRole(Component::Role::TouchArea)) {
         auto* area = static_cast<TouchArea*>(c);
+        // An area below the best so far could not win: its transform need not be inverted.
+        if (best && area->Order < best->Order) continue;
         if (!area->Accepting() || !area->Contains(pointer)) continue;
-        if (!best || area->Order >= best->Order) best = area;
+        best = area;
     }
     return best;
 }

@@ -112,6 +112,12 @@ void ParticleEmitter::SpawnOne(const Affine& toWorld) {
 
 void ParticleEmitter::Simulate(float dt) {
     if (particles_.empty()) return;
+    const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
+    if (!MoveParticles) {
+        for (Particle& p : particles_) p.age += dt;
+        std::erase_if(particles_, dead);
+        return;
+    }
     Vec3 gravity = Gravity;
     if (SimulationSpace == Space::Local) {
         // Gravity pulls down in the world whichever way the emitter is turned.
@@ -127,7 +133,7 @@ void ParticleEmitter::Simulate(float dt) {
         p.rotation += p.angularVelocity * dt;
     }
     // Removing in place keeps the oldest-first order without allocating.
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(particles_, dead);
 }
 
 void ParticleEmitter::AdvanceCycle(float dt) {
@@ -191,8 +197,8 @@ void ParticleEmitter::Emit(DrawList& list) const {
             turn += localTurn;
         }
         const Affine t = Affine::TRS(at, {0, 0, turn}, {1, 1, 1});
-        EmitSpriteQuad(list, *Picture, t, -w / 2, -h / 2, w / 2, h / 2, 0, 0, Picture->width, Picture->height,
-                       colour, SortingOrder);
+        EmitSpriteQuad(list, *Picture, t, -w / 2, -h / 2, w / 2, h / 2, 0, 0, Picture->width, Picture->height, colour,
+                       SortingOrder);
     }
 }
 

@@ -45,7 +45,7 @@ public:
     Range StartLifetime{1, 1};  // seconds
     Range StartSpeed{1, 1};     // world units per second
     Direction DirectionMode = Direction::Outward;
-    float ConeSpread = 30;       // full opening angle of the cone in degrees
+    float ConeSpread = 30;        // full opening angle of the cone in degrees
     Range StartSize{0.2f, 0.2f};  // world units
     Range StartRotation{0, 0};    // degrees
     Range AngularVelocity{0, 0};  // degrees per second
@@ -55,7 +55,7 @@ public:
     float StartSizeMultiplier = 1;   // size over lifetime: from this at birth ...
     float EndSizeMultiplier = 1;     // ... linearly to this at death
 
-    Vec3 Gravity;   // world units per second squared
+    Vec3 Gravity;    // world units per second squared
     float Drag = 0;  // fraction of speed lost per second, frame-rate independent
     Space SimulationSpace = Space::World;
     int MaxParticles = 500;  // emissions beyond it are dropped
@@ -63,6 +63,10 @@ public:
     bool DestroyWhenDone = false;
 
     ParticleEmitter();
+
+    // Off in a simulation, where nothing is drawn: particles only age, so each still lives out
+    // its lifetime (an effect ends, and its object goes, on the same frame) without moving.
+    static inline bool MoveParticles = true;
 
     // Starts a cycle from its beginning; particles already out carry on.
     void Play();
@@ -99,8 +103,8 @@ private:
 
     std::vector<Particle> particles_;  // oldest first; capacity kept at MaxParticles
     std::uint64_t rng_;
-    float clock_ = 0;      // seconds into the current cycle
-    float rateDebt_ = 0;   // fractional particles owed by RateOverTime
+    float clock_ = 0;     // seconds into the current cycle
+    float rateDebt_ = 0;  // fractional particles owed by RateOverTime
     bool playing_ = false;
     bool controlled_ = false;  // Play or Stop was called: PlayOnAwake no longer decides
     bool engaged_ = false;     // has played or emitted: DestroyWhenDone may act

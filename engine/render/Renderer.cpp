@@ -9,6 +9,7 @@ namespace eng {
 
 void BuildDrawList(DrawList& list) {
     list.Clear();
+    const Object::FrozenTransforms frozen;  // renderers only read the scene
     for (Component* c : World::Current().WithRole(Component::Role::Renderer)) {
         const Object* o = c->GetObject();
         if (!c->Enabled || o->Destroying() || !o->ActiveInHierarchy()) continue;

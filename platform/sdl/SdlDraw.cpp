@@ -41,21 +41,50 @@ void BleedIntoTransparent(SDL_Surface* s) {
         }
 }
 
-SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& path, int& w, int& h) {
+// A picture larger than the display is shrunk to fit it before upload: it can never be drawn
+// bigger, and a full-size background costs several megabytes per frame of its animation.
+SDL_Surface* FitWithin(SDL_Surface* rgba, int longestSide) {
+    const int longest = std::max(rgba->w, rgba->h);
+    if (longestSide <= 0 || longest <= longestSide) return rgba;
+    const double f = static_cast<double>(longestSide) / longest;
+    SDL_Surface* small =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(rgba->w * f + 0.5)),
+                                       std::max(1, static_cast<int>(rgba->h * f + 0.5)), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!small) return rgba;
+    if (SDL_SoftStretchLinear(rgba, nullptr, small, nullptr) != 0) {
+        SDL_FreeSurface(small);
+        return rgba;
+    }
+    SDL_FreeSurface(rgba);
+    return small;
+}
+
+// `w` and `h` are the picture's own size, which source rectangles are measured in.
+SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& path, int longestSide, int& w, int& h) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
     BleedIntoTransparent(rgba);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     w = rgba->w;
     h = rgba->h;
+    rgba = FitWithin(rgba, longestSide);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     SDL_FreeSurface(rgba);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
+}
+
+// The longest side of the display the window is on, in pixels; 0 when unknown.
+int DisplayLongestSide(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(mode.w, mode.h);
 }
 
 // Keeps what is drawn only where the source's alpha is: dst *= src alpha, colour and alpha alike.
@@ -97,7 +126,8 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
     if (!image.tried) {
         image.tried = true;
         const std::string& path = assets.ImagePath(id);
-        image.texture = LoadTexture(renderer_, path, image.width, image.height);
+        if (longestSide_ < 0) longestSide_ = DisplayLongestSide(renderer_);
+        image.texture = LoadTexture(renderer_, path, longestSide_, image.width, image.height);
         if (!image.texture) std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(), SDL_GetError());
     }
     return image;

@@ -50,6 +50,7 @@ private:
         bool tried = false;
     };
     const Image& ImageFor(int id, const AssetStore& assets);
+    int longestSide_ = -1;  // pictures are shrunk to fit it; -1 until asked
     bool EnsureLayers();
     void DestroyLayers();
 

@@ -56,6 +56,9 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     draw_ = std::make_unique<SdlDraw>(renderer_.get());
     text_ = std::make_unique<SdlText>(renderer_.get());
     audio_ = std::make_unique<SdlAudio>();
+    SDL_RendererInfo info{};
+    const bool vsync = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    pacer_ = FramePacer(vsync);
     // Desktop SDL starts with text input on; the game asks for it when a field has focus.
     SDL_StopTextInput();
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -264,6 +267,9 @@ void SdlPlatform::Present(const DrawList& list, const View& view) {
         draw_->Flush();
     }
     SDL_RenderPresent(r);
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (const double wait = pacer_.AfterPresent(now); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
 void SdlPlatform::SetFullScreen(bool on) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Platform.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDraw.h"
 #include "platform/sdl/SdlText.h"
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     AssetStore* assets_ = nullptr;
 
+    FramePacer pacer_{false};
     Uint64 lastCounter_ = 0;
     bool textInput_ = false;
     // The one pointer: the left mouse button, or the first finger down while the mouse is up.
