@@ -11,6 +11,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/HttpClient.h"
 #include "game/ads/TestModeAdService.h"
+#include "game/setup/ResumeKeeperScript.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -36,6 +37,8 @@ int RunDesktop(const Options& options, const std::string& assets) {
                       eng::SceneManager::ActiveScene().c_str(), seconds);
         eng::Log::Debug(line);
         engine.Run();
+        // Closing the window keeps the game on show, if it is at rest; otherwise its last keep stands.
+        ResumeKeeperScript::KeepShowingGame();
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cratelune: %s\n", e.what());

@@ -94,10 +94,17 @@ BlockShapeScript::BoxLook BlockShapeScript::BoxLookFor(const ShapeGrid& IntValue
         }
     // Few tiles still make a shape worth carrying: small shapes weigh extra.
     switch (IntValues.SquareCount()) {
-        case 1: weight += 6; break;
-        case 2: weight += 4; break;
-        case 3: weight += 2; break;
-        default: break;
+        case 1:
+            weight += 6;
+            break;
+        case 2:
+            weight += 4;
+            break;
+        case 3:
+            weight += 2;
+            break;
+        default:
+            break;
     }
     if (weight < 9) return LightBox;
     if (weight < 15) return MediumBox;
@@ -115,7 +122,7 @@ PlayableShapeScript* BlockShapeScript::CreatePlayableShape(float x, float y, flo
 }
 
 std::shared_ptr<ShapeValueIntClass> BlockShapeScript::MakeRecord(ShapeGrid grid, int reference,
-                                                                  const eng::Sprite* look) const {
+                                                                 const eng::Sprite* look) const {
     auto record = std::make_shared<ShapeValueIntClass>();
     record->SetIntValues(std::move(grid));
     record->SetShapeReference(reference);
@@ -133,4 +140,11 @@ std::shared_ptr<ShapeValueIntClass> BlockShapeScript::CatalogueShape(int family,
 const eng::Sprite* BlockShapeScript::Look(BoxLook look) const {
     const auto index = static_cast<std::size_t>(look);
     return index < ConveyorBoxSprites.size() ? ConveyorBoxSprites[index] : nullptr;
+}
+
+int BlockShapeScript::LookIndex(const eng::Sprite* look) const {
+    if (!look) return -1;
+    for (int i = LightBox; i <= GoldStarBox; ++i)
+        if (Look(static_cast<BoxLook>(i)) == look) return i;
+    return -1;
 }

@@ -13,6 +13,7 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/common/AssetNames.h"
+#include "game/common/SortingOrders.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 
@@ -45,9 +46,11 @@ void EmptySpaceScript::SetSelectedBool(bool selected) {
 void EmptySpaceScript::ShowFrame() {
     if (!EmptySpaceSR || !EmptySpaceSprites || EmptySpaceSprites->empty()) return;
     const int n = static_cast<int>(EmptySpaceSprites->size());
-    SpriteFrameNumber = std::clamp(static_cast<int>(std::floor(SpriteTickerFloat * static_cast<float>(n - 1))), 0, n - 1);
-    const eng::SpriteSet& set =
-        Invalid && EmptySpaceRedSprites->size() == EmptySpaceSprites->size() ? *EmptySpaceRedSprites : *EmptySpaceSprites;
+    SpriteFrameNumber =
+        std::clamp(static_cast<int>(std::floor(SpriteTickerFloat * static_cast<float>(n - 1))), 0, n - 1);
+    const eng::SpriteSet& set = Invalid && EmptySpaceRedSprites->size() == EmptySpaceSprites->size()
+                                    ? *EmptySpaceRedSprites
+                                    : *EmptySpaceSprites;
     EmptySpaceSR->Picture = set[static_cast<std::size_t>(SpriteFrameNumber)];
 }
 
@@ -158,11 +161,25 @@ void EmptySpaceScript::OnPointerEnter() {
 eng::Routine EmptySpaceScript::DeferredSelectabilityCheckRoutine() {
     while (_BusyScript && _BusyScript->BUSY) co_await eng::NextFrame();
     SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
-    if (MouseInVacinity && sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld()) sgs->CheckSelectability(this);
+    if (MouseInVacinity && sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld())
+        sgs->CheckSelectability(this);
 }
 
 void EmptySpaceScript::OnPointerExit() {
     MouseInVacinity = false;
     SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
     if (sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld()) sgs->ResetSelectabilityTiles();
+}
+
+SingleBoxScript* EmptySpaceScript::LayTile(int ValueReference, std::shared_ptr<SingleBoxDesignerClass> designer) {
+    eng::Object* o = eng::Templates::Create(AssetNames::Templates::SingleBlockGO, GetObject()->Position(), nullptr);
+    auto* tile = o->GetComponent<SingleBoxScript>();
+    tile->ValueReference = ValueReference;
+    tile->_SingleBoxDesignerClass = std::move(designer);
+    tile->DesignBlock(0);
+    if (tile->SingleBlockSR) tile->SingleBlockSR->SortingOrder = SortingOrders::LandedTile;
+    if (tile->ValueSR) tile->ValueSR->SortingOrder = SortingOrders::LandedTileFace;
+    Occupied = true;
+    SetSBSOccupying(tile);
+    return tile;
 }
