@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/ScenarioRunner.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
@@ -16,30 +11,14 @@
 #include "game/gameover/GameOverContinueMenuScript.h"
 #include "game/gameover/GameOverScript.h"
 #include "game/progression/SkillScalerScript.h"
-#include "game/setup/Master.h"
-#include "support/GameFixture.h"
+#include "support/ScenarioPlay.h"
 
 namespace {
 
 // A seeded game played straight through, against the same game kept at a pause, rebuilt from its
 // file and resumed with a tap: every dump after the resume must be the same.
-class ResumePlay : public GameFixture {
+class ResumePlay : public ScenarioPlay {
 protected:
-    // One runner for the whole test, so that the advertisements it scripts stay in place.
-    std::string Play(const std::string& script) {
-        if (!runner_) runner_ = std::make_unique<ScenarioRunner>(engine, platform, out_);
-        out_.str("");
-        std::istringstream in(script);
-        std::string error;
-        EXPECT_TRUE(runner_->Run(in, error)) << error;
-        return out_.str();
-    }
-    void StartFresh(const std::string& mode, std::uint64_t seed) {
-        Master::Instance->ModeSetForGame = mode;
-        eng::Random::Seed(seed);
-        eng::SceneManager::LoadScene("MainGame");
-        Frames(1);
-    }
     // The first slot and space, bottom row first, where a shape fits; with `smash`, every third move
     // smashes the first box instead, when one stands; the continue offer, when it comes, is taken.
     // Read from the live game, so both games are driven alike for as long as they are alike.
@@ -91,15 +70,6 @@ protected:
             dumps.push_back(out.substr(0, out.find('\n')));
         }
         return dumps;
-    }
-    std::ostringstream out_;
-    std::unique_ptr<ScenarioRunner> runner_;
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
     }
 };
 

@@ -52,8 +52,4 @@ bool Present() {
     return bytes.Error || !bytes.Value.empty();
 }
 
-void Discard() {
-    if (Present()) SaveBytes({});
-}
-
 }  // namespace ResumeFile

@@ -7,7 +7,7 @@
 #include "game/persistence/ResumeState.h"
 
 // The interrupted game, kept beside the save in the app's storage. An empty file means there is
-// none (a discard is an empty write, which every storage can do all at once).
+// none: a discard is an empty write, which every storage can make all at once.
 namespace ResumeFile {
 inline constexpr std::string_view kFileName = "Dorvel.Resume";
 
@@ -18,8 +18,6 @@ std::optional<ResumeState> Load();
 bool Save(const ResumeState& state);
 // Writes bytes made by ResumeFormat (for a caller that made them ahead of time).
 bool SaveBytes(const std::vector<std::uint8_t>& bytes);
-// No game is kept from now on; nothing is written when none was.
-void Discard();
 // True when a non-empty file is there (it may still turn out unreadable).
 bool Present();
 }  // namespace ResumeFile

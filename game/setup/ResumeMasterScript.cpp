@@ -2,6 +2,7 @@
 
 #include "game/persistence/ResumeFile.h"
 #include "game/persistence/ResumeFormat.h"
+#include "game/persistence/ResumeWriter.h"
 #include "game/setup/Master.h"
 
 void ResumeMasterScript::Start() { Kept = ResumeFile::Load(); }
@@ -22,13 +23,14 @@ std::optional<ResumeState> ResumeMasterScript::TakeChosen(const std::string& mod
 
 bool ResumeMasterScript::Keep(const ResumeState& state) {
     ResumeFormat::WriteInto(state, buffer_);
-    if (!ResumeFile::SaveBytes(buffer_)) return false;
+    if (!ResumeWriter::Get().Write(buffer_)) return false;
     Kept = state;
     return true;
 }
 
 void ResumeMasterScript::Discard() {
     chosen_ = false;
+    const bool wasKept = Kept.has_value();
     Kept.reset();
-    ResumeFile::Discard();
+    if (wasKept || ResumeFile::Present()) ResumeWriter::Get().Write({});
 }
