@@ -96,7 +96,8 @@ eng::Object* ContinueGameButtonGO(eng::Object* parent) {
     button->AddComponent<eng::SpriteRenderer>()->SortingOrder = kButtonOrder;
     button->AddComponent<eng::TouchArea>()->Size = {kHiscoreWidth, kHiscoreHeight};
     auto* text = New("ContinueText", button)->AddComponent<eng::TextLabel>();
-    text->Size = kHiscoreLine;
+    // Smaller than the hiscore's lines: "Continue your game" must fit inside the plaque.
+    text->Size = kHiscoreLine * 0.65f;
     text->SortingOrder = ClassicHiscoreScript::kTextOrder;
     text->Align = eng::TextAlign::Centre;
     button->AddComponent<ContinueGameButtonScript>();
