@@ -74,12 +74,22 @@ ResumeState FullState() {
     return s;
 }
 
+// A game just begun: the least a readable file holds.
+ResumeState FreshState() {
+    ResumeState s;
+    s.Mode = "Classic";
+    s.ValueChances = {90, 9, 1, 0, 0, 0};
+    s.SpecialValueChances = {90, 9, 1, 0};
+    s.ShapeChances = {3, 3, 4, 85, 4, 1, 0};
+    return s;
+}
+
 TEST(ResumeFormat, EveryFieldReadsBackAsWritten) {
     const ResumeState state = FullState();
     const ResumeFormat::ReadResult read = ResumeFormat::Read(ResumeFormat::Write(state));
     ASSERT_TRUE(read.State) << read.Error;
     EXPECT_EQ(*read.State, state);
-    EXPECT_EQ(ResumeFormat::Read(ResumeFormat::Write(ResumeState{})).State, ResumeState{});
+    EXPECT_EQ(ResumeFormat::Read(ResumeFormat::Write(FreshState())).State, FreshState());
 }
 
 // The payload starts after magic, version, length and checksum.
@@ -102,39 +112,40 @@ void FixHeader(Bytes& b) {
 
 struct Damage {
     const char* Name;
+    const char* Why;  // part of the reason given
     std::function<void(Bytes&)> Apply;
 };
 
 const Damage kDamages[] = {
-    {"ShorterThanItsHeader", [](Bytes& b) { b.resize(9); }},
-    {"Truncated", [](Bytes& b) { b.resize(b.size() / 2); }},
-    {"OneByteShort", [](Bytes& b) { b.pop_back(); }},
-    {"OneByteMore", [](Bytes& b) { b.push_back(0); }},
-    {"AFlippedBit", [](Bytes& b) { b[b.size() / 2] ^= 0x10; }},
-    {"ForeignMagic", [](Bytes& b) { b[0] = 'X'; }},
-    {"TheSaveInstead", [](Bytes& b) { b = WriteDorvelData(DorvelData{}); }},
-    {"LaterVersion", [](Bytes& b) { b[4] = 2; }},
-    {"ModeTextTooLong",
+    {"ShorterThanItsHeader", "shorter than its header", [](Bytes& b) { b.resize(9); }},
+    {"Truncated", "length does not match", [](Bytes& b) { b.resize(b.size() / 2); }},
+    {"OneByteShort", "length does not match", [](Bytes& b) { b.pop_back(); }},
+    {"OneByteMore", "length does not match", [](Bytes& b) { b.push_back(0); }},
+    {"AFlippedBit", "checksum", [](Bytes& b) { b[b.size() / 2] ^= 0x10; }},
+    {"ForeignMagic", "not a resume file", [](Bytes& b) { b[0] = 'X'; }},
+    {"TheSaveInstead", "not a resume file", [](Bytes& b) { b = WriteDorvelData(DorvelData{}); }},
+    {"LaterVersion", "version 2", [](Bytes& b) { b[4] = 2; }},
+    {"ModeTextTooLong", "too long",
      [](Bytes& b) {
          b[kPayload + 3] = 0x7F;
          FixHeader(b);
      }},
-    {"PayloadCutWithAGoodChecksum",
+    {"PayloadCutWithAGoodChecksum", "ends early",
      [](Bytes& b) {
          b.resize(b.size() - 3);
          FixHeader(b);
      }},
-    {"TrailingBytesWithAGoodChecksum",
+    {"TrailingBytesWithAGoodChecksum", "runs past",
      [](Bytes& b) {
          b.push_back(7);
          FixHeader(b);
      }},
-    {"AYesNoThatIsNeither",
+    {"AYesNoThatIsNeither", "neither",
      [](Bytes& b) {
          // In a fresh state the end holds 36 spaces of three flags, the box count, the score,
          // seven counters, the guide's two figures and the generator: the first space's flag
          // is 168 bytes from the end.
-         b = ResumeFormat::Write(ResumeState{});
+         b = ResumeFormat::Write(FreshState());
          b[b.size() - 168] = 2;
          FixHeader(b);
      }},
@@ -149,7 +160,7 @@ TEST_P(DamagedResumeFile, IsRefusedWithAReason) {
     GetParam().Apply(bytes);
     const ResumeFormat::ReadResult read = ResumeFormat::Read(bytes);
     EXPECT_FALSE(read.State);
-    EXPECT_FALSE(read.Error.empty());
+    EXPECT_NE(read.Error.find(GetParam().Why), std::string::npos) << read.Error;
 }
 
 TEST_P(DamagedResumeFile, IsLoggedAndKeptAsideWhole) {
@@ -176,11 +187,39 @@ TEST_P(DamagedResumeFile, IsLoggedAndKeptAsideWhole) {
 INSTANTIATE_TEST_SUITE_P(ResumeFormat, DamagedResumeFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ResumeFile, ABoxOutsideTheBoardIsRefused) {
+// Well-formed files whose game could not be rebuilt: each is refused like a damaged one.
+struct Implausible {
+    const char* Name;
+    std::function<void(ResumeState&)> Apply;
+};
+
+const Implausible kImplausible[] = {
+    {"ABoxOutsideTheBoard", [](ResumeState& s) { s.Boxes[0].X = 4; }},  // four wide from column 4
+    {"AWatchMode", [](ResumeState& s) { s.Mode = "ClassicAIMode"; }},
+    {"ATutorial", [](ResumeState& s) { s.Mode = "Tutorial00"; }},
+    {"AShortShapeTable", [](ResumeState& s) { s.ShapeChances.pop_back(); }},
+    {"AShortSpecialTable", [](ResumeState& s) { s.SpecialValueChances.resize(3); }},
+    {"NoValueTable", [](ResumeState& s) { s.ValueChances.clear(); }},
+    {"ATileBeyondTheHighestValue", [](ResumeState& s) { s.Spaces[0][0].Tile->ValueReference = 66; }},
+    {"ATileOfAThirdKind", [](ResumeState& s) { s.Spaces[0][0].Tile->ValueType = 2; }},
+    {"ANegativeCellOnTheBelt", [](ResumeState& s) { s.Belt[0].Values.At(0, 0) = -1; }},
+    {"ASlotCellBeyondTheHighestValue", [](ResumeState& s) { s.Slots[0]->Values.At(1, 1) = 1000; }},
+};
+
+void PrintTo(const Implausible& c, std::ostream* out) { *out << c.Name; }
+
+class ImplausibleResumeFile : public ::testing::TestWithParam<Implausible> {};
+
+TEST_P(ImplausibleResumeFile, IsRefused) {
     ResumeState state = FullState();
-    state.Boxes[0].X = 4;  // four wide from column 4
-    EXPECT_FALSE(ResumeFormat::Read(ResumeFormat::Write(state)).State);
+    GetParam().Apply(state);
+    const ResumeFormat::ReadResult read = ResumeFormat::Read(ResumeFormat::Write(state));
+    EXPECT_FALSE(read.State);
+    EXPECT_FALSE(read.Error.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ResumeFormat, ImplausibleResumeFile, ::testing::ValuesIn(kImplausible),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ResumeFile, MissingOrDiscardedIsNoGameAndNothingIsKeptAside) {
     eng::Log::Clear();

@@ -23,6 +23,9 @@ protected:
 ResumeState WithScore(int score) {
     ResumeState state;
     state.Mode = "Classic";
+    state.ValueChances = {90, 9, 1, 0, 0, 0};
+    state.SpecialValueChances = {90, 9, 1, 0};
+    state.ShapeChances = {3, 3, 4, 85, 4, 1, 0};
     state.Score = score;
     return state;
 }

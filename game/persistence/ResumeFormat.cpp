@@ -231,8 +231,36 @@ void Fields(V& v, ResumeState& s) {
     v.Field(s.RandomIncrement);
 }
 
-// What the rebuild relies on beyond the format: a board the size of ours, boxes inside it.
+// What the rebuild relies on beyond the format: a mode that is kept, tables of the lengths the
+// rules walk, value references the game deals, boxes inside the board.
+constexpr std::int32_t kHighestValueReference = 65;  // Marathon's x5
+constexpr std::size_t kSpecialValueBuckets = 4;
+constexpr std::size_t kShapeKinds = 7;
+constexpr std::size_t kMostValueBuckets = 61;
+
+bool DealtValue(std::int32_t v) { return v >= 0 && v <= kHighestValueReference; }
+
+bool DealtValues(const ShapeGrid& grid) {
+    for (int x = 0; x < grid.Width(); ++x)
+        for (int y = 0; y < grid.Height(); ++y)
+            if (!DealtValue(grid.At(x, y))) return false;
+    return true;
+}
+
 const char* Implausible(const ResumeState& s) {
+    if (s.Mode != "Classic" && s.Mode != "Marathon" && s.Mode != "Practice") return "the mode is not one that is kept";
+    if (s.SpecialValueChances.size() != kSpecialValueBuckets || s.ShapeChances.size() != kShapeKinds ||
+        s.ValueChances.empty() || s.ValueChances.size() > kMostValueBuckets)
+        return "a chance table has the wrong length";
+    for (const ResumeShape& shape : s.Belt)
+        if (!DealtValues(shape.Values)) return "a shape holds a value no game deals";
+    for (const auto& slot : s.Slots)
+        if (slot && !DealtValues(slot->Values)) return "a shape holds a value no game deals";
+    for (const auto& column : s.Spaces)
+        for (const ResumeSpace& space : column)
+            if (space.Tile &&
+                (!DealtValue(space.Tile->ValueReference) || space.Tile->ValueType < 0 || space.Tile->ValueType > 1))
+                return "a tile holds a value no game deals";
     for (const ResumeBox& box : s.Boxes)
         if (box.Width < 1 || box.Height < 1 || box.X < 0 || box.Y < 0 || box.X + box.Width > ResumeState::kGridSize ||
             box.Y + box.Height > ResumeState::kGridSize)
