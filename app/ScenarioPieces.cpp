@@ -2,7 +2,6 @@
 
 #include "app/ScenarioArgs.h"
 #include "app/ScenarioRunner.h"
-#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/board/BlockShapeScript.h"
 #include "game/board/EmptySpaceScript.h"
@@ -11,10 +10,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ShapeRotaterScript.h"
-#include "game/board/SingleBoxScript.h"
-#include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
-#include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -94,17 +94,10 @@ BlockShapeScript::BoxLook BlockShapeScript::BoxLookFor(const ShapeGrid& IntValue
         }
     // Few tiles still make a shape worth carrying: small shapes weigh extra.
     switch (IntValues.SquareCount()) {
-        case 1:
-            weight += 6;
-            break;
-        case 2:
-            weight += 4;
-            break;
-        case 3:
-            weight += 2;
-            break;
-        default:
-            break;
+        case 1: weight += 6; break;
+        case 2: weight += 4; break;
+        case 3: weight += 2; break;
+        default: break;
     }
     if (weight < 9) return LightBox;
     if (weight < 15) return MediumBox;
@@ -122,7 +115,7 @@ PlayableShapeScript* BlockShapeScript::CreatePlayableShape(float x, float y, flo
 }
 
 std::shared_ptr<ShapeValueIntClass> BlockShapeScript::MakeRecord(ShapeGrid grid, int reference,
-                                                                 const eng::Sprite* look) const {
+                                                                  const eng::Sprite* look) const {
     auto record = std::make_shared<ShapeValueIntClass>();
     record->SetIntValues(std::move(grid));
     record->SetShapeReference(reference);

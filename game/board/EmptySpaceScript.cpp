@@ -46,11 +46,9 @@ void EmptySpaceScript::SetSelectedBool(bool selected) {
 void EmptySpaceScript::ShowFrame() {
     if (!EmptySpaceSR || !EmptySpaceSprites || EmptySpaceSprites->empty()) return;
     const int n = static_cast<int>(EmptySpaceSprites->size());
-    SpriteFrameNumber =
-        std::clamp(static_cast<int>(std::floor(SpriteTickerFloat * static_cast<float>(n - 1))), 0, n - 1);
-    const eng::SpriteSet& set = Invalid && EmptySpaceRedSprites->size() == EmptySpaceSprites->size()
-                                    ? *EmptySpaceRedSprites
-                                    : *EmptySpaceSprites;
+    SpriteFrameNumber = std::clamp(static_cast<int>(std::floor(SpriteTickerFloat * static_cast<float>(n - 1))), 0, n - 1);
+    const eng::SpriteSet& set =
+        Invalid && EmptySpaceRedSprites->size() == EmptySpaceSprites->size() ? *EmptySpaceRedSprites : *EmptySpaceSprites;
     EmptySpaceSR->Picture = set[static_cast<std::size_t>(SpriteFrameNumber)];
 }
 
@@ -161,8 +159,7 @@ void EmptySpaceScript::OnPointerEnter() {
 eng::Routine EmptySpaceScript::DeferredSelectabilityCheckRoutine() {
     while (_BusyScript && _BusyScript->BUSY) co_await eng::NextFrame();
     SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
-    if (MouseInVacinity && sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld())
-        sgs->CheckSelectability(this);
+    if (MouseInVacinity && sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld()) sgs->CheckSelectability(this);
 }
 
 void EmptySpaceScript::OnPointerExit() {
