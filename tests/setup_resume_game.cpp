@@ -141,6 +141,22 @@ TEST_F(ResumeGameTest, OnlyThePlayersOwnModesAreKept) {
     }
 }
 
+// Without a pause the game is kept every few seconds, and at once when the window goes away.
+TEST_F(ResumeGameTest, ARunningGameIsKeptEveryFewSecondsAndWhenItGoesToTheBackground) {
+    StartFresh("Practice", 4);
+    Play("settle 900\n");
+    ScoreScript* score = World().FindComponent<UIKeeperScript>()->_ScoreScript.get();
+    score->SetScore(55);
+    Play("frames 200\n");  // a little over three seconds
+    ASSERT_TRUE(ResumeFile::Load());
+    EXPECT_EQ(ResumeFile::Load()->Score, 55);
+
+    score->SetScore(66);
+    Play("focus lost\nframes 1\n");
+    EXPECT_EQ(ResumeFile::Load()->Score, 66);
+    Play("focus back\n");
+}
+
 // A damaged resume file is set aside at start-up; the save loads and the menu builds as ever.
 TEST_F(ResumeGameTest, ADamagedFileNeitherBlocksStartUpNorTheSave) {
     KeepAGame();
