@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/HttpClient.h"
 #include "game/setup/Master.h"
+#include "game/setup/ResumeKeeperScript.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -43,6 +44,8 @@ int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, std::istrea
     ScenarioRunner runner(engine, platform, std::cout);
     std::string error;
     bool ok = runner.Run(script, error);
+    // The end of the script closes the app, and the game on show is kept as it would be then.
+    ResumeKeeperScript::KeepShowingGame();
     // Standard input reads through C stdio, which keeps its read errors to itself.
     if (ok && &script == &std::cin && std::ferror(stdin)) {
         ok = false;
@@ -68,6 +71,7 @@ int RunHeadless(const Options& options, const std::string& assets) {
     if (!StartGame(engine, options)) return 2;
     if (!options.script.empty()) return PlayScript(engine, platform, options.script == "-" ? std::cin : script);
     for (long i = 0; i < options.frames && !engine.QuitRequested(); ++i) engine.RunFrame();
+    ResumeKeeperScript::KeepShowingGame();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     eng::Json out;

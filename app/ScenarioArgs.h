@@ -42,3 +42,5 @@ void AddEndingCommands(ScenarioRunner& runner);
 // Registers save, reload and record (which prints the saved record to `out`, or sets one of its
 // members with `record set NAME VALUE`).
 void AddRecordCommands(ScenarioRunner& runner, std::ostream& out);
+// Registers resume keep, load and continue: the interrupted game's file and its offer.
+void AddResumeCommands(ScenarioRunner& runner);

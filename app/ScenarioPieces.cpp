@@ -2,7 +2,6 @@
 
 #include "app/ScenarioArgs.h"
 #include "app/ScenarioRunner.h"
-#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/board/BlockShapeScript.h"
 #include "game/board/EmptySpaceScript.h"
@@ -11,10 +10,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ShapeRotaterScript.h"
-#include "game/board/SingleBoxScript.h"
 #include "game/common/GridGeometry.h"
-#include "game/common/AssetNames.h"
-#include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -130,16 +126,7 @@ void AddPieceCommands(ScenarioRunner& runner) {
         if (!space) return false;
         if (space->Occupied) return error = "that space is not free", false;
         auto* creator = Find<NextShapeCreatorScript>();
-        eng::Object* o =
-            eng::Templates::Create(AssetNames::Templates::SingleBlockGO, space->GetObject()->Position(), nullptr);
-        auto* tile = o->GetComponent<SingleBoxScript>();
-        tile->ValueReference = reference;
-        tile->_SingleBoxDesignerClass = creator ? creator->_SingleBoxDesignerClass : nullptr;
-        tile->DesignBlock(0);
-        if (tile->SingleBlockSR) tile->SingleBlockSR->SortingOrder = SortingOrders::LandedTile;
-        if (tile->ValueSR) tile->ValueSR->SortingOrder = SortingOrders::LandedTileFace;
-        space->Occupied = true;
-        space->SetSBSOccupying(tile);
+        space->LayTile(reference, creator ? creator->_SingleBoxDesignerClass : nullptr);
         return true;
     });
     // Replaces a slot's shape by a catalogue member with every tile of one value.

@@ -120,6 +120,7 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     AddBoxCommands(*this);
     AddEndingCommands(*this);
     AddRecordCommands(*this, out_);
+    AddResumeCommands(*this);
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
         out_ << eng::StateReport::Get().Write() << std::endl;  // a driving program reads it at once

@@ -11,6 +11,8 @@
 #include "engine/services/AdService.h"
 #include "engine/services/HttpClient.h"
 #include "game/ads/TestModeAdService.h"
+#include "game/persistence/ResumeWriter.h"
+#include "game/setup/ResumeKeeperScript.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -39,7 +41,12 @@ int RunDesktop(const Options& options, const std::string& assets) {
         std::snprintf(line, sizeof line, "First frame of %s drawn %.3f s after start-up (frame %d)",
                       eng::SceneManager::ActiveScene().c_str(), seconds, frames);
         eng::Log::Debug(line);
+        // The interrupted game's file is written off the frame: its disk sync can take a while.
+        ResumeWriter::Get().UseThread(true);
         engine.Run();
+        // Closing the window keeps the game on show, if it is at rest; otherwise its last keep stands.
+        ResumeKeeperScript::KeepShowingGame();
+        ResumeWriter::Get().UseThread(false);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cratelune: %s\n", e.what());

@@ -4,13 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/NextShapeCreatorScript.h"
-#include "game/board/SingleBoxDesignerClass.h"
-#include "game/board/SingleBoxScript.h"
-#include "game/common/AssetNames.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/scenes/Scenes.h"
 #include "game/setup/Master.h"
@@ -44,14 +40,5 @@ struct RunningGame {
         return eng::World::Current().FindComponent<T>();
     }
     // A loose tile of value 1 lying on a free space.
-    void LayTile(EmptySpaceScript* space) {
-        auto* tile =
-            eng::Templates::Create(AssetNames::Templates::SingleBlockGO, space->GetObject()->Position(), nullptr)
-                ->GetComponent<SingleBoxScript>();
-        tile->ValueReference = 1;
-        tile->_SingleBoxDesignerClass = Get<NextShapeCreatorScript>()->_SingleBoxDesignerClass;
-        tile->DesignBlock(SingleBoxDesignerClass::Standard);
-        space->Occupied = true;
-        space->SetSBSOccupying(tile);
-    }
+    void LayTile(EmptySpaceScript* space) { space->LayTile(1, Get<NextShapeCreatorScript>()->_SingleBoxDesignerClass); }
 };

@@ -25,6 +25,18 @@ public:
     static float Range(float minInclusive, float maxExclusive);
     static float Value();  // [0, 1)
 
+    // The generator's whole state, so that a game put aside goes on drawing where it stopped.
+    struct State {
+        std::uint64_t state = 0;
+        std::uint64_t inc = 0;
+    };
+    static State Save() { return {state_, inc_}; }
+    // The increment is odd in every state the generator reaches; an even one is made odd.
+    static void Restore(State s) {
+        state_ = s.state;
+        inc_ = s.inc | 1u;
+    }
+
 private:
     static std::uint32_t Next();
     static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;

@@ -29,6 +29,8 @@ SaveStorage& Storage::Get() {
     return storage ? *storage : static_cast<SaveStorage&>(none);
 }
 
+std::shared_ptr<SaveStorage> Storage::Shared() { return Current(); }
+
 void Storage::Use(std::shared_ptr<SaveStorage> storage) { Current() = std::move(storage); }
 
 }  // namespace eng

@@ -37,6 +37,8 @@ public:
 class Storage {
 public:
     static SaveStorage& Get();
+    // The storage in place, for a writer on another thread that must outlive a change; null for none.
+    static std::shared_ptr<SaveStorage> Shared();
     // Null puts the empty storage back.
     static void Use(std::shared_ptr<SaveStorage> storage);
 };

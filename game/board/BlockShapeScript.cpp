@@ -134,3 +134,10 @@ const eng::Sprite* BlockShapeScript::Look(BoxLook look) const {
     const auto index = static_cast<std::size_t>(look);
     return index < ConveyorBoxSprites.size() ? ConveyorBoxSprites[index] : nullptr;
 }
+
+int BlockShapeScript::LookIndex(const eng::Sprite* look) const {
+    if (!look) return -1;
+    for (int i = LightBox; i <= GoldStarBox; ++i)
+        if (Look(static_cast<BoxLook>(i)) == look) return i;
+    return -1;
+}

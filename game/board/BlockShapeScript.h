@@ -42,11 +42,14 @@ public:
     const eng::Sprite* GetBoxSprite(const ShapeGrid& IntValues) const;
     static BoxLook BoxLookFor(const ShapeGrid& IntValues);
 
+    // The box looks by index, for a shape kept aside and rebuilt; LookIndex gives -1 for none of them.
+    const eng::Sprite* Look(BoxLook look) const;
+    int LookIndex(const eng::Sprite* look) const;
+
     // A new playable shape at that world position.
     PlayableShapeScript* CreatePlayableShape(float x, float y, float z);
 
 private:
     std::shared_ptr<ShapeValueIntClass> MakeRecord(ShapeGrid grid, int reference, const eng::Sprite* look) const;
     std::shared_ptr<ShapeValueIntClass> CatalogueShape(int family, int member, bool valued, int Bonus);
-    const eng::Sprite* Look(BoxLook look) const;
 };

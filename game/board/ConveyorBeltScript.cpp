@@ -39,15 +39,14 @@ void ConveyorBeltScript::StartTimer() { StartRoutine(TimerRoutine()); }
 
 eng::Routine ConveyorBeltScript::TimerRoutine() {
     co_await eng::WaitUntil([this] { return _SkillScalerScript->GameInMotion; });
-    float accumulator = 0;
     while (_SkillScalerScript->GameInMotion) {
         if (!_BusyScript->BUSY && !_SkillScalerScript->GamePaused) {
             // Read every frame: level-ups and continues change the interval while the timer runs.
             const float interval = _SkillScalerScript->TimeBetweenEachBoxAddition;
-            if (accumulator < interval) {
-                accumulator += eng::Time::DeltaTime();
+            if (TimerSeconds < interval) {
+                TimerSeconds += eng::Time::DeltaTime();
             } else {
-                accumulator -= interval;
+                TimerSeconds -= interval;
                 AddFreshBox(0);
             }
         }

@@ -42,6 +42,8 @@ public:
     std::vector<eng::Ref<ConveyorBoxScript>> _ConveyorBoxScripts;  // leftmost first
     bool Busy = false;
     bool CreatingBunchOfNewBoxes = false;
+    // Time gathered towards the next box; kept so that a resumed game adds it when this one would have.
+    float TimerSeconds = 0;
 
     void Awake() override;
 

@@ -13,6 +13,7 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/common/AssetNames.h"
+#include "game/common/SortingOrders.h"
 #include "game/setup/BusyScript.h"
 #include "game/setup/Master.h"
 
@@ -165,4 +166,17 @@ void EmptySpaceScript::OnPointerExit() {
     MouseInVacinity = false;
     SelectabilityGuruScript* sgs = SelectablilityGuruScript.get();
     if (sgs && sgs->PlayableShapeSelected && eng::Input::PointerHeld()) sgs->ResetSelectabilityTiles();
+}
+
+SingleBoxScript* EmptySpaceScript::LayTile(int ValueReference, std::shared_ptr<SingleBoxDesignerClass> designer) {
+    eng::Object* o = eng::Templates::Create(AssetNames::Templates::SingleBlockGO, GetObject()->Position(), nullptr);
+    auto* tile = o->GetComponent<SingleBoxScript>();
+    tile->ValueReference = ValueReference;
+    tile->_SingleBoxDesignerClass = std::move(designer);
+    tile->DesignBlock(0);
+    if (tile->SingleBlockSR) tile->SingleBlockSR->SortingOrder = SortingOrders::LandedTile;
+    if (tile->ValueSR) tile->ValueSR->SortingOrder = SortingOrders::LandedTileFace;
+    Occupied = true;
+    SetSBSOccupying(tile);
+    return tile;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "engine/assets/Sprite.h"
@@ -11,6 +12,7 @@
 class SelectabilityGuruScript;
 class BusyScript;
 class SingleBoxScript;
+class SingleBoxDesignerClass;
 class BigBoxScript;
 class BoxDropScript;
 
@@ -48,6 +50,8 @@ public:
     void SetSBSOccupying(eng::Ref<SingleBoxScript> tile) { SBSOccupying = std::move(tile); }
     SingleBoxScript* GetSBSOccupying() const { return SBSOccupying.get(); }
     eng::Object* GetTransOfOccupyingSingleBlock() const;
+    // A tile of that value lying on this free space as a landed tile lies, without its landing.
+    SingleBoxScript* LayTile(int ValueReference, std::shared_ptr<SingleBoxDesignerClass> designer);
 
     void SetSelectedBool(bool selected);
     // Takes the tile off the space (its loot cashed in, its object destroyed) and returns its value.

@@ -49,10 +49,10 @@ void NextShapeCreatorScript::Start() {
 }
 
 ConveyorBeltScript* NextShapeCreatorScript::CreateInitialNextShapes(
-    eng::Object* baseUITrans, std::optional<std::array<bool, kSlotCount>> lockedShapeBools) {
+    eng::Object* baseUITrans, std::optional<std::array<bool, kSlotCount>> lockedShapeBools, bool deal) {
     LockedShapeBools = lockedShapeBools.value_or(std::array<bool, kSlotCount>{});
     Busy = true;
-    StartRoutine(CreateInitialNextShapesRoutine(baseUITrans));
+    StartRoutine(CreateInitialNextShapesRoutine(baseUITrans, deal));
     return _ConveyorBeltScript.get();
 }
 
@@ -76,7 +76,7 @@ eng::Routine NextShapeCreatorScript::PaceRoutine(float& accumulator) {
     }
 }
 
-eng::Routine NextShapeCreatorScript::CreateInitialNextShapesRoutine(eng::Object* baseUITrans) {
+eng::Routine NextShapeCreatorScript::CreateInitialNextShapesRoutine(eng::Object* baseUITrans, bool deal) {
     SingleBoxRotationSquare = Master::Instance->SingleBoxRotationSquare;
     _PlayableShapeScripts = {};
     ClockwiseSpecificShapeRotaterScripts.clear();
@@ -102,7 +102,7 @@ eng::Routine NextShapeCreatorScript::CreateInitialNextShapesRoutine(eng::Object*
 
     // A tower game deals its own shapes, as many as it has up to a full first belt.
     GameTowerScript* tower = _SkillScalerScript->TowerMode ? GetComponent<GameTowerScript>() : nullptr;
-    const int boxes = tower ? std::min(kInitialBeltBoxes, tower->ShapesLeft()) : kInitialBeltBoxes;
+    const int boxes = !deal ? 0 : tower ? std::min(kInitialBeltBoxes, tower->ShapesLeft()) : kInitialBeltBoxes;
     float accumulator = 0;
     for (int i = 0; i < boxes; ++i) {
         // The game is not in motion yet, so these boxes must bypass the belt's check.
@@ -113,6 +113,7 @@ eng::Routine NextShapeCreatorScript::CreateInitialNextShapesRoutine(eng::Object*
     for (int slot = 0; slot < kSlotCount; ++slot) {
         ClockwiseSpecificShapeRotaterScripts[static_cast<std::size_t>(slot)]->Locked =
             LockedShapeBools[static_cast<std::size_t>(slot)];
+        if (!deal) continue;
         CreateNextShape(slot, true);
         SetUpRotaters(slot);
         co_await PaceRoutine(accumulator);

@@ -57,8 +57,10 @@ public:
     void Start() override;
 
     // Starts filling the belt and the slots; returns the belt at once, before the fill has run.
+    // Without `deal` only the touch areas are made, for shapes that come from elsewhere.
     ConveyorBeltScript* CreateInitialNextShapes(eng::Object* baseUITrans,
-                                                std::optional<std::array<bool, kSlotCount>> lockedShapeBools = {});
+                                                std::optional<std::array<bool, kSlotCount>> lockedShapeBools = {},
+                                                bool deal = true);
     void SetScripts(ConveyorBeltScript* conveyorBeltScript);
     void CreateNextShape(int ArrayNumber, bool DestroyShape);
     // A new playable shape made from `record` flies from `from` into the slot.
@@ -73,7 +75,7 @@ public:
     eng::Routine CreateNextShapeRoutine(int ArrayNumber, bool DestroyShape);
 
 private:
-    eng::Routine CreateInitialNextShapesRoutine(eng::Object* baseUITrans);
+    eng::Routine CreateInitialNextShapesRoutine(eng::Object* baseUITrans, bool deal);
     eng::Routine CheckForBusyShapesRoutine();
     // Waits out one step of the initial fill; overshoot carries over to the next step.
     eng::Routine PaceRoutine(float& accumulator);

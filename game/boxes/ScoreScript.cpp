@@ -26,6 +26,12 @@ void ScoreScript::ResetScore() {
     Show();
 }
 
+void ScoreScript::SetScore(std::int32_t score) {
+    ActualScore = ShownScore = score;
+    PointsThatNeedAdding = 0;
+    Show();
+}
+
 std::string ScoreScript::NineDigits(std::int32_t score) {
     const std::string digits = std::to_string(score);
     return digits.size() < 9 ? std::string(9 - digits.size(), '0') + digits : digits;

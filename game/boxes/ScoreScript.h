@@ -22,6 +22,8 @@ public:
     void AddPoints(std::int32_t ScoreToAdd);
     std::int32_t GetScore() const { return ActualScore; }
     void ResetScore();
+    // A resumed game's score, shown whole at once.
+    void SetScore(std::int32_t score);
     // "000000000" style: nine digits at least, zeros in front.
     static std::string NineDigits(std::int32_t score);
 

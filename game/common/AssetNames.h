@@ -301,6 +301,7 @@ inline constexpr const char* InfoBoxGO = "Prefabs/CratelunePrefabs/InfoBoxGO";
 inline constexpr const char* TravelLevelGO = "Prefabs/CratelunePrefabs/TravelLevelGO";
 inline constexpr const char* ScrollerGO = "Prefabs/CratelunePrefabs/ScrollerGO";
 inline constexpr const char* ClassicPlayButtonGO = "Prefabs/CratelunePrefabs/ClassicPlayButtonGO";
+inline constexpr const char* ContinueGameButtonGO = "Prefabs/CratelunePrefabs/ContinueGameButtonGO";
 inline constexpr const char* ClassicTutorialButtonGO = "Prefabs/CratelunePrefabs/ClassicTutorialButtonGO";
 inline constexpr const char* HowToPlayButtonGO = "Prefabs/CratelunePrefabs/HowToPlayButtonGO";
 inline constexpr const char* ClassicAIChillButtonGO = "Prefabs/CratelunePrefabs/ClassicAIChillButtonGO";
@@ -553,6 +554,7 @@ inline constexpr std::array AllTemplates{
     Templates::TravelLevelGO,
     Templates::ScrollerGO,
     Templates::ClassicPlayButtonGO,
+    Templates::ContinueGameButtonGO,
     Templates::ClassicTutorialButtonGO,
     Templates::HowToPlayButtonGO,
     Templates::ClassicAIChillButtonGO,

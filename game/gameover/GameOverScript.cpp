@@ -25,6 +25,7 @@
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/BusyScript.h"
+#include "game/setup/ResumeMasterScript.h"
 
 void GameOverScript::Awake() {
     _BoxCheckerScript = GetComponent<BoxCheckerScript>();
@@ -59,6 +60,8 @@ void GameOverScript::StartGameOver() {
 }
 
 void GameOverScript::ActualGameOver() {
+    // The game is over for good: there is nothing left to resume.
+    if (ResumeMasterScript::Instance && !_SkillScalerScript->AIModeOn) ResumeMasterScript::Instance->Discard();
     std::vector<eng::Ref<ConveyorBoxScript>> beltBoxes;
     if (_ConveyorBeltScript) beltBoxes = _ConveyorBeltScript->_ConveyorBoxScripts;
     std::vector<eng::Ref<PlayableShapeScript>> slots;

@@ -18,6 +18,7 @@
 #include "game/menus/MenuScreenHooks.h"
 #include "game/presentation/MusicMaster.h"
 #include "game/presentation/TravelScrollerMasterScript.h"
+#include "game/setup/ResumeMasterScript.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ eng::Routine CrateluneMenuOrganiserScript::SwitchToClassicMainMenuRoutine() {
     for (const MainScreenButton& button : kMainScreen)
         if (Offered(button)) AddButton(button.path, button.at);
     if (CrateluneExitGameScript::kOffered) AddButton(T::ExitGameButtonGO, kExitGameAt);
+    if (ResumeMasterScript::Instance && ResumeMasterScript::Instance->Kept)
+        AddButton(T::ContinueGameButtonGO, kContinueGameAt);
     co_await eng::WaitWhile(
         [this] { return !CrateluneButtonScripts->empty() && StillBusy(CrateluneButtonScripts->back()); });
     if (AchievementMasterScript* achievements = AchievementMasterScript::Instance)

@@ -24,6 +24,8 @@ public:
     static constexpr eng::Vec3 kHiscoreAt{0, -3.75f, 0};
     // The exit takes the corner beside the hiscore that no unlocked button ever takes.
     static constexpr eng::Vec3 kExitGameAt{-1.75f, -3.75f, 0};
+    // The interrupted game's offer, between the cosmetics and how-to-play buttons, clear of both.
+    static constexpr eng::Vec3 kContinueGameAt{0, 2.25f, 0};
     // The achievement screen's exit, in the corner above its column.
     static constexpr eng::Vec3 kExitAchievementsAt{1.7f, 4.6f, 0};
     // The cosmetics screen: its exit in the top corner, a chooser per look down the left side.

@@ -18,14 +18,14 @@ public:
     // The game resumes and the button shows again.
     void MakeVisible();
     void Update() override;
+    // True when the game was running and is now paused.
+    bool Pause();
 
 protected:
     void SetUpInGeneral() override;
     void Activate() override { Pause(); }
 
 private:
-    // True when the game was running and is now paused.
-    bool Pause();
     void SetShown(bool shown);
 
     bool pausedWhileAway_ = false;

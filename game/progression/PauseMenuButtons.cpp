@@ -9,6 +9,7 @@
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
+#include "game/setup/ResumeMasterScript.h"
 
 void PauseMenuButton::SetUp(PauseMenuScript* pauseMenuScript) { _PauseMenuScript = pauseMenuScript; }
 
@@ -29,6 +30,7 @@ void BasicPauseBackToMenuScript::Activate() {
     if (skill && !skill->AIModeOn) {
         if (auto* objectives = skill->GetComponent<GameObjectiveScript>()) objectives->AddReleventStatsToGlobal();
         if (DataScript::Instance) DataScript::Instance->SaveGame();
+        if (ResumeMasterScript::Instance) ResumeMasterScript::Instance->Discard();
     }
     ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
 }

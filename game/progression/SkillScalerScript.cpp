@@ -105,8 +105,8 @@ void SkillScalerScript::ResetLevel() {
     ShapeChances = kInitialShapeChances;
 }
 
-void SkillScalerScript::DecideIfItsPracticeMode() {
-    if (PracticeMode) GetObject()->AddComponent<ClassicPracticeScript>()->BeginPractice();
+void SkillScalerScript::DecideIfItsPracticeMode(int fromStep, int shapesAtThirdTip) {
+    if (PracticeMode) GetObject()->AddComponent<ClassicPracticeScript>()->BeginPractice(fromStep, shapesAtThirdTip);
 }
 
 void SkillScalerScript::AddToShapesPlaced() {

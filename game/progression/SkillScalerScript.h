@@ -49,8 +49,8 @@ public:
 
     // Per-game set-up from Master.ModeSetForGame; the computer-player modes become their plain mode.
     void ResetLevel();
-    // In practice games the practice guide joins the controller here.
-    void DecideIfItsPracticeMode();
+    // In practice games the practice guide joins the controller here, at the step given.
+    void DecideIfItsPracticeMode(int fromStep = 1, int shapesAtThirdTip = -1);
     // Plays the opening animation, then sets GameInMotion and starts the game timer.
     void PutGameInMotion(GameTowerScript* gameTowerScript);
     void StopGame() { GameInMotion = false; }

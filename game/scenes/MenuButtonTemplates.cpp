@@ -12,6 +12,7 @@
 #include "game/common/MenuButtonSizes.h"
 #include "game/menus/ClassicHiscoreScript.h"
 #include "game/menus/ClassicModeButtonScript.h"
+#include "game/menus/ContinueGameButtonScript.h"
 #include "game/menus/CrateluneLockScript.h"
 #include "game/menus/CrateluneSettingsButtons.h"
 #include "game/menus/MenuPageButtons.h"
@@ -88,6 +89,21 @@ eng::Object* ClassicHiscoreGO(eng::Object* parent) {
     return hiscore;
 }
 
+// The offer of the interrupted game: the hiscore's plaque with three lines over it. The label
+// comes first, so that the button finds it when it wakes.
+eng::Object* ContinueGameButtonGO(eng::Object* parent) {
+    eng::Object* button = New("ContinueGameButtonGO", parent);
+    button->AddComponent<eng::SpriteRenderer>()->SortingOrder = kButtonOrder;
+    button->AddComponent<eng::TouchArea>()->Size = {kHiscoreWidth, kHiscoreHeight};
+    auto* text = New("ContinueText", button)->AddComponent<eng::TextLabel>();
+    // Smaller than the hiscore's lines: "Continue your game" must fit inside the plaque.
+    text->Size = kHiscoreLine * 0.65f;
+    text->SortingOrder = ClassicHiscoreScript::kTextOrder;
+    text->Align = eng::TextAlign::Centre;
+    button->AddComponent<ContinueGameButtonScript>();
+    return button;
+}
+
 // Gold stars drift round the achievement button while one waits to be collected.
 eng::Object* CollectStarForMenuPE(eng::Object* parent) {
     eng::Object* effect = New("CollectStarForMenuPE", parent);
@@ -113,6 +129,7 @@ eng::Object* CollectStarForMenuPE(eng::Object* parent) {
 void RegisterMenuButtonTemplates() {
     namespace T = AssetNames::Templates;
     eng::Templates::Register(T::ClassicPlayButtonGO, ClassicPlayButtonGO);
+    eng::Templates::Register(T::ContinueGameButtonGO, ContinueGameButtonGO);
     eng::Templates::Register(T::ClassicTutorialButtonGO,
                              Square<ClassicTutorialButtonScript>("ClassicTutorialButtonGO", kRound));
     eng::Templates::Register(T::HowToPlayButtonGO, Square<HowToPlayButtonScript>("HowToPlayButtonGO", kSmall));

@@ -49,6 +49,8 @@
 #include "game/setup/BusyScript.h"
 #include "game/setup/GameOrganiserScript.h"
 #include "game/setup/Master.h"
+#include "game/setup/ResumeKeeperScript.h"
+#include "game/setup/ResumeMasterScript.h"
 #include "game/setup/UIKeeperScript.h"
 #include "game/tutorial/TutorialCreaterScript.h"
 #include "game/tutorial/TutorialRoutineScript.h"
@@ -97,6 +99,7 @@ void BuildMainGame() {
     c->AddComponent<CameraShakeScript>();
     c->AddComponent<TutorialCreaterScript>();
     c->AddComponent<TutorialRoutineScript>();
+    c->AddComponent<ResumeKeeperScript>();
 }
 
 }  // namespace
@@ -137,4 +140,5 @@ void CreateAppWideObject() {
     app->AddComponent<AchievementMasterScript>();
     app->AddComponent<DataScript>();
     app->AddComponent<LeaderboardNumberThree>();
+    app->AddComponent<ResumeMasterScript>();
 }

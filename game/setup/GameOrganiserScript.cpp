@@ -10,10 +10,13 @@
 #include "game/presentation/MusicMaster.h"
 #include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/progression/GameTowerScript.h"
+#include "game/progression/PauseButtonScript.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/progression/TutorialTowerClass.h"
 #include "game/setup/BaseUIScript.h"
 #include "game/setup/Master.h"
+#include "game/setup/ResumeGame.h"
+#include "game/setup/ResumeMasterScript.h"
 #include "game/setup/UIKeeperScript.h"
 #include "game/tutorial/TutorialCreaterScript.h"
 
@@ -51,7 +54,19 @@ std::optional<std::array<bool, 3>> GameOrganiserScript::SetUpTower() {
     return tower->LockedShapeBools;
 }
 
+// A game chosen to be resumed is rebuilt as it was kept; any other new game of the player's own
+// modes replaces the kept one.
+std::optional<ResumeState> GameOrganiserScript::TakeResume() const {
+    ResumeMasterScript* keeper = ResumeMasterScript::Instance;
+    const std::string mode = Master::Instance ? Master::Instance->ModeSetForGame : std::string();
+    if (!keeper) return std::nullopt;
+    std::optional<ResumeState> resume = keeper->TakeChosen(mode);
+    if (!resume && ResumeGame::KeptMode(mode)) keeper->Discard();
+    return resume;
+}
+
 eng::Routine GameOrganiserScript::StartGameRoutine() {
+    const std::optional<ResumeState> resume = TakeResume();
     _BaseUIScript = eng::Templates::Create(AssetNames::Templates::BaseGO)->GetComponent<BaseUIScript>();
     ScreenTransitionMasterScript& transition = ScreenTransitionMasterScript::Instance();
     transition.OpenScene();
@@ -66,14 +81,27 @@ eng::Routine GameOrganiserScript::StartGameRoutine() {
     // The level reset may rewrite the mode, and everything after it reads the settings it made.
     _SkillScalerScript->ResetLevel();
     const std::optional<std::array<bool, 3>> locked = SetUpTower();
-    _SkillScalerScript->DecideIfItsPracticeMode();
+    if (resume)
+        _SkillScalerScript->DecideIfItsPracticeMode(resume->PracticeStep, resume->PracticeShapesAtThirdTip);
+    else
+        _SkillScalerScript->DecideIfItsPracticeMode();
     _UIKeeperScript->CreateUI(_BaseUIScript.get());
+    if (resume) ResumeGame::LayBoard(*GetObject(), *resume);
 
-    _ConveyorBeltScript = _NextShapeCreatorScript->CreateInitialNextShapes(_BaseUIScript->GetTrans(), locked);
+    _ConveyorBeltScript = _NextShapeCreatorScript->CreateInitialNextShapes(_BaseUIScript->GetTrans(), locked, !resume);
     co_await eng::WaitWhile([this] { return _NextShapeCreatorScript->Busy; });
+    if (resume) ResumeGame::DealShapes(*GetObject(), *resume);
 
+    // A resumed game waits for the player's tap, with its clocks held from the start.
+    if (resume) _SkillScalerScript->GamePaused = true;
     _SkillScalerScript->PutGameInMotion(_GameTowerScript);
     co_await eng::WaitUntil([this] { return _SkillScalerScript->GameInMotion; });
+    if (resume) {
+        ResumeGame::ApplyRules(*GetObject(), *resume);
+        _SkillScalerScript->GamePaused = false;
+        // Practice has no pause menu: it waits for the player's move anyway.
+        if (BasicPauseButtonScript* pause = _SkillScalerScript->_BasicPauseButtonScript.get()) pause->Pause();
+    }
 
     GetComponent<GameObjectiveScript>()->SetUpObjectives(_UIKeeperScript->_ScoreScript.get());
 

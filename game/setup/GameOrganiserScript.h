@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/persistence/ResumeState.h"
 
 class NextShapeCreatorScript;
 class SkillScalerScript;
@@ -34,4 +35,5 @@ private:
     // In a tower game: builds the tower from its tutorial's record; returns the slots it locks.
     std::optional<std::array<bool, 3>> SetUpTower();
     void StartMusic();
+    std::optional<ResumeState> TakeResume() const;
 };

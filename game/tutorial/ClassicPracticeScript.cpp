@@ -1,5 +1,7 @@
 #include "game/tutorial/ClassicPracticeScript.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "game/achievements/GameObjectiveScript.h"
@@ -60,7 +62,10 @@ void ClassicPracticeScript::Awake() {
     _BusyScript = GetComponent<BusyScript>();
 }
 
-void ClassicPracticeScript::BeginPractice() { StartRoutine(PracticeRoutine()); }
+void ClassicPracticeScript::BeginPractice(int fromStep, int shapesAtThirdTip) {
+    shapesAtThirdTip_ = shapesAtThirdTip;
+    StartRoutine(PracticeRoutine(std::clamp(fromStep, 1, kLastStep)));
+}
 
 ClassicQuickMessageScript* ClassicPracticeScript::NewTip() {
     if (ClassicQuickMessageScript* old = _ClassicQuickMessageScript.get()) old->ManuallyDestroy();
@@ -97,7 +102,11 @@ eng::Routine ClassicPracticeScript::AfterShapes(int shapes) {
     while (ShapesPlayed() - shapesAtThirdTip_ < shapes) co_await eng::NextFrame();
 }
 
-eng::Routine ClassicPracticeScript::PracticeRoutine() {
+// A resumed guide (from > 1) skips the waits of the steps already done and puts back only the
+// tip that stood: step N waits for its moment, then shows the tip that stands during step N + 1.
+eng::Routine ClassicPracticeScript::PracticeRoutine(int from) {
+    const auto waits = [from](int step) { return step >= from; };
+    const auto shows = [from](int step) { return step + 1 >= from; };
     step_ = 1;
     co_await eng::WaitWhile([this] { return _BusyScript->BUSY; });
 
@@ -105,43 +114,50 @@ eng::Routine ClassicPracticeScript::PracticeRoutine() {
     eng::Templates::Create(AssetNames::Templates::PlayFromPracticeGO, kPlayButtonPosition, nullptr);
 
     step_ = 3;
-    CreateTutorialTextBIGFIRST(
-        Master::FixStringLineLength("Drag the shapes onto the space and try to make a 3 by 3 box", kLineLength),
-        kTipPosition);
-    co_await WhileTipBusy();
-    ArrowFromTip({-2, kSlotArrowY, 0}, 315);
-    ArrowFromTip({0, kSlotArrowY, 0}, 0);
-    ArrowFromTip({2, kSlotArrowY, 0}, 45);
+    if (shows(3)) {
+        CreateTutorialTextBIGFIRST(
+            Master::FixStringLineLength("Drag the shapes onto the space and try to make a 3 by 3 box", kLineLength),
+            kTipPosition);
+        co_await WhileTipBusy();
+        ArrowFromTip({-2, kSlotArrowY, 0}, 315);
+        ArrowFromTip({0, kSlotArrowY, 0}, 0);
+        ArrowFromTip({2, kSlotArrowY, 0}, 45);
+    }
 
     step_ = 4;
-    co_await eng::WaitUntil([this] { return ShapesPlayed() >= 1; });
-    Tip("You can tap the shapes to rotate them.");
+    if (waits(4)) co_await eng::WaitUntil([this] { return ShapesPlayed() >= 1; });
+    if (shows(4)) Tip("You can tap the shapes to rotate them.");
 
     step_ = 5;
-    co_await eng::WaitUntil([this] { return !_BoxCheckerScript->BigBoxList.empty(); });
-    Tip("Nice going, you can tap the box to break it and score points!");
-    co_await WhileTipBusy();
-    if (!_BoxCheckerScript->BigBoxList.empty())
-        if (const BigBoxScript* box = _BoxCheckerScript->BigBoxList.front().get())
-            ArrowFromTip(box->GetObject()->Position(), kTowardsBox);
+    if (waits(5)) co_await eng::WaitUntil([this] { return !_BoxCheckerScript->BigBoxList.empty(); });
+    if (shows(5)) {
+        Tip("Nice going, you can tap the box to break it and score points!");
+        co_await WhileTipBusy();
+        if (!_BoxCheckerScript->BigBoxList.empty())
+            if (const BigBoxScript* box = _BoxCheckerScript->BigBoxList.front().get())
+                ArrowFromTip(box->GetObject()->Position(), kTowardsBox);
+    }
 
     step_ = 6;
-    co_await eng::WaitUntil([this] { return _BoxCheckerScript->BigBoxList.size() != 1; });
-    Tip("great, keep playing more shapes");
-    shapesAtThirdTip_ = ShapesPlayed();
+    if (waits(6)) {
+        co_await eng::WaitUntil([this] { return _BoxCheckerScript->BigBoxList.size() != 1; });
+        shapesAtThirdTip_ = ShapesPlayed();
+    }
+    if (shows(6)) Tip("great, keep playing more shapes");
 
     int after = 0;
     for (const LaterTip& tip : kLaterTips) {
         ++step_;
         after += kShapesBetweenTips;
-        co_await AfterShapes(after);
+        if (waits(step_)) co_await AfterShapes(after);
+        if (!shows(step_)) continue;
         Tip(tip.text);
         if (!tip.arrow) continue;
         co_await WhileTipBusy();
         ArrowFromTip(tip.at, tip.eulerZ);
     }
 
-    step_ = 15;
+    step_ = kLastStep;
     co_await AfterShapes(kShapesBeforeClassic);
     HandOverToClassic();
 }

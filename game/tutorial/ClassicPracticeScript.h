@@ -30,7 +30,10 @@ public:
 
     void Awake() override;
 
-    void BeginPractice();
+    static constexpr int kLastStep = 15;
+
+    // A resumed practice game starts at the step it had reached.
+    void BeginPractice(int fromStep = 1, int shapesAtThirdTip = -1);
     void CreateTutorialText(const std::string& tutorialText, eng::Vec3 DestinationVec);
     void CreateTutorialTextBIGFIRST(const std::string& tutorialText, eng::Vec3 DestinationVec);
 
@@ -40,7 +43,7 @@ public:
     int ShapesAtThirdTip() const { return shapesAtThirdTip_; }
 
 private:
-    eng::Routine PracticeRoutine();
+    eng::Routine PracticeRoutine(int from);
     // Waits until `shapes` more shapes than at the third tip have been played.
     eng::Routine AfterShapes(int shapes);
     eng::Routine WhileTipBusy();
