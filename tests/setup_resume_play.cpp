@@ -111,7 +111,9 @@ TEST_P(ResumeAtAPause, GoesOnAsTheGamePlayedStraightThrough) {
     // As after a restart: the file is read again, then the offer taken.
     const std::string rebuilt = Play("resume load\nresume continue\nsettle\nframes 60\ndump\n");
     // The rebuilt game waits paused, with its pause menu open.
-    if (!practice) EXPECT_NE(rebuilt.find("\"GamePaused\":true"), std::string::npos) << rebuilt;
+    if (!practice) {
+        EXPECT_NE(rebuilt.find("\"GamePaused\":true"), std::string::npos) << rebuilt;
+    }
     EXPECT_NE(rebuilt.find(pausedMenu), std::string::npos) << rebuilt;
     Play(unpause);
     EXPECT_EQ(PlayMoves(c.before, c.after, c.frames, c.smash, c.endAt), straight);

@@ -15,27 +15,17 @@ public:
 
     static void Seed(std::uint64_t seed);
     static State GetState() { return {state_, inc_}; }
+    // The increment is odd in every state the generator reaches; an even one (from a damaged
+    // file, say) is made odd.
     static void SetState(const State& s) {
         state_ = s.state;
-        inc_ = s.inc;
+        inc_ = s.inc | 1u;
     }
     // Uniform whole number in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxExclusive).
     static float Range(float minInclusive, float maxExclusive);
     static float Value();  // [0, 1)
-
-    // The generator's whole state, so that a game put aside goes on drawing where it stopped.
-    struct State {
-        std::uint64_t state = 0;
-        std::uint64_t inc = 0;
-    };
-    static State Save() { return {state_, inc_}; }
-    // The increment is odd in every state the generator reaches; an even one is made odd.
-    static void Restore(State s) {
-        state_ = s.state;
-        inc_ = s.inc | 1u;
-    }
 
 private:
     static std::uint32_t Next();

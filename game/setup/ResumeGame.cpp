@@ -176,7 +176,7 @@ std::optional<ResumeState> Capture(eng::Object& controller) {
         s.PracticeStep = practice->Step();
         s.PracticeShapesAtThirdTip = practice->ShapesAtThirdTip();
     }
-    const eng::Random::State random = eng::Random::Save();
+    const eng::Random::State random = eng::Random::GetState();
     s.RandomState = random.state;
     s.RandomIncrement = random.inc;
     return s;
@@ -285,7 +285,7 @@ void ApplyRules(eng::Object& controller, const ResumeState& state) {
     objectives->TotalBoxesCollected = state.TotalBoxes;
     objectives->HighestScoreFromOneBox = state.HighestScoreFromOneBox;
 
-    eng::Random::Restore({state.RandomState, state.RandomIncrement});
+    eng::Random::SetState({state.RandomState, state.RandomIncrement});
 }
 
 }  // namespace ResumeGame
