@@ -33,23 +33,28 @@ EM_JS(void, cratelune_sync_save, (), { Module.cratelune.syncSave(); });
 EM_JS(int, cratelune_page_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, cratelune_page_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
 EM_JS(void, cratelune_started, (), { Module.cratelune.started(); });
-// The page address's ?leaderboard=URL, at most `capacity` - 1 bytes; empty without one.
-EM_JS(void, cratelune_leaderboard_query, (char* out, int capacity), {
-    var url = new URLSearchParams(window.location.search).get('leaderboard') || '';
-    stringToUTF8(url, out, capacity);
+// The page address's ?NAME=VALUE, at most `capacity` - 1 bytes; empty without one.
+EM_JS(void, cratelune_page_query, (const char* name, char* out, int capacity), {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(name)) || '';
+    stringToUTF8(value, out, capacity);
 });
 
-// The leaderboard service the page's address names, when it names a valid one.
-std::string LeaderboardFromPage() {
-    char url[kLongestLeaderboardUrl + 2] = {};
-    cratelune_leaderboard_query(url, sizeof url);
-    const std::string named(url);
-    if (named.empty()) return {};
-    if (const auto problem = LeaderboardUrlProblem(named)) {
+std::string PageQuery(const char* name) {
+    char value[kLongestLeaderboardUrl + 2] = {};
+    cratelune_page_query(name, value, sizeof value);
+    return value;
+}
+
+// What the page's address asks for, as the command line would: ?scene=NAME opens that scene,
+// ?leaderboard=URL names the leaderboard service (ignored when it is not a valid address).
+void TakePageOptions(Options& options) {
+    options.scene = PageQuery("scene");
+    const std::string leaderboard = PageQuery("leaderboard");
+    if (leaderboard.empty()) return;
+    if (const auto problem = LeaderboardUrlProblem(leaderboard))
         std::fprintf(stderr, "cratelune: ?leaderboard= ignored: %s\n", problem->c_str());
-        return {};
-    }
-    return named;
+    else
+        options.leaderboardUrl = leaderboard;
 }
 
 struct Game {
@@ -72,7 +77,7 @@ bool Start() {
     Options options;
     // A player's game differs each time.
     options.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
-    options.leaderboardUrl = LeaderboardFromPage();
+    TakePageOptions(options);
     return StartGame(TheGame()->engine, options);
 }
 
