@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/Options.h"
@@ -45,16 +47,21 @@ std::string PageQuery(const char* name) {
     return value;
 }
 
-// What the page's address asks for, as the command line would: ?scene=NAME opens that scene,
-// ?leaderboard=URL names the leaderboard service (ignored when it is not a valid address).
+// What the page's address asks for, read as the command line would read it: ?scene=NAME,
+// ?mode=MODE, ?leaderboard=URL. A wrong one is reported and the address's options are ignored.
 void TakePageOptions(Options& options) {
-    options.scene = PageQuery("scene");
-    const std::string leaderboard = PageQuery("leaderboard");
-    if (leaderboard.empty()) return;
-    if (const auto problem = LeaderboardUrlProblem(leaderboard))
-        std::fprintf(stderr, "cratelune: ?leaderboard= ignored: %s\n", problem->c_str());
+    std::vector<std::string> args;
+    for (const auto& [query, option] :
+         {std::pair{"scene", "--scene"}, {"mode", "--mode"}, {"leaderboard", "--leaderboard-url"}})
+        if (std::string value = PageQuery(query); !value.empty()) {
+            args.emplace_back(option);
+            args.push_back(std::move(value));
+        }
+    Options asked = options;
+    if (const auto error = ParseOptions(args, asked))
+        std::fprintf(stderr, "cratelune: the page's address is ignored: %s\n", error->c_str());
     else
-        options.leaderboardUrl = leaderboard;
+        options = asked;
 }
 
 struct Game {

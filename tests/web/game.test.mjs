@@ -1,5 +1,6 @@
-// The browser version in a real headless chromium: it starts, a touch plays, the phone keyboard's
-// field takes the name, the save outlasts a reload, and a damaged save is kept aside.
+// The browser version in a real headless chromium: it starts, the phone keyboard's field takes the
+// name, a touch plays and turns the sound on, the save outlasts a reload, and a damaged save is
+// kept aside.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
@@ -70,6 +71,8 @@ test('the name entry raises the keyboard through the hidden field, and its text 
   await page.touchscreen.tap(okButton.x, okButton.y);
   await page.waitForFunction(() => Module.cratelune.dump().scene !== 'NameSortScene', {timeout: 20_000});
   assert.equal(await page.evaluate(() => window.mouseEventsSeen), 0);
+  // Sound plays once the player has touched the page (headless chromium lets it start earlier).
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5_000});
   await page.waitForFunction((f) => Module.FS.analyzePath(f).exists, {timeout: 10_000}, saveFile);
   const text = Buffer.from(await saveBytes()).toString('latin1');
   assert.match(text, /[A-Za-z]+\d*Zq\|/);

@@ -48,7 +48,7 @@ export async function launchBrowser(executablePath) {
   const profile = mkdtempSync(join(tmpdir(), 'cratelune-chromium-'));
   const args = [
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   ];
   // Chromium refuses to start as root with its sandbox on.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
