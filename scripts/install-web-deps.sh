@@ -32,7 +32,7 @@ fi
 
 # The source packages come through a private list, so the system's own apt setup is left alone.
 apt_dir="$cache/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
 list="$apt_dir/sources.list"
 if [ ! -s "$list" ]; then
   # The same archives the system installs from, as deb-src lines.
@@ -40,15 +40,15 @@ if [ ! -s "$list" ]; then
   { cat /etc/apt/sources.list 2>/dev/null || true; } | sed -n 's/^deb \(.*\)/deb-src \1/p' >"$tmp"
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -e "$f" ] || continue
-    awk '/^URIs:/{u=$2} /^Suites:/{$1=""; s=$0} /^Components:/{$1=""; c=$0}
-         /^$/{ if (u) { n=split(s, a, " "); for (i=1;i<=n;i++) print "deb-src [trusted=yes] " u " " a[i] c }; u="" }
-         END{ if (u) { n=split(s, a, " "); for (i=1;i<=n;i++) print "deb-src [trusted=yes] " u " " a[i] c } }' "$f" >>"$tmp"
+    awk 'function emit() { if (u) { n=split(s, a, " "); for (i=1;i<=n;i++) print "deb-src " k u " " a[i] c }; u=""; k="" }
+         /^URIs:/{u=$2} /^Suites:/{$1=""; s=$0} /^Components:/{$1=""; c=$0} /^Signed-By:/{k="[signed-by=" $2 "] "}
+         /^$/{emit()} END{emit()}' "$f" >>"$tmp"
   done
   mv "$tmp" "$list"
 fi
 apt_src() {
   apt-get -o Dir::Etc::SourceList="$list" -o Dir::Etc::SourceParts=/dev/null \
-    -o Dir::State::Lists="$apt_dir/lists" -o Debug::NoLocking=1 "$@"
+    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o Debug::NoLocking=1 "$@"
 }
 
 version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo none; }

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
+# The leaderboard test reads a board from the real service.
+cmake --build build/release --target cratelune_lb -j"${JOBS:-$(nproc)}"
 command -v chromium >/dev/null || command -v chromium-browser >/dev/null || [ -n "${CHROMIUM:-}" ] || {
   echo "test-web: NO CHROMIUM: the browser tests cannot run on this machine" >&2
   exit 1
