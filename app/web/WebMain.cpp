@@ -88,21 +88,23 @@ bool Start() {
     return StartGame(TheGame()->engine, options);
 }
 
+// One frame of the page; before the game runs, a check whether the save folder is back yet.
 void Frame() {
     auto& game = TheGame();
-    if (!game) {
-        if (!cratelune_save_ready()) return;
-        try {
+    try {
+        if (!game) {
+            if (!cratelune_save_ready()) return;
             if (!Start()) throw std::runtime_error("the game has no first scene");
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "cratelune: %s\n", e.what());
-            emscripten_cancel_main_loop();
-            return;
+            cratelune_started();
         }
-        cratelune_started();
+        game->engine.RunFrame();
+        if (game->engine.QuitRequested()) emscripten_cancel_main_loop();
+    } catch (const std::exception& e) {
+        // As the desktop program does: say why and stop, rather than leave the page's runtime
+        // with an exception it cannot name.
+        std::fprintf(stderr, "cratelune: %s\n", e.what());
+        emscripten_cancel_main_loop();
     }
-    game->engine.RunFrame();
-    if (game->engine.QuitRequested()) emscripten_cancel_main_loop();
 }
 
 }  // namespace
