@@ -82,3 +82,13 @@ test('a landscape window is drawn at its own size', async () => {
   if (process.env.CRATELUNE_WEB_SCREENSHOTS) await page.screenshot({path: join(process.env.CRATELUNE_WEB_SCREENSHOTS, 'landscape.png')});
   await page.close();
 });
+
+test('F asks for full screen, which the browser grants at the next key or touch', async () => {
+  const {page} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, {width: 360, height: 640});
+  await gameReadyForAShape(page);
+  await page.keyboard.press('f');
+  await pause(300);  // the game sees the key in its next frame, after the key's own event is over
+  await page.keyboard.press('Shift');
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'canvas', {timeout: 5_000});
+  await page.close();
+});
