@@ -55,7 +55,10 @@ int MoveWithoutReplacing(const char* from, const char* to) {
     // A browser page's files live in its own memory and nothing else writes there between the
     // look and the rename.
     struct stat taken {};
-    if (::lstat(to, &taken) == 0) return errno = EEXIST, -1;
+    if (::lstat(to, &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
     return ::rename(from, to);
 #else
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
