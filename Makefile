@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps build asan-test bench clean serve
+.PHONY: play test deps build asan-test bench clean serve web web-test
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,15 @@ test: build
 LB_DB ?= build/leaderboard.sqlite
 serve: build
 	./build/release/cratelune_lb --game-boards --listen 127.0.0.1:8080 --db $(LB_DB) $(ARGS)
+
+# The browser version, built into one static folder (build/web/site) and served on 127.0.0.1.
+WEB_PORT ?= 8000
+web:
+	@scripts/build-web.sh
+	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
+
+web-test:
+	@scripts/test-web.sh
 
 asan-test: deps
 	@cmake --preset asan >/dev/null

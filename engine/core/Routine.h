@@ -32,10 +32,18 @@ public:
         auto final_suspend() noexcept {
             struct ToParent {
                 bool await_ready() noexcept { return false; }
+#ifdef __EMSCRIPTEN__
+                // Symmetric transfer needs WebAssembly tail calls, which browsers' engines may
+                // lack: the parent resumes from here instead, one stack frame deeper per nesting.
+                void await_suspend(Handle h) noexcept {
+                    if (auto next = h.promise().continuation) next.resume();
+                }
+#else
                 coro::coroutine_handle<> await_suspend(Handle h) noexcept {
                     auto next = h.promise().continuation;
                     return next ? next : coro::noop_coroutine();
                 }
+#endif
                 void await_resume() noexcept {}
             };
             return ToParent{};

@@ -1,10 +1,10 @@
 #include "game/menus/MenusReport.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Object.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/World.h"
@@ -22,8 +22,7 @@ namespace {
 // The shortest text that reads back as the same float; JSON has no infinities or NaN.
 std::string Number(float value) {
     if (!std::isfinite(value)) return "null";
-    char digits[32];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return eng::ShortestFloatText(value);
 }
 
 std::string Bool(bool value) { return value ? "true" : "false"; }

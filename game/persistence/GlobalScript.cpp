@@ -1,19 +1,17 @@
 #include "game/persistence/GlobalScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <locale>
 #include <stdexcept>
 
+#include "engine/core/FloatText.h"
 #include "game/common/Modes.h"
 
 namespace {
 
 // The shortest text that reads back as the same float, with the user's decimal separator.
 std::string GeneralFloat(float value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    std::string text(digits, end);
+    std::string text = eng::ShortestFloatText(value);
     char separator = '.';
     try {
         separator = std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();

@@ -1,6 +1,6 @@
 #include "game/persistence/NrbfBytes.h"
 
-#include <bit>
+#include "engine/core/BitCast.h"
 
 namespace nrbf {
 
@@ -9,7 +9,7 @@ void ByteWriter::Int32(std::int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(bits >> shift));
 }
 
-void ByteWriter::Float(float value) { Int32(std::bit_cast<std::int32_t>(value)); }
+void ByteWriter::Float(float value) { Int32(eng::BitCast<std::int32_t>(value)); }
 
 void ByteWriter::Text(std::string_view text) {
     auto length = static_cast<std::uint32_t>(text.size());
@@ -39,7 +39,7 @@ std::int32_t ByteReader::Int32() {
     return static_cast<std::int32_t>(bits);
 }
 
-float ByteReader::Float() { return std::bit_cast<float>(Int32()); }
+float ByteReader::Float() { return eng::BitCast<float>(Int32()); }
 
 std::string_view ByteReader::Text() {
     // At most five groups make a non-negative int32 length.

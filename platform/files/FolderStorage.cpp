@@ -36,9 +36,8 @@ std::string UtcStamp() {
 StorageResult<std::string> RandomSuffix() {
     static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::array<std::uint8_t, 12> random{};
-    const long got = ::getrandom(random.data(), random.size(), 0);
-    if (got != static_cast<long>(random.size()))
-        return {{}, Failure("choosing a temporary name", got < 0 ? errno : EIO)};
+    // getentropy, not getrandom: the browser build's C library has only the former.
+    if (::getentropy(random.data(), random.size()) != 0) return {{}, Failure("choosing a temporary name", errno)};
     std::string suffix;
     for (const std::uint8_t r : random) suffix += kLetters[r % kLetters.size()];
     return {suffix, std::nullopt};
@@ -52,10 +51,21 @@ bool IsPlainFileName(std::string_view name) {
 // rename(2) would replace whatever is at `to`. A filesystem without RENAME_NOREPLACE gets a hard
 // link and an unlink instead, which refuse a taken name the same way.
 int MoveWithoutReplacing(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // A browser page's files live in its own memory and nothing else writes there between the
+    // look and the rename.
+    struct stat taken {};
+    if (::lstat(to, &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from, to);
+#else
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL) return -1;
     if (::link(from, to) != 0) return -1;
     return ::unlink(from);
+#endif
 }
 
 StorageResult<std::vector<std::uint8_t>> ReadRegularFile(int fd, const std::string& path, std::uintmax_t maxBytes) {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the browser version into one static folder (build/web/site by default, or $1): the
+# native art generator draws the assets, emscripten compiles the game, and the page, its script,
+# its WebAssembly and its packed assets are copied there. Prints the folder's sizes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+site=${1:-build/web/site}
+jobs=${JOBS:-$(nproc)}
+
+prefix=$(scripts/install-web-deps.sh | tail -1)
+[ -d "$prefix/lib/cmake/SDL2" ] || { echo "build-web: no browser SDL2 under '$prefix'" >&2; exit 1; }
+export EM_CACHE=${CRATELUNE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cratelune-web}/emcache
+export NODE_PATH=/usr/share/nodejs
+
+# The assets are drawn by the native generator, so the release build's tree makes them.
+cmake --preset release >/dev/null
+cmake --build build/release --target assets -j"$jobs"
+
+cmake --preset web -DCRATELUNE_WEB_PREFIX="$prefix" >/dev/null
+cmake --build build/web -j"$jobs"
+
+rm -rf "$site"
+mkdir -p "$site"
+cp build/web/cratelune.html "$site/index.html"
+cp build/web/cratelune.js build/web/cratelune.wasm build/web/cratelune.data "$site/"
+for f in "$site"/*; do
+  printf '%-12s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
+done

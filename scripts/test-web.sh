@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the browser version and plays it in the system's headless chromium (tests/web). Fails,
+# never skips, when the browser or the toolchain cannot be had.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-web.sh
+# The leaderboard test reads a board from the real service.
+cmake --build build/release --target cratelune_lb -j"${JOBS:-$(nproc)}"
+command -v chromium >/dev/null || command -v chromium-browser >/dev/null || [ -n "${CHROMIUM:-}" ] || {
+  echo "test-web: NO CHROMIUM: the browser tests cannot run on this machine" >&2
+  exit 1
+}
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)

@@ -1,0 +1,101 @@
+// The browser version in a real headless chromium: it starts, the phone keyboard's field takes the
+// name, a touch plays and turns the sound on, the save outlasts a reload, and a damaged save is
+// kept aside.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {dump, findChromium, launchBrowser, openGame, serveFolder, waitForScene, waitForStart} from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
+const saveFile = '/save/Dorvel.Data';
+// A portrait phone: 360 × 640 CSS pixels at devicePixelRatio 3, touch only.
+const phone = {width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+let server;
+let chromium;
+let page;
+let log;
+
+before(async () => {
+  const executable = findChromium();
+  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
+  server = await serveFolder(site);
+  chromium = await launchBrowser(executable);
+  ({page, log} = await openGame(chromium.browser, server.url, phone));
+  // Mouse events a browser would make up from touches must never reach the game.
+  await page.evaluate(() => {
+    window.mouseEventsSeen = 0;
+    for (const type of ['mousedown', 'mouseup', 'click'])
+      window.addEventListener(type, () => window.mouseEventsSeen++, true);
+  });
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+const saveBytes = () => page.evaluate((f) => {
+  try {
+    return Array.from(Module.FS.readFile(f));
+  } catch {
+    return null;
+  }
+}, saveFile);
+const saveFolder = () => page.evaluate(() => Module.FS.readdir('/save').filter((n) => n !== '.' && n !== '..'));
+const storedInIndexedDb = async () => {
+  const before = await page.evaluate(() => Module.cratelune.syncs);
+  await page.evaluate(() => Module.cratelune.syncSave());
+  await page.waitForFunction((n) => Module.cratelune.syncs > n, {}, before);
+};
+// Where the name entry's OK button is drawn on this phone, in CSS pixels (the board's width
+// fills the portrait screen).
+const okButton = {x: 180, y: 381};
+
+test('a first start shows the name entry at the phone\'s full resolution, with no errors', async () => {
+  await waitForScene(page, 'NameSortScene');
+  const canvas = await page.evaluate(() => ({w: Module.canvas.width, h: Module.canvas.height}));
+  assert.deepEqual(canvas, {w: 1080, h: 1920});
+  assert.deepEqual(log.errors, []);
+});
+
+test('the name entry raises the keyboard through the hidden field, and its text reaches the game', async () => {
+  await page.waitForFunction(() => document.activeElement?.id === 'cratelune-text', {timeout: 10_000});
+  // The suggested name may fill the field: make room first.
+  for (let i = 0; i < 4; i++) await page.keyboard.press('Backspace');
+  await page.keyboard.type('Zq');
+  await new Promise((done) => setTimeout(done, 500));
+  // The tap on OK (a touch, not a click) stores the name and opens the menu.
+  await page.touchscreen.tap(okButton.x, okButton.y);
+  await page.waitForFunction(() => Module.cratelune.dump().scene !== 'NameSortScene', {timeout: 20_000});
+  assert.equal(await page.evaluate(() => window.mouseEventsSeen), 0);
+  // Sound plays once the player has touched the page (headless chromium lets it start earlier).
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5_000});
+  await page.waitForFunction((f) => Module.FS.analyzePath(f).exists, {timeout: 10_000}, saveFile);
+  const text = Buffer.from(await saveBytes()).toString('latin1');
+  assert.match(text, /[A-Za-z]+\d*Zq\|/);
+});
+
+test('the save outlasts a reload: the name entry is not asked again', async () => {
+  const saved = await saveBytes();
+  await storedInIndexedDb();
+  await page.reload();
+  await waitForStart(page);
+  assert.deepEqual(await saveBytes(), saved);
+  await new Promise((done) => setTimeout(done, 1500));
+  assert.notEqual((await dump(page)).scene, 'NameSortScene');
+});
+
+test('a damaged save is kept aside and the game still starts', async () => {
+  await page.evaluate((f) => Module.FS.writeFile(f, new Uint8Array([0, 1, 2, 3, 255, 254])), saveFile);
+  await storedInIndexedDb();
+  log.errors.length = 0;
+  await page.reload();
+  await waitForStart(page);
+  await waitForScene(page, 'NameSortScene');
+  const files = await saveFolder();
+  assert.ok(files.some((n) => n.startsWith('Dorvel.Data.unreadable-')), `kept aside: ${files}`);
+  assert.deepEqual(log.errors.filter((e) => !/unreadable|damaged|kept aside/i.test(e)), []);
+});

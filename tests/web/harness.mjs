@@ -1,0 +1,89 @@
+// A static server for the built page and the system's chromium, headless, driven by puppeteer-core.
+import {execFileSync} from 'node:child_process';
+import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {tmpdir} from 'node:os';
+import {extname, join, normalize, resolve, sep} from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// Serves the files of one folder on 127.0.0.1, on a port of the system's choosing.
+export async function serveFolder(folder) {
+  const root = resolve(folder);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = normalize(join(root, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(root + sep) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream',
+                             'Cache-Control': 'no-store'});
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((d) => server.close(d))};
+}
+
+// The browser named by $CHROMIUM, else chromium (or chromium-browser) on PATH; null when none.
+export function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('which', [name], {encoding: 'utf8'}).trim();
+    } catch {
+      // not this one
+    }
+  }
+  return null;
+}
+
+export async function launchBrowser(executablePath) {
+  const profile = mkdtempSync(join(tmpdir(), 'cratelune-chromium-'));
+  const args = [
+    '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  ];
+  // Chromium refuses to start as root with its sandbox on.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath, headless: true, userDataDir: profile, args});
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+// A page that records what the game printed and every error, and waits for the game to start.
+export async function openGame(browser, url, viewport) {
+  const page = await browser.newPage();
+  const log = {lines: [], errors: []};
+  page.on('console', (m) => {
+    log.lines.push(m.text());
+    if (m.type() === 'error') log.errors.push(m.text());
+  });
+  page.on('pageerror', (e) => log.errors.push(String(e)));
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await waitForStart(page);
+  return {page, log};
+}
+
+export async function waitForStart(page) {
+  await page.waitForFunction(() => window.Module?.cratelune?.saveReady && window.Module._CrateluneDump &&
+                                    Module.cratelune.dump().scene !== undefined, {timeout: 60_000});
+}
+
+export const dump = (page) => page.evaluate(() => Module.cratelune.dump());
+
+export async function waitForScene(page, scene, timeout = 30_000) {
+  await page.waitForFunction((s) => Module.cratelune.dump().scene === s, {timeout, polling: 100}, scene);
+}
