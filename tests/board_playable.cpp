@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/ShapeRotaterScript.h"
+#include "game/board/SlotFit.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/common/AssetNames.h"
 #include "game/setup/Master.h"
@@ -85,11 +86,13 @@ TEST_F(Shapes, SummonFliesToTheSlotAtSlotSize) {
     EXPECT_FALSE(shape->Busy);
     ExpectNear(shape->GetTrans()->Position(), {1, 3, 0});
     EXPECT_EQ(shape->GetReturningVec(), (eng::Vec3{1, 3, 0}));
-    EXPECT_EQ(shape->GetTrans()->LocalScale, (eng::Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(shape->GetTrans()->LocalScale, (eng::Vec3{0.5f, 0.5f, 0}));
     EXPECT_EQ(shape->_ShapeValueIntClass, record);  // the belt's record travels on with the shape
 
     PlayableShapeScript* wide = Summon(Picture("XXXXX"));
-    EXPECT_EQ(wide->SizeVec, (eng::Vec3{0.4f, 0.4f, 0}));
+    const float fit = SlotFit::Scale(Picture("XXXXX"));
+    EXPECT_LT(fit, 0.4f);  // the usual large size would cross the panel's sides
+    EXPECT_EQ(wide->SizeVec, (eng::Vec3{fit, fit, 0}));
 }
 
 struct TurnCase {
