@@ -211,6 +211,26 @@ TEST_F(Drag, DragOntoFreeSpacesLands) {
     EXPECT_NE(World().Find("SingleTileLandPE"), nullptr);
 }
 
+// Faded to a quarter, a held tile keeps a full outline so it reads over filled spaces.
+TEST_F(Drag, AHeldShapeShowsItsOutlineUntilItIsBack) {
+    PlayableShapeScript* shape = Summon(Picture("XX"));
+    const SingleBoxScript* tile = shape->GetSingleBlockScript(0, 0);
+    EXPECT_FLOAT_EQ(tile->OutlineMaterial->Colour.a, 0.f);
+    AreaFor(shape, true);
+    CarryTo(1, 1);
+    EXPECT_NEAR(tile->TileMaterial->Colour.a, 0.25f, 1e-5);
+    EXPECT_FLOAT_EQ(tile->OutlineMaterial->Colour.a, 1.f);
+    PointerTo({-2.4f, 3.8f, 0});
+    Release();
+    Frames(15);
+    EXPECT_FLOAT_EQ(tile->OutlineMaterial->Colour.a, 0.f);
+
+    CarryTo(1, 1);
+    Release();
+    Frames(20);
+    EXPECT_FLOAT_EQ(At(1, 1)->GetSBSOccupying()->OutlineMaterial->Colour.a, 0.f);
+}
+
 TEST_F(Drag, ReleaseOffTheGridReturnsAndTurns) {
     PlayableShapeScript* shape = Summon(Picture(".X / XX"));
     AreaFor(shape, true);

@@ -180,6 +180,17 @@ Canvas GhostyTile()
     return c;
 }
 
+// Drawn over a held, faded tile: a bright rim on a dark halo, so the shape under the finger stays
+// in sight over filled spaces of any tint.
+Canvas HeldOutline()
+{
+    Canvas c(kSpacePixels, kSpacePixels);
+    const Shape edge = TileShape();
+    c.Fill(InnerBand(Grow(edge, 2.0f), 7.0f), Solid(WithAlpha(Hex(0x120E2A), 0.8f)), 2.0f);
+    c.Fill(InnerBand(edge, 3.5f), Solid(WithAlpha(Hex(0xFFF6D6), 0.95f)));
+    return c;
+}
+
 template <class Draw>
 std::vector<Canvas> Frames(int count, Draw draw)
 {
@@ -199,6 +210,7 @@ void DrawTileArt(AssetWriter& out)
     out.SpriteSet(AssetNames::SpriteSets::BrickWallTileSprites, Frames(3, BrickTile));
     out.SpriteSet(AssetNames::SpriteSets::GlobduleTileSprites, Frames(16, BlobTile));
     out.Sprite(AssetNames::Sprites::WunnyBoxSprite, WunnyTile());
+    out.Sprite(AssetNames::Sprites::HeldTileOutline, HeldOutline());
     out.Sprite(AssetNames::Sprites::BreakyBoxSprite, BreakyTile());
     out.Sprite(AssetNames::Sprites::GhostyBoxSprite, GhostyTile());
 }
