@@ -94,7 +94,7 @@ struct HiscoreCase {
     std::int32_t score, boardBest, localBest;
     std::string shown;
     bool uploads;
-    bool raised;  // saved and flashing
+    bool raised;  // saved, flashing and announced as a new best
 };
 [[maybe_unused]] void PrintTo(const HiscoreCase& c, std::ostream* os) { *os << c.name; }
 
@@ -119,6 +119,7 @@ TEST_P(Hiscores, RaiseSaveUploadAndFlashByTheRules) {
     EXPECT_EQ(Uploads(), c.uploads ? 1 : 0);
     const bool flashing = Scores()->HiScoreTM->Colour != kGameOverInk;
     EXPECT_EQ(flashing, c.raised);
+    EXPECT_EQ(Scores()->NewBestTM->Text, c.raised ? "New best!" : "");
 
     // The game-over routine saved before the panel; a raise is saved again with its new value.
     const std::int32_t raisedLocal = (classic ? local->ClassicHiscore : local->MarathonHiscore);

@@ -92,6 +92,7 @@ eng::Object* ScoresGO(eng::Object* parent) {
     AddSprite(New("YourScore", panel), nullptr, kTabContentOrder);
     AddText(panel, "Score", "", 0.38f, {});
     AddText(panel, "HiScore", "", 0.2f, {});
+    AddText(panel, "NewBest", "", 0.26f, {});
     panel->AddComponent<GameOverScoresScript>();
     return panel;
 }
