@@ -12,8 +12,8 @@
 #include "game/board/ShapeCatalogue.h"
 #include "game/board/ShapeRotaterScript.h"
 #include "game/board/SingleBoxScript.h"
-#include "game/common/GridGeometry.h"
 #include "game/common/AssetNames.h"
+#include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
 #include "platform/headless/HeadlessPlatform.h"
 

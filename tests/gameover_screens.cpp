@@ -24,6 +24,7 @@
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
+#include "game/presentation/WatchCaptions.h"
 #include "game/setup/UIKeeperScript.h"
 #include "platform/headless/ScriptedHttpClient.h"
 #include "support/GameFixture.h"
@@ -238,6 +239,27 @@ TEST_P(HandOff, GoesOnByMode) {
     EXPECT_EQ(std::filesystem::exists(save), c.saves);
     EXPECT_EQ(GlobalScript::Instance->TotalGamesPlayed, gamesBefore + (c.saves ? 1 : 0));
     EXPECT_EQ(World().FindComponent<GameOverScoresScript>(), nullptr);
+}
+
+class WatchEnding : public EndedGame {
+protected:
+    WatchEnding() : EndedGame("ClassicAIMode") {}
+};
+
+// A watched game says the computer plays, shows its final score, and only then goes to the menu.
+TEST_F(WatchEnding, TheComputersGameIsLabelledAndHoldsItsFinalScore) {
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kPlayingName) != nullptr; }));
+    EXPECT_EQ(World().Find(WatchCaptions::kPlayingName)->GetComponent<eng::TextLabel>()->Text,
+              WatchCaptions::kPlayingText);
+    const eng::Ref<GameOverScript> ending = GameOver();
+    ending->StartGameOver();
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kFinalScoreName) != nullptr; }));
+    const auto* score = World().Find(WatchCaptions::kFinalScoreName)->GetComponent<eng::TextLabel>();
+    EXPECT_EQ(score->Text, "Final score\n" + std::to_string(World().FindComponent<ScoreScript>()->ActualScore));
+    Seconds(WatchCaptions::kFinalScoreSeconds - 0.1f);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
+    EXPECT_NE(World().Find(WatchCaptions::kFinalScoreName), nullptr);
+    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::ActiveScene() == "CrateluneMenuScene"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, HandOff,
