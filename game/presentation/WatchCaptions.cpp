@@ -10,8 +10,8 @@
 namespace WatchCaptions {
 namespace {
 
-constexpr eng::Vec3 kPlayingAt{0, 3.1f, 0};  // in the sky between the score bar and the board
-constexpr float kPlayingSize = 0.26f;
+constexpr eng::Vec3 kPlayingAt{-1.2f, 2.6f, 0};  // in the sky over the board, left of the moon
+constexpr float kPlayingSize = 0.22f;
 constexpr eng::Vec3 kFinalScoreAt{0, 0.4f, 0};
 constexpr float kFinalScoreSize = 0.5f;
 constexpr eng::Color kInk{0.93f, 0.9f, 1, 1};
