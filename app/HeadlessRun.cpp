@@ -20,7 +20,6 @@
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace {
 // A script is standard input ("-") or a regular file: a device or a folder is no script.
 bool OpenScript(const std::string& path, std::ifstream& file) {
     if (path == "-") return true;
@@ -38,6 +37,8 @@ bool OpenScript(const std::string& path, std::ifstream& file) {
     std::fprintf(stderr, "cratelune: cannot read the script \"%s\": %s\n", path.c_str(), why);
     return false;
 }
+
+namespace {
 
 int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, std::istream& script) {
     engine.RunFrame();  // the first scene loads at the end of the first frame

@@ -31,6 +31,7 @@ std::optional<std::string> LeaderboardUrlProblem(const std::string& url) {
 const char* UsageText() {
     return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
            "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE] [--data-dir DIR]\n"
+           "                 [--tour FILE --shots DIR]\n"
            "                 [--simulate N] [--leaderboard-url URL]\n"
            "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
            "  --frames N   frames to run headless (default 600)\n"
@@ -42,6 +43,9 @@ const char* UsageText() {
            "  --size WxH   window size in pixels (default 540x960)\n"
            "  --script F   with --headless: play the scenario script F (- for standard input)\n"
            "  --data-dir D folder of the save file (default: the per-user data folder)\n"
+           "  --tour F     play the scenario script F in a window; each \"shot NAME\" line writes\n"
+           "               NAME.png into the --shots folder\n"
+           "  --shots DIR  existing folder for the tour's pictures\n"
            "  --simulate N with --headless and a watch mode: play N whole games, one JSON line each\n"
            "  --leaderboard-url URL\n"
            "               address of the leaderboard service (http:// or https://, ending in /);\n"
@@ -82,6 +86,12 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file, or - for standard input";
             out.script = v;
+        } else if (a == "--tour") {
+            if (!value(v) || v.empty()) return "--tour needs a scenario file";
+            out.tour = v;
+        } else if (a == "--shots") {
+            if (!value(v) || v.empty()) return "--shots needs a folder";
+            out.shots = v;
         } else if (a == "--simulate") {
             if (!value(v) || !ParseNumber(v, out.simulate) || out.simulate < 1)
                 return "--simulate needs a whole number of games, 1 or more";
@@ -102,6 +112,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         }
     }
     if (!out.script.empty() && !out.headless) return "--script needs --headless";
+    if (!out.tour.empty() && (out.headless || !out.script.empty()))
+        return "--tour plays in a window, without --headless or --script";
+    if (out.tour.empty() != out.shots.empty()) return "--tour and --shots go together";
     if (out.simulate > 0 && !out.headless) return "--simulate needs --headless";
     if (out.simulate > 0 && out.mode != Modes::ClassicAIMode && out.mode != Modes::MarathonAIMode)
         return "--simulate needs --mode ClassicAIMode or MarathonAIMode";
@@ -111,6 +124,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
 
 std::string FirstScene(const Options& options) {
     if (!options.scene.empty()) return options.scene;
-    if (options.modeGiven || !options.script.empty() || options.simulate > 0) return "MainGame";
+    if (options.modeGiven || !options.script.empty() || !options.tour.empty() || options.simulate > 0)
+        return "MainGame";
     return kOpeningSceneName;
 }

@@ -17,6 +17,8 @@ struct Options {
     std::string scene;    // empty: FirstScene chooses
     std::string assets;   // empty: next to the program
     std::string script;   // scenario to play headless; "-" reads standard input
+    std::string tour;     // scenario to play in a window, writing a picture at each shot
+    std::string shots;    // folder the tour's pictures go in
     long simulate = 0;    // watch games to play headless to their end
     std::string dataDir;  // save folder; empty: the platform's (or $CRATELUNE_DATA_DIR)
     // The leaderboard service's address; it also lets headless runs reach the network.

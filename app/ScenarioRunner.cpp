@@ -1,6 +1,8 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -121,6 +123,18 @@ ScenarioRunner::ScenarioRunner(eng::Engine& engine, eng::HeadlessPlatform& platf
     AddEndingCommands(*this);
     AddRecordCommands(*this, out_);
     AddResumeCommands(*this);
+    Add("shot", [this](const auto& w, std::string& error) {
+        if (!Arity(w, 1, 1, error)) return false;
+        const std::string& name = w[1];
+        const bool plain = name.size() <= kLongestShotName &&
+                           std::all_of(name.begin(), name.end(),
+                                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+        if (!plain)
+            return error = "shot needs a name of letters, digits, - and _, at most " +
+                           std::to_string(kLongestShotName) + " of them",
+                   false;
+        return !shot_ || shot_(name, error);
+    });
     Add("dump", [this](const auto& w, std::string& error) {
         if (!Arity(w, 0, 0, error)) return false;
         out_ << eng::StateReport::Get().Write() << std::endl;  // a driving program reads it at once

@@ -35,6 +35,11 @@ public:
     // One command, already split into words; false with a message when it is malformed.
     bool Execute(const std::vector<std::string>& words, std::string& error);
 
+    // Takes the picture of a `shot NAME` line; without one (headless) a shot only checks its name.
+    using ShotTaker = std::function<bool(const std::string& name, std::string& error)>;
+    void SetShotTaker(ShotTaker taker) { shot_ = std::move(taker); }
+    static constexpr std::size_t kLongestShotName = 64;
+
     // For the command sets of each subsystem (ScenarioPieces.cpp, ...).
     using Handler = std::function<bool(const std::vector<std::string>&, std::string&)>;
     void Add(const std::string& name, Handler handler);
@@ -51,4 +56,5 @@ private:
     std::ostream& out_;
     std::unordered_map<std::string, Handler> commands_;
     std::shared_ptr<eng::ScriptedAdService> ads_;
+    ShotTaker shot_;
 };

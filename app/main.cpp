@@ -12,6 +12,7 @@
 
 #ifdef CRATELUNE_HAS_DESKTOP
 #include "app/desktop/DesktopRun.h"
+#include "app/desktop/TourRun.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     const std::string assets = FindAssets(options, argv[0]);
     if (options.headless) return RunHeadless(options, assets);
 #ifdef CRATELUNE_HAS_DESKTOP
+    if (!options.tour.empty()) return RunTour(options, assets);
     return RunDesktop(options, assets);
 #else
     std::fprintf(stderr, "cratelune: this build has no desktop window; use --headless\n");

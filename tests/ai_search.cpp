@@ -26,6 +26,7 @@
 #include "game/board/ShapeGrid.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/RecordedWatchGames.h"
 #include "support/ReferenceAISearch.h"
 
 #ifndef CRATELUNE_TEST_ASSETS
@@ -228,18 +229,7 @@ INSTANTIATE_TEST_SUITE_P(WatchGames, AISearchAgainstReference,
                              return std::string(info.param.mode) + "_" + std::to_string(info.param.seed);
                          });
 
-// Watch games of `--simulate 5 --seed 7` as they played before the search moved to the bitboard.
-// Any change to the computer player's choices or to its draws from the shared generator shows
-// here; a deliberate change to the rules of play means recording them afresh.
-struct RecordedGame {
-    const char* mode;
-    long index;
-    std::int32_t score, shapesPlayed;
-    long frames;
-};
-
-void PrintTo(const RecordedGame& game, std::ostream* out) { *out << game.mode << " game " << game.index; }
-
+// The search on the bitboard plays the recorded games, each on a fresh engine.
 class RecordedWatchGames : public ::testing::TestWithParam<RecordedGame> {};
 
 TEST_P(RecordedWatchGames, PlayAsRecorded) {
@@ -258,16 +248,6 @@ std::string RecordedName(const ::testing::TestParamInfo<RecordedGame>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AIPlayer, RecordedWatchGames,
-                         ::testing::Values(RecordedGame{"ClassicAIMode", 0, 1685637, 252, 32480},
-                                           RecordedGame{"ClassicAIMode", 1, 4469096, 273, 35070},
-                                           RecordedGame{"ClassicAIMode", 2, 2158037, 251, 33065},
-                                           RecordedGame{"ClassicAIMode", 3, 12987942, 244, 32043},
-                                           RecordedGame{"ClassicAIMode", 4, 1072527, 260, 34522},
-                                           RecordedGame{"MarathonAIMode", 0, 9725634, 454, 59858},
-                                           RecordedGame{"MarathonAIMode", 1, 15083560, 480, 63266},
-                                           RecordedGame{"MarathonAIMode", 2, 6260180, 438, 57782},
-                                           RecordedGame{"MarathonAIMode", 3, 10493836, 415, 54547},
-                                           RecordedGame{"MarathonAIMode", 4, 12629770, 476, 62469}),
-                         RecordedName);
+                         ::testing::ValuesIn(kRecordedWatchGames), RecordedName);
 
 }  // namespace

@@ -9,32 +9,16 @@
 #include "engine/assets/AssetStore.h"
 #include "game/common/AssetPreload.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/RecordedWatchGames.h"
 
 namespace {
 
-// Watch games seeded 7, as the drawing engine played them: a simulation skips drawing, touches and
-// particle motion, and reuses its engine, and must play the very same games.
-struct RecordedGame {
-    const char* mode;
-    long index;
-    std::int32_t score;
-    std::int32_t shapesPlayed;
-    long frames;
-    std::array<int, kBoxTiers.size()> boxesByTier;
-};
-
-constexpr RecordedGame kRecorded[] = {
-    {"ClassicAIMode", 0, 1685637, 252, 32480, {9, 30, 7, 2}},
-    {"ClassicAIMode", 1, 4469096, 273, 35070, {9, 23, 14, 4}},
-    {"ClassicAIMode", 2, 2158037, 251, 33065, {10, 35, 8, 0}},
-    {"MarathonAIMode", 0, 9725634, 454, 59858, {20, 56, 17, 4}},
-    {"MarathonAIMode", 1, 15083560, 480, 63266, {24, 60, 16, 3}},
-};
-
+// A simulation skips drawing, touches and particle motion, and reuses its engine: it must play
+// the very same games as a drawing engine.
 TEST(SimulatedGames, OneEngineInTurnPlaysTheRecordedGames) {
     eng::HeadlessPlatform platform;
     eng::Engine engine(platform, CRATELUNE_TEST_ASSETS);
-    for (const RecordedGame& recorded : kRecorded) {
+    for (const RecordedGame& recorded : kRecordedWatchGames) {
         SCOPED_TRACE(std::string(recorded.mode) + " game " + std::to_string(recorded.index));
         Options options;
         options.headless = true;

@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "game/board/PlayableShapeScript.h"
 #include "game/board/ShapeRotaterScript.h"
+#include "game/board/SlotFit.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/common/AssetNames.h"
 #include "game/setup/Master.h"
@@ -85,11 +86,13 @@ TEST_F(Shapes, SummonFliesToTheSlotAtSlotSize) {
     EXPECT_FALSE(shape->Busy);
     ExpectNear(shape->GetTrans()->Position(), {1, 3, 0});
     EXPECT_EQ(shape->GetReturningVec(), (eng::Vec3{1, 3, 0}));
-    EXPECT_EQ(shape->GetTrans()->LocalScale, (eng::Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(shape->GetTrans()->LocalScale, (eng::Vec3{0.5f, 0.5f, 0}));
     EXPECT_EQ(shape->_ShapeValueIntClass, record);  // the belt's record travels on with the shape
 
     PlayableShapeScript* wide = Summon(Picture("XXXXX"));
-    EXPECT_EQ(wide->SizeVec, (eng::Vec3{0.4f, 0.4f, 0}));
+    const float fit = SlotFit::Scale(Picture("XXXXX"));
+    EXPECT_LT(fit, 0.4f);  // the usual large size would cross the panel's sides
+    EXPECT_EQ(wide->SizeVec, (eng::Vec3{fit, fit, 0}));
 }
 
 struct TurnCase {
@@ -206,6 +209,26 @@ TEST_F(Drag, DragOntoFreeSpacesLands) {
     ExpectNear(tile->GetObject()->Position(), At(3, 3)->GetObject()->Position());
     EXPECT_EQ(tile->GetObject()->Parent(), nullptr);
     EXPECT_NE(World().Find("SingleTileLandPE"), nullptr);
+}
+
+// Faded to a quarter, a held tile keeps a full outline so it reads over filled spaces.
+TEST_F(Drag, AHeldShapeShowsItsOutlineUntilItIsBack) {
+    PlayableShapeScript* shape = Summon(Picture("XX"));
+    const SingleBoxScript* tile = shape->GetSingleBlockScript(0, 0);
+    EXPECT_FLOAT_EQ(tile->OutlineMaterial->Colour.a, 0.f);
+    AreaFor(shape, true);
+    CarryTo(1, 1);
+    EXPECT_NEAR(tile->TileMaterial->Colour.a, 0.25f, 1e-5);
+    EXPECT_FLOAT_EQ(tile->OutlineMaterial->Colour.a, 1.f);
+    PointerTo({-2.4f, 3.8f, 0});
+    Release();
+    Frames(15);
+    EXPECT_FLOAT_EQ(tile->OutlineMaterial->Colour.a, 0.f);
+
+    CarryTo(1, 1);
+    Release();
+    Frames(20);
+    EXPECT_FLOAT_EQ(At(1, 1)->GetSBSOccupying()->OutlineMaterial->Colour.a, 0.f);
 }
 
 TEST_F(Drag, ReleaseOffTheGridReturnsAndTurns) {

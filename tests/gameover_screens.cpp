@@ -24,6 +24,7 @@
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
+#include "game/presentation/WatchCaptions.h"
 #include "game/setup/UIKeeperScript.h"
 #include "platform/headless/ScriptedHttpClient.h"
 #include "support/GameFixture.h"
@@ -94,7 +95,7 @@ struct HiscoreCase {
     std::int32_t score, boardBest, localBest;
     std::string shown;
     bool uploads;
-    bool raised;  // saved and flashing
+    bool raised;  // saved, flashing and announced as a new best
 };
 [[maybe_unused]] void PrintTo(const HiscoreCase& c, std::ostream* os) { *os << c.name; }
 
@@ -119,6 +120,7 @@ TEST_P(Hiscores, RaiseSaveUploadAndFlashByTheRules) {
     EXPECT_EQ(Uploads(), c.uploads ? 1 : 0);
     const bool flashing = Scores()->HiScoreTM->Colour != kGameOverInk;
     EXPECT_EQ(flashing, c.raised);
+    EXPECT_EQ(Scores()->NewBestTM->Text, c.raised ? "New best!" : "");
 
     // The game-over routine saved before the panel; a raise is saved again with its new value.
     const std::int32_t raisedLocal = (classic ? local->ClassicHiscore : local->MarathonHiscore);
@@ -237,6 +239,27 @@ TEST_P(HandOff, GoesOnByMode) {
     EXPECT_EQ(std::filesystem::exists(save), c.saves);
     EXPECT_EQ(GlobalScript::Instance->TotalGamesPlayed, gamesBefore + (c.saves ? 1 : 0));
     EXPECT_EQ(World().FindComponent<GameOverScoresScript>(), nullptr);
+}
+
+class WatchEnding : public EndedGame {
+protected:
+    WatchEnding() : EndedGame("ClassicAIMode") {}
+};
+
+// A watched game says the computer plays, shows its final score, and only then goes to the menu.
+TEST_F(WatchEnding, TheComputersGameIsLabelledAndHoldsItsFinalScore) {
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kPlayingName) != nullptr; }));
+    EXPECT_EQ(World().Find(WatchCaptions::kPlayingName)->GetComponent<eng::TextLabel>()->Text,
+              WatchCaptions::kPlayingText);
+    const eng::Ref<GameOverScript> ending = GameOver();
+    ending->StartGameOver();
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kFinalScoreName) != nullptr; }));
+    const auto* score = World().Find(WatchCaptions::kFinalScoreName)->GetComponent<eng::TextLabel>();
+    EXPECT_EQ(score->Text, "Final score\n" + std::to_string(World().FindComponent<ScoreScript>()->ActualScore));
+    Seconds(WatchCaptions::kFinalScoreSeconds - 0.1f);
+    EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
+    EXPECT_NE(World().Find(WatchCaptions::kFinalScoreName), nullptr);
+    ASSERT_TRUE(RunUntil([] { return eng::SceneManager::ActiveScene() == "CrateluneMenuScene"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, HandOff,

@@ -21,6 +21,7 @@
 #include "game/presentation/ScreenTransitionMasterScript.h"
 #include "game/presentation/ScreenTransitionerTwoScript.h"
 #include "game/presentation/TransitionDump.h"
+#include "game/presentation/WatchCaptions.h"
 #include "game/progression/PauseMenuButtons.h"
 #include "game/progression/PauseMenuScript.h"
 #include "game/progression/PausePlayFromPracticeButton.h"
@@ -37,6 +38,10 @@ constexpr int kHalfSecond = kFramesPerSecond / 2;
 
 // The game scene once its opening wipe has gone.
 class Transitions : public GameFixture {
+public:
+    // For a caller whose scene change comes after a wait of its own.
+    void RunSeconds(float seconds) { Frames(static_cast<int>(seconds * 60)); }
+
 protected:
     explicit Transitions(const char* mode = "Classic") : GameFixture(mode) { WaitForWipe(); }
 
@@ -240,6 +245,12 @@ void EndRun(Transitions&) {
                                                                                                          skill);
 }
 
+// A watched game holds its final score before it hands back to the menu.
+void EndWatchedRun(Transitions& t) {
+    EndRun(t);
+    t.RunSeconds(WatchCaptions::kFinalScoreSeconds);
+}
+
 TEST_P(EveryCaller, GoesThroughTheWipe) {
     const CallerCase& c = GetParam();
     const eng::Ref<eng::Object> controller = Controller();
@@ -277,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         CallerCase{"EndOfPractice", "Practice", "MainGame", EndRun},
         CallerCase{"EndOfTutorial", "Tutorial00", "CrateluneMenuScene", EndRun},
-        CallerCase{"EndOfWatchedGame", "ClassicAIMode", "CrateluneMenuScene", EndRun}),
+        CallerCase{"EndOfWatchedGame", "ClassicAIMode", "CrateluneMenuScene", EndWatchedRun}),
     [](const auto& info) { return std::string(info.param.caller); });
 
 // The menu's play buttons start a game through the wipe too.

@@ -150,9 +150,16 @@ TEST_F(QuickMessageTest, RemovedWhileFlyingInItGoesWithoutLanding) {
 TEST_F(QuickMessageTest, BigFirstWaitsLargeInTheMiddleForATapThenFliesToItsPlace) {
     const std::string text = Master::FixStringLineLength("Drag the shapes onto the space", 19);
     eng::Ref<QM> message = NewMessage();
+    const float usualText = message->QuickTM->Size;
     message->CreateMessageAtSetPointBIGFIRST(text, {0, 2.8f, 0}, true);
     EXPECT_EQ(message->QuickTM->Text, text + "\n\n[Tap to continue]");
     ExpectNear(message->QuickSR->Size, {5, 10}, "big box");
+    // The text is drawn large to fill the big box, and still fits it.
+    const float scale = message->QuickTM->Size / usualText;
+    EXPECT_GT(scale, 1.25f);
+    const Vec2 grown = QM::BoxSizeFor(message->QuickTM->Text);
+    EXPECT_LE(QM::kBoxMargin + (grown.x - QM::kBoxMargin) * scale, 5.0f + 1e-4f);
+    EXPECT_LE(QM::kBoxMargin + (grown.y - QM::kBoxMargin) * scale, 10.0f + 1e-4f);
     Frames(10);
     Tap();
 
@@ -174,6 +181,7 @@ TEST_F(QuickMessageTest, BigFirstWaitsLargeInTheMiddleForATapThenFliesToItsPlace
     EXPECT_TRUE(message->Arrived());
     ExpectNear(message->QuickTrans->Position(), {0, 2.8f, 0}, "its place");
     ExpectNear(message->QuickSR->Size, QM::BoxSizeFor(text), "sized for its text alone");
+    EXPECT_FLOAT_EQ(message->QuickTM->Size, usualText) << "the text is back to its usual size";
 
     Frames(5);
     Tap();
@@ -237,7 +245,8 @@ TEST_F(QuickMessageTest, TheDumpDescribesEachMessageAndItsArrows) {
     const std::string dump = DescribeQuickMessages();
     EXPECT_EQ(dump,
               "[{\"text\":\"a \\\"quote\\\"\\u000anext\",\"shown\":\"a \\\"quote\\\"\\u000anext\",\"position\":[0,1],"
-              "\"size\":[2.300000191,0.8999999762],\"scale\":1,\"arrived\":true,\"leaving\":false,\"arrows\":[{\"position\":[1.5,-1.25],"
+              "\"size\":[2.300000191,0.8999999762],\"scale\":1,\"arrived\":true,\"leaving\":false,\"arrows\":[{"
+              "\"position\":[1.5,-1.25],"
               "\"rotation\":180,\"destination\":[1.5,-1.25],\"eulerZ\":180}]}]");
 }
 

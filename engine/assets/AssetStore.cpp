@@ -1,13 +1,13 @@
 #include "engine/assets/AssetStore.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -32,7 +32,6 @@ bool ReadPngSize(const std::string& file, float& w, float& h) {
     return w > 0 && h > 0;
 }
 
-void Report(const char* what, const std::string& path) { Log::Debug(std::string("missing ") + what + " \"" + path + "\""); }
 }  // namespace
 
 // meta.txt: "ppu P", "pivot X Y", "border L B R T" for the whole folder, and
@@ -54,9 +53,12 @@ struct AssetStore::FolderMeta {
     static void ReadKeys(std::istringstream& line, Entry& e) {
         std::string key;
         while (line >> key) {
-            if (key == "ppu") line >> e.ppu;
-            else if (key == "pivot") line >> e.pivot.x >> e.pivot.y;
-            else if (key == "border") line >> e.border[0] >> e.border[1] >> e.border[2] >> e.border[3];
+            if (key == "ppu")
+                line >> e.ppu;
+            else if (key == "pivot")
+                line >> e.pivot.x >> e.pivot.y;
+            else if (key == "border")
+                line >> e.border[0] >> e.border[1] >> e.border[2] >> e.border[3];
         }
         if (!(e.ppu > 0)) e.ppu = 100;
     }
@@ -89,6 +91,11 @@ AssetStore::AssetStore(std::string root) : root_(std::move(root)) {
 
 AssetStore::~AssetStore() { g_store = nullptr; }
 
+void AssetStore::ReportMissing(const char* what, const std::string& path) {
+    missing_.push_back(std::string(what) + " \"" + path + "\"");
+    Log::Debug("missing " + missing_.back());
+}
+
 AssetStore& AssetStore::Get() {
     assert(g_store);
     return *g_store;
@@ -119,7 +126,7 @@ const Sprite* AssetStore::GetSprite(const std::string& path) {
     const fs::path p(path);
     const std::string folder = p.parent_path().string();
     const Sprite* s = LoadSprite(root_ + "/" + path + ".png", MetaFor(folder), p.filename().string());
-    if (!s) Report("sprite", path);
+    if (!s) ReportMissing("sprite", path);
     spriteByPath_[path] = s;
     return s;
 }
@@ -137,7 +144,7 @@ const SpriteSet& AssetStore::GetSpriteSet(const std::string& path) {
         const Sprite* s = GetSprite(key);
         if (s) set.push_back(s);
     }
-    if (set.empty()) Report("sprite set", path);
+    if (set.empty()) ReportMissing("sprite set", path);
     return set;
 }
 
@@ -145,7 +152,7 @@ const AudioClip* AssetStore::GetClip(const std::string& path) {
     if (const auto it = clips_.find(path); it != clips_.end()) return it->second.get();
     auto clip = std::make_unique<AudioClip>();
     if (!LoadWav(root_ + "/" + path + ".wav", *clip)) {
-        Report("sound", path);
+        ReportMissing("sound", path);
         clip.reset();  // remembered as missing
     }
     return (clips_[path] = std::move(clip)).get();

@@ -36,8 +36,11 @@ public:
 
     const std::string& ImagePath(int image) const { return imagePaths_.at(static_cast<std::size_t>(image)); }
     int ImageCount() const { return static_cast<int>(imagePaths_.size()); }
+    // Every asset asked for and not found, as "sprite \"path\"" and the like, in asking order.
+    const std::vector<std::string>& Missing() const { return missing_; }
 
 private:
+    void ReportMissing(const char* what, const std::string& path);
     struct FolderMeta;
     const Sprite* LoadSprite(const std::string& file, const FolderMeta& meta, const std::string& stem);
     const FolderMeta& MetaFor(const std::string& folder);
@@ -49,6 +52,7 @@ private:
     std::unordered_map<std::string, SpriteSet> sets_;
     std::unordered_map<std::string, std::unique_ptr<FolderMeta>> metas_;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::vector<std::string> missing_;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/common/GridGeometry.h"
+#include "game/common/SlotPanels.h"
 
 class BlockShapeScript;
 class SelectabilityGuruScript;
@@ -34,8 +35,9 @@ public:
     // Answer of GetShapeReference for a slot that has no touch area.
     static constexpr int kNoShapeReference = 1000;
 
-    std::array<eng::Vec3, kSlotCount> NextShapePlacementVecs{
-        eng::Vec3{-1.565f, -3.636f, 0}, eng::Vec3{-0.18f, -3.636f, 0}, eng::Vec3{1.205f, -3.636f, 0}};
+    std::array<eng::Vec3, kSlotCount> NextShapePlacementVecs{eng::Vec3{SlotPanels::SlotX[0], SlotPanels::SlotY, 0},
+                                                             eng::Vec3{SlotPanels::SlotX[1], SlotPanels::SlotY, 0},
+                                                             eng::Vec3{SlotPanels::SlotX[2], SlotPanels::SlotY, 0}};
     BlockShapeScript* _BlockShapeScript = nullptr;
     SelectabilityGuruScript* _SelectabilityGuruScript = nullptr;
     eng::Ref<ConveyorBeltScript> _ConveyorBeltScript;

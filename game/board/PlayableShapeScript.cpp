@@ -8,6 +8,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/board/SingleBoxDesignerClass.h"
 #include "game/board/SingleBoxScript.h"
+#include "game/board/SlotFit.h"
 #include "game/common/AssetNames.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/SoundMaster.h"
@@ -18,7 +19,12 @@
 
 namespace {
 constexpr eng::Vec3 kHandScale{1, 1, 0};  // tiles match the spaces
+
+eng::Vec3 SlotSize(const ShapeGrid& occupied) {
+    const float scale = SlotFit::Scale(occupied);
+    return {scale, scale, 0};
 }
+}  // namespace
 
 void PlayableShapeScript::Awake() { PlayableShapeTrans = GetObject(); }
 
@@ -28,8 +34,8 @@ eng::Vec3 PlayableShapeScript::CellLocalPosition(int X, int Y) const {
 }
 
 void PlayableShapeScript::ComputePivot() {
-    CentralX = (OccupiedBools.Width() - 1) / 2;
-    CentralY = (OccupiedBools.Height() - 1) / 2;
+    CentralX = SlotFit::Pivot(OccupiedBools.Width());
+    CentralY = SlotFit::Pivot(OccupiedBools.Height());
 }
 
 bool PlayableShapeScript::InMotion() const {
@@ -68,7 +74,6 @@ eng::Routine PlayableShapeScript::SummonPlayableShapeRoutine(eng::Vec3 VecToMove
     ReturningVec = VecToMoveTo;
     const ShapeGrid& values = _ShapeValueIntClass->IntValues;
     const int w = values.Width(), h = values.Height();
-    SizeVec = w > 4 || h > 4 ? eng::Vec3{0.4f, 0.4f, 0} : eng::Vec3{0.5f, 0.5f, 0.5f};
 
     OccupiedBools = ShapeGrid(w, h);
     SingleBlockSczs = TileGrid(w, h);
@@ -87,6 +92,7 @@ eng::Routine PlayableShapeScript::SummonPlayableShapeRoutine(eng::Vec3 VecToMove
             SingleBlockSczs.At(x, y) = tile;
         }
     SetGlobdulesIfOn();
+    SizeVec = SlotSize(OccupiedBools);
 
     PlayableShapeTrans->LocalScale = {0.125f, 0.125f, 0.125f};
     Mover& mover = Mover::Instance();
@@ -147,6 +153,8 @@ eng::Routine PlayableShapeScript::MoveToMouseRoutine(bool ClockWise) {
 }
 
 eng::Routine PlayableShapeScript::ReturnAndTurnRoutine(bool ClockWise) {
+    // The turned shape may be wider than the panel allows at the size it had.
+    SizeVec = SlotSize(QuarterTurned(OccupiedBools, ClockWise));
     if (_SkillScalerScript->InstantSnapping) {
         PlayableShapeTrans->SetPosition(ReturningVec);
         PlayableShapeTrans->LocalScale = SizeVec;

@@ -7,6 +7,7 @@
 #include "game/board/SingleBoxScript.h"
 #include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
+#include "game/common/TileTints.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
 
@@ -14,13 +15,12 @@ namespace {
 
 using eng::Color;
 
-constexpr Color kWhite{1, 1, 1};
-constexpr Color kGrey{0.5f, 0.5f, 0.5f};
-constexpr Color kYellow{1, 0.9215686f, 0.0156863f};
-constexpr Color kRed{1, 0, 0};
-constexpr Color kGhosty{0.608f, 0, 0.647f};
-constexpr Color kOlive{0.6f, 0.6f, 0};
-constexpr Color kGold{0.8f, 0.8f, 0};
+Color FromTint(TileTints::Tint t) { return {t.r, t.g, t.b}; }
+
+const Color kWhite = FromTint(TileTints::White);
+const Color kYellow = FromTint(TileTints::Yellow);
+const Color kRed = FromTint(TileTints::Red);
+const Color kGhosty = FromTint(TileTints::Ghosty);
 
 constexpr std::array<int, 61> kMarathonPoints{
     1,     2,     3,     4,     5,     10,    15,    20,    25,    30,    40,    50,    60,    70,    80,    100,
@@ -57,21 +57,36 @@ void SingleBoxDesignerClass::SetUp(SkillScalerScript* skillScalerScript) {
 }
 
 SingleBoxDesignerClass::ValueLook SingleBoxDesignerClass::ClassicValue(int r) {
+    const Color tint = FromTint(TileTints::Classic(r));
     switch (r) {
-        case 1: return {Points(1), kGrey};
-        case 2: return {Points(2), kWhite};
-        case 3: return {Points(3), {0.5f, 0, 0}};
-        case 4: return {Points(4), {0, 0, 0.5f}};
-        case 5: return {Points(5), {0, 0.5f, 0}};
-        case 6: return {Times(2), kOlive, true};
-        case 7: return {Times(3), kGold, true};
-        case 8: return {Times(4), kYellow, true};
-        case 9: return {Times(5), kYellow, true};
-        case 11: return {Points(10), kOlive};
-        case 12: return {Points(15), kGold};
-        case 13: return {Points(20), kYellow};
-        case 14: return {Points(25), kYellow};
-        default: return {std::nullopt, kWhite};
+        case 1:
+            return {Points(1), tint};
+        case 2:
+            return {Points(2), tint};
+        case 3:
+            return {Points(3), tint};
+        case 4:
+            return {Points(4), tint};
+        case 5:
+            return {Points(5), tint};
+        case 6:
+            return {Times(2), tint, true};
+        case 7:
+            return {Times(3), tint, true};
+        case 8:
+            return {Times(4), tint, true};
+        case 9:
+            return {Times(5), tint, true};
+        case 11:
+            return {Points(10), tint};
+        case 12:
+            return {Points(15), tint};
+        case 13:
+            return {Points(20), tint};
+        case 14:
+            return {Points(25), tint};
+        default:
+            return {std::nullopt, kWhite};
     }
 }
 
@@ -88,16 +103,7 @@ SingleBoxDesignerClass::ValueLook SingleBoxDesignerClass::MarathonValue(int r) {
     return look;
 }
 
-eng::Color SingleBoxDesignerClass::GetMarathonColour(int r) {
-    const float f = static_cast<float>(r);
-    if (r >= 1 && r <= 15) return {0, f / 15, 0};
-    if (r >= 16 && r <= 30) return {0, (30 - f) / 15, (f - 15) / 15};
-    if (r >= 31 && r <= 45) return {(f - 30) / 15, 0, (45 - f) / 15};
-    if (r >= 46 && r <= 60) return {(60 - f) / 15, (f - 45) / 15, 0};
-    if (r == 61) return {1, 1, 0};
-    if (r >= 62 && r <= 65) return kGhosty;
-    return {0, 0, 0};
-}
+eng::Color SingleBoxDesignerClass::GetMarathonColour(int r) { return FromTint(TileTints::Marathon(r)); }
 
 void SingleBoxDesignerClass::DesignBlock(SingleBoxScript* sbs, int ValueReference, int SingleBoxType) {
     const eng::Sprite* face = SingleBoxType == Breaky ? nullptr : Entry(ValueSprites, ValueReference - 1);
@@ -125,11 +131,16 @@ const eng::Sprite* SingleBoxDesignerClass::GetBinarySprite(int BinaryInt) const 
 
 const eng::Sprite* SingleBoxDesignerClass::BaseSprite(int SingleBoxType) {
     switch (SingleBoxType) {
-        case Wunny: return WunnyBoxSprite;
-        case Breaky: return BreakyBoxSprite;
-        case Ghosty: return GhostyBoxSprite;
-        case BrickWall: return RandomLook(BrickWallSprites);
-        default: return RandomLook(BoxSprites);
+        case Wunny:
+            return WunnyBoxSprite;
+        case Breaky:
+            return BreakyBoxSprite;
+        case Ghosty:
+            return GhostyBoxSprite;
+        case BrickWall:
+            return RandomLook(BrickWallSprites);
+        default:
+            return RandomLook(BoxSprites);
     }
 }
 

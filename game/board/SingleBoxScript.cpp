@@ -14,10 +14,14 @@
 
 void SingleBoxScript::Awake() {
     SingleBlockTrans = GetObject();
-    const std::vector<eng::SpriteRenderer*> renderers = SingleBlockTrans->GetComponentsInChildren<eng::SpriteRenderer>();
+    const std::vector<eng::SpriteRenderer*> renderers =
+        SingleBlockTrans->GetComponentsInChildren<eng::SpriteRenderer>();
     SingleBlockSR = renderers.empty() ? nullptr : renderers[0];
     ValueSR = renderers.size() > 1 ? renderers[1] : nullptr;
-    for (eng::SpriteRenderer* sr : renderers) sr->SharedMaterial = TileMaterial;
+    for (eng::SpriteRenderer* sr : {SingleBlockSR, ValueSR})
+        if (sr) sr->SharedMaterial = TileMaterial;
+    if (auto* outline = SingleBlockTrans->GetComponentOfChild<eng::SpriteRenderer>("Outline"))
+        outline->SharedMaterial = OutlineMaterial;
 }
 
 void SingleBoxScript::SetSingleBoxValues(float x, float y, float z, int VR,
@@ -28,8 +32,7 @@ void SingleBoxScript::SetSingleBoxValues(float x, float y, float z, int VR,
 }
 
 void SingleBoxScript::SetSingleBoxValuesForTower(float x, float y, float z, int VR,
-                                                 std::shared_ptr<SingleBoxDesignerClass> designer,
-                                                 int SingleBoxType) {
+                                                 std::shared_ptr<SingleBoxDesignerClass> designer, int SingleBoxType) {
     SingleBlockTrans->SetPosition({x, y, z});
     if (SingleBlockSR) SingleBlockSR->SortingOrder = SortingOrders::TowerTile;
     if (ValueSR) ValueSR->SortingOrder = SortingOrders::TowerTileFace;
@@ -57,7 +60,8 @@ void SingleBoxScript::SetSprite(const eng::Sprite* BaseSprite, const eng::Sprite
 }
 
 void SingleBoxScript::SetGlobduleSprite(int BinaryInt) {
-    if (SingleBlockSR && _SingleBoxDesignerClass) SingleBlockSR->Picture = _SingleBoxDesignerClass->GetBinarySprite(BinaryInt);
+    if (SingleBlockSR && _SingleBoxDesignerClass)
+        SingleBlockSR->Picture = _SingleBoxDesignerClass->GetBinarySprite(BinaryInt);
 }
 
 void SingleBoxScript::CreateMultiplierPE(const char* MultiplierPE) {
@@ -74,10 +78,14 @@ eng::Routine SingleBoxScript::LocalMoveRoutine(eng::Vec3 target, std::uint32_t m
     if (move == moves_) Busy = false;
 }
 
-void SingleBoxScript::FadeSpriteOut() { Mover::Instance().FadeMaterialToColour(TileMaterial, kFadedOut, kFadeTime); }
+void SingleBoxScript::FadeSpriteOut() {
+    Mover::Instance().FadeMaterialToColour(TileMaterial, kFadedOut, kFadeTime);
+    Mover::Instance().FadeMaterialToColour(OutlineMaterial, eng::Color::White(), kFadeTime);
+}
 
 void SingleBoxScript::FadeSpriteIn() {
     Mover::Instance().FadeMaterialToColour(TileMaterial, eng::Color::White(), kFadeTime);
+    Mover::Instance().FadeMaterialToColour(OutlineMaterial, kOutlineHidden, kFadeTime);
 }
 
 void SingleBoxScript::DetachedAndMoveToEmptySpace(EmptySpaceScript* ess) {
@@ -94,6 +102,7 @@ eng::Routine SingleBoxScript::DetachedAndMoveToEmptySpaceRoutine(eng::Ref<EmptyS
     const int boink = mover.BoinkToSize(SingleBlockTrans, {1, 1, 1}, kLandTime, 2, 0.75f);
     mover.MoveToPoint(SingleBlockTrans, ess->GetObject()->Position(), kLandTime);
     mover.FadeMaterialToColour(TileMaterial, eng::Color::White(), kLandFadeTime);
+    mover.FadeMaterialToColour(OutlineMaterial, kOutlineHidden, kLandFadeTime);
     ess->SetSBSOccupying(this);
 
     co_await WhileTweenRuns(boink);
@@ -137,7 +146,9 @@ void SingleBoxScript::DarkenSingleBox() {
     _SingleBoxDataClass = SingleBoxDataClass{SingleBoxDataClass::Points, 0};
 }
 
-void SingleBoxScript::UpgradeSingleBox(int NumberOfUpgrades) { StartRoutine(UpgradeSingleBoxRoutine(NumberOfUpgrades)); }
+void SingleBoxScript::UpgradeSingleBox(int NumberOfUpgrades) {
+    StartRoutine(UpgradeSingleBoxRoutine(NumberOfUpgrades));
+}
 
 eng::Routine SingleBoxScript::UpgradeSingleBoxRoutine(int NumberOfUpgrades) {
     Upgrading = true;

@@ -24,6 +24,7 @@ public:
     static constexpr float kLandFadeTime = 0.1875f;
     static constexpr float kDarkenTime = 0.5f;
     static constexpr eng::Color kFadedOut{1, 1, 1, 0.25f};
+    static constexpr eng::Color kOutlineHidden{1, 1, 1, 0};
     static constexpr eng::Color kDarkened{0.25f, 0.25f, 0.25f};
     static constexpr eng::Color kTowerGhost{1, 1, 1, 0.5f};
 
@@ -37,6 +38,9 @@ public:
     std::optional<SingleBoxDataClass> _SingleBoxDataClass;  // none: a tile worth nothing
     // Shared by base and face, so that fades take both at once.
     std::shared_ptr<eng::Material> TileMaterial = std::make_shared<eng::Material>();
+    // The outline's own: it shows while base and face are faded, so a held shape stays in sight
+    // over filled spaces.
+    std::shared_ptr<eng::Material> OutlineMaterial = std::make_shared<eng::Material>(eng::Material{kOutlineHidden});
 
     void Awake() override;
 
@@ -44,8 +48,8 @@ public:
     void SetSingleBoxValues(float x, float y, float z, int VR, std::shared_ptr<SingleBoxDesignerClass> designer,
                             int SingleBoxType);
     // A tower tile waiting behind the board, half transparent.
-    void SetSingleBoxValuesForTower(float x, float y, float z, int VR,
-                                    std::shared_ptr<SingleBoxDesignerClass> designer, int SingleBoxType);
+    void SetSingleBoxValuesForTower(float x, float y, float z, int VR, std::shared_ptr<SingleBoxDesignerClass> designer,
+                                    int SingleBoxType);
     void DesignBlock(int SingleBoxType);
     void SetSpecificValue(int value, int val) { _SingleBoxDataClass = SingleBoxDataClass{val, value}; }
     void SetSprite(const eng::Sprite* BaseSprite, const eng::Sprite* ValueSprite, float r, float g, float b, float a);
@@ -65,8 +69,14 @@ public:
     void SetLocalPosition(float x, float y, float z);
     void FadeSpriteOut();
     void FadeSpriteIn();
-    void InstantFadeSpriteOut() { TileMaterial->Colour = kFadedOut; }
-    void InstantFadeSpriteIn() { TileMaterial->Colour = eng::Color::White(); }
+    void InstantFadeSpriteOut() {
+        TileMaterial->Colour = kFadedOut;
+        OutlineMaterial->Colour = eng::Color::White();
+    }
+    void InstantFadeSpriteIn() {
+        TileMaterial->Colour = eng::Color::White();
+        OutlineMaterial->Colour = kOutlineHidden;
+    }
 
 private:
     eng::Routine LocalMoveRoutine(eng::Vec3 target, std::uint32_t move);

@@ -15,6 +15,7 @@ inline constexpr const char* ClassicUIDouble = "Sprites/UIStuff/NewUIStuff/Class
 inline constexpr const char* RotateAreaSingle = "Sprites/UIStuff/RotateAreaSprites/Single";
 inline constexpr const char* RotateAreaDouble = "Sprites/UIStuff/RotateAreaSprites/Double";
 inline constexpr const char* WunnyBoxSprite = "Sprites/BoxSprites/WunnyBoxSprite";
+inline constexpr const char* HeldTileOutline = "Sprites/BoxSprites/HeldTileOutline";
 inline constexpr const char* BreakyBoxSprite = "Sprites/BoxSprites/BreakyBoxSprite";
 inline constexpr const char* GhostyBoxSprite = "Sprites/BoxSprites/GhostyBoxSprite";
 // The dulled value face; it lies in the folder of the classic faces, after them in name order.
@@ -340,6 +341,7 @@ inline constexpr std::array AllSprites{
     Sprites::RotateAreaSingle,
     Sprites::RotateAreaDouble,
     Sprites::WunnyBoxSprite,
+    Sprites::HeldTileOutline,
     Sprites::BreakyBoxSprite,
     Sprites::GhostyBoxSprite,
     Sprites::DarkenedValueFace,

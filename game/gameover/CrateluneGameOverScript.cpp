@@ -9,6 +9,7 @@
 #include "game/persistence/DataScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/ScreenTransitionMasterScript.h"
+#include "game/presentation/WatchCaptions.h"
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/Master.h"
 
@@ -34,12 +35,18 @@ void CrateluneGameOverScript::StartGameOver(std::int32_t Score, std::int32_t, st
         master->ModeSetForGame = std::string(Modes::Classic);
         ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
     } else if (skillScalerScript && skillScalerScript->AIModeOn) {
-        ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
+        StartRoutine(WatchEndingRoutine(Score));
     } else {
         if (auto* backdrop = GetObject()->GetComponentInChildren<BackgroundAnimatorScript>())
             backdrop->ChooseBackground(mode);
         StartRoutine(GameOverRoutine(Score));
     }
+}
+
+eng::Routine CrateluneGameOverScript::WatchEndingRoutine(std::int32_t Score) {
+    WatchCaptions::ShowFinalScore(Score);
+    co_await eng::WaitSeconds(WatchCaptions::kFinalScoreSeconds);
+    ScreenTransitionMasterScript::Instance().ChangeScene("CrateluneMenuScene");
 }
 
 eng::Routine CrateluneGameOverScript::GameOverRoutine(std::int32_t Score) {

@@ -24,4 +24,6 @@ public:
 
 private:
     eng::Routine GameOverRoutine(std::int32_t Score);
+    // A watched game shows its final score for a moment, then goes back to the menu.
+    eng::Routine WatchEndingRoutine(std::int32_t Score);
 };

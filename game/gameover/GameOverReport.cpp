@@ -19,8 +19,8 @@ namespace {
 
 using eng::Json;
 
-// The panels: whether the title is up, the score, hiscore and hint they read and whether the
-// buttons take taps; null while no panel is up.
+// The panels: whether the title is up, the score, hiscore and hint they read, whether a new best
+// is announced and whether the buttons take taps; null while no panel is up.
 std::string Panels() {
     const eng::World& world = eng::World::Current();
     const auto* scores = world.FindComponent<GameOverScoresScript>();
@@ -31,6 +31,7 @@ std::string Panels() {
     p.Bool("title", world.FindComponent<GameOverModeScript>() != nullptr);
     p.String("score", scores && scores->ScoreTM ? scores->ScoreTM->Text : "");
     p.String("hiscore", scores && scores->HiScoreTM ? scores->HiScoreTM->Text : "");
+    p.Bool("newBest", scores && scores->NewBestTM && !scores->NewBestTM->Text.empty());
     p.String("hint", hint && hint->HintTM ? hint->HintTM->Text : "");
     p.Bool("buttonsReady", buttons && !buttons->Busy);
     return p.Close();

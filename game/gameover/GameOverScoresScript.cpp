@@ -26,6 +26,10 @@ constexpr eng::Vec3 kDestination{-kContentX, 3, 0};
 constexpr eng::Vec3 kCaptionAt{kContentX, -0.8f, 0};
 constexpr eng::Vec3 kScoreAt{kContentX, -1.4f, 0};
 constexpr eng::Vec3 kHiScoreAt{kContentX, -1.65f, 0};
+constexpr eng::Vec3 kNewBestAt{kContentX, -0.3f, 0};
+constexpr const char* kNewBestText = "New best!";
+// A warm orange that reads on the card's pale face.
+constexpr eng::Color kNewBestInk{0.85f, 0.28f, 0.06f, 1};
 
 eng::TextLabel* Label(eng::Object* panel, const char* name, eng::Vec3 at) {
     eng::TextLabel* label = PreparePanelText(panel->GetComponentOfChild<eng::TextLabel>(name));
@@ -57,6 +61,7 @@ void GameOverScoresScript::Awake() {
     }
     ScoreTM = Label(panel, "Score", kScoreAt);
     HiScoreTM = Label(panel, "HiScore", kHiScoreAt);
+    NewBestTM = Label(panel, "NewBest", kNewBestAt);
 }
 
 void GameOverScoresScript::Summon(std::int32_t Score) { StartRoutine(SummonRoutine(Score)); }
@@ -78,6 +83,10 @@ eng::Routine GameOverScoresScript::SummonRoutine(std::int32_t Score) {
     if (HiScoreTM) co_await WhileTweenRuns(FadeText(HiScoreTM, kGameOverInk, GameOverTabScript::kPhaseSeconds));
     if (raised) {
         if (DataScript::Instance) DataScript::Instance->SaveGame();
+        if (NewBestTM) {
+            NewBestTM->Text = kNewBestText;
+            FadeText(NewBestTM, kNewBestInk, GameOverTabScript::kPhaseSeconds);
+        }
         if (HiScoreTM) {
             StartRoutine(FlashRoutine());
             Celebrate();

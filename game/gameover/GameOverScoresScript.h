@@ -19,6 +19,8 @@ public:
     eng::SpriteRenderer* YourScoreSR = nullptr;
     eng::TextLabel* ScoreTM = nullptr;
     eng::TextLabel* HiScoreTM = nullptr;
+    // Shows "New best!" over the caption when a hiscore is raised.
+    eng::TextLabel* NewBestTM = nullptr;
     bool Busy = false;
 
     void Awake() override;

@@ -12,6 +12,7 @@
 #include "game/common/AssetNames.h"
 #include "game/common/Modes.h"
 #include "game/menus/LetsBoxOpenerScript.h"
+#include "game/presentation/WatchCaptions.h"
 #include "game/progression/GameTowerScript.h"
 #include "game/progression/PauseButtonScript.h"
 #include "game/setup/Master.h"
@@ -202,7 +203,10 @@ eng::Routine SkillScalerScript::PutGameInMotionRoutine(GameTowerScript* gameTowe
         pause->SetUpScripts(this);
         _BasicPauseButtonScript = pause;
     }
-    if (AIModeOn && (Mode == Modes::Classic || Mode == Modes::Marathon)) GetComponent<InGameAIScript>()->StartAI();
+    if (AIModeOn && (Mode == Modes::Classic || Mode == Modes::Marathon)) {
+        WatchCaptions::ShowPlaying();
+        GetComponent<InGameAIScript>()->StartAI();
+    }
     StartRoutine(GameTimerRoutine());
 }
 

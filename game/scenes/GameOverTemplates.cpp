@@ -16,6 +16,7 @@
 #include "game/gameover/GameOverModeScript.h"
 #include "game/gameover/GameOverScoresScript.h"
 #include "game/gameover/GameOverTabScript.h"
+#include "game/presentation/BackdropWingsScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/DestroyObjectAfterPeriodOfTime.h"
 #include "game/progression/DecideButtons.h"
@@ -64,6 +65,7 @@ eng::Object* GameOverScreenGO(eng::Object* parent) {
     eng::Object* backdrop = New("Backdrop", screen);
     AddSprite(backdrop, nullptr, SortingOrders::Background - 1);
     backdrop->AddComponent<BackgroundAnimatorScript>();
+    backdrop->AddComponent<BackdropWingsScript>();
     screen->AddComponent<CrateluneGameOverScript>();
     screen->AddComponent<CrateluneGameLootScript>();
     return screen;
@@ -92,6 +94,7 @@ eng::Object* ScoresGO(eng::Object* parent) {
     AddSprite(New("YourScore", panel), nullptr, kTabContentOrder);
     AddText(panel, "Score", "", 0.38f, {});
     AddText(panel, "HiScore", "", 0.2f, {});
+    AddText(panel, "NewBest", "", 0.26f, {});
     panel->AddComponent<GameOverScoresScript>();
     return panel;
 }

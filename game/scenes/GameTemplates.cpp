@@ -13,6 +13,7 @@
 #include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/common/SortingOrders.h"
+#include "game/presentation/BackdropWingsScript.h"
 #include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Mover.h"
 #include "game/setup/BaseUIScript.h"
@@ -45,6 +46,7 @@ eng::Object* BaseGO(eng::Object* parent) {
     eng::Object* backdrop = New("Background", board);
     AddSprite(backdrop, nullptr, SortingOrders::Background);  // the frames follow the mode and stage
     backdrop->AddComponent<BackgroundAnimatorScript>();
+    backdrop->AddComponent<BackdropWingsScript>();
     return board;
 }
 

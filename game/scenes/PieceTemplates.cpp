@@ -22,11 +22,14 @@ eng::SpriteRenderer* AddSprite(eng::Object* o, int order) {
     return sr;
 }
 
-// The base sprite on the tile itself; its one child carries the value face.
+// The base sprite on the tile itself; one child carries the value face, the other the outline
+// that shows while the tile is held faded.
 eng::Object* SingleBlockGO(eng::Object* parent) {
     eng::Object* tile = New("SingleBlockGO", parent);
     AddSprite(tile, SortingOrders::ShapeTile);
     AddSprite(New("Value", tile), SortingOrders::ShapeTileFace);
+    AddSprite(New("Outline", tile), SortingOrders::ShapeTileFace)->Picture =
+        eng::AssetStore::Get().GetSprite(AssetNames::Sprites::HeldTileOutline);
     tile->AddComponent<SingleBoxScript>();
     return tile;
 }

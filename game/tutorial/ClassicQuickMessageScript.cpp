@@ -45,6 +45,13 @@ eng::Vec2 ClassicQuickMessageScript::BoxSizeFor(std::string_view text) {
             kBoxPerCharacter * static_cast<float>(lines) + kBoxMargin};
 }
 
+float ClassicQuickMessageScript::TextScaleToFill(std::string_view text, eng::Vec2 box) {
+    const eng::Vec2 fitted = BoxSizeFor(text);
+    const float across = (box.x - kBoxMargin) / (fitted.x - kBoxMargin);
+    const float down = (box.y - kBoxMargin) / (fitted.y - kBoxMargin);
+    return std::clamp(std::min(across, down), 1.f, kMostBigTextScale);
+}
+
 ClassicQuickMessageScript* ClassicQuickMessageScript::CreateFrom(const std::string& templatePath, eng::Vec3 at) {
     if (!Mover::Exists() || !Flickbook::Exists() || !eng::Templates::Has(templatePath)) return nullptr;
     return eng::Templates::Create(templatePath, at, nullptr)->GetComponent<ClassicQuickMessageScript>();
@@ -54,6 +61,7 @@ void ClassicQuickMessageScript::Awake() {
     QuickTrans = GetObject();
     QuickSR = GetComponent<eng::SpriteRenderer>();
     QuickTM = GetObject()->GetComponentInChildren<eng::TextLabel>();
+    if (QuickTM) textSize_ = QuickTM->Size;
 }
 
 void ClassicQuickMessageScript::CreateMessageAtSetPoint(const std::string& MessageString, eng::Vec3 DestinationVec,
@@ -107,6 +115,9 @@ eng::Routine ClassicQuickMessageScript::CreateMessageRoutine(eng::Vec3 Destinati
 
 eng::Routine ClassicQuickMessageScript::CreateMessageBIGFIRSTRoutine(eng::Vec3 DestinationVec, bool OneClickDestroy) {
     Place(message_ + kTapToContinue, kBigBoxSize);
+    // Large while the box is large, so the first read is easy.
+    const float bigText = textSize_ * TextScaleToFill(message_ + kTapToContinue, kBigBoxSize);
+    if (QuickTM) QuickTM->Size = bigText;
     co_await FlyInRoutine(kBigPosition);
     co_await WaitForTouch();
 
@@ -119,15 +130,19 @@ eng::Routine ClassicQuickMessageScript::CreateMessageBIGFIRSTRoutine(eng::Vec3 D
     if (OneClickDestroy) co_await RemoveOnTouchRoutine();
 }
 
-// Linear over the flight, ending on the exact size.
+// Linear over the flight, ending on the exact size; the text shrinks back to its usual size with
+// the box.
 eng::Routine ClassicQuickMessageScript::ResizeBoxRoutine(eng::Vec2 from, eng::Vec2 to) {
     if (!QuickSR) co_return;
+    const float fromText = QuickTM ? QuickTM->Size : 0;
     for (float elapsed = 0; elapsed < kFlySeconds; elapsed += eng::Time::DeltaTime()) {
         const float u = elapsed / kFlySeconds;
         QuickSR->Size = {from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u};
+        if (QuickTM) QuickTM->Size = fromText + (textSize_ - fromText) * u;
         co_await eng::NextFrame();
     }
     QuickSR->Size = to;
+    if (QuickTM) QuickTM->Size = textSize_;
 }
 
 eng::Routine ClassicQuickMessageScript::RemoveOnTouchRoutine() {

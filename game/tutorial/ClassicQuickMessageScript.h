@@ -36,8 +36,14 @@ public:
     std::string ArrowGO = AssetNames::Templates::ArrowGO;
     bool Busy = false;
 
+    // The big box's text grows at most this much over its usual size.
+    static constexpr float kMostBigTextScale = 2.5f;
+
     // (0.2 W + 0.5, 0.2 L + 0.5): W the longest line in characters, L the number of lines.
     static eng::Vec2 BoxSizeFor(std::string_view text);
+    // How much larger than usual `text` can be drawn and still fit a box of `box` (never less
+    // than 1, at most kMostBigTextScale).
+    static float TextScaleToFill(std::string_view text, eng::Vec2 box);
     // A new message from that template at `at`, or null where the scene cannot animate one (it
     // has no tween or flip-book service).
     static ClassicQuickMessageScript* CreateFrom(const std::string& templatePath, eng::Vec3 at);
@@ -71,6 +77,7 @@ private:
     void StopOwnTweens();
 
     std::string message_;
+    float textSize_ = 0;  // the label's usual size
     eng::RoutineId showRoutine_ = 0;
     std::vector<int> tweens_;
     bool arrived_ = false;

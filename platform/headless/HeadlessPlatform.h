@@ -13,6 +13,8 @@ public:
 
     // Scripted input, taken by the next frame.
     void PointerToScreen(Vec2 pixel) { next_.pointerScreen = pixel; }
+    // As when the window is resized.
+    void SetScreenSize(Vec2 screen) { screen_ = screen; }
     void PointerToWorld(Vec3 world);
     void Press();
     void Release();

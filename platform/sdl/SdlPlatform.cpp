@@ -2,10 +2,16 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Mixer.h"
@@ -266,10 +272,38 @@ void SdlPlatform::Present(const DrawList& list, const View& view) {
         draw_->EndMasked();
         draw_->Flush();
     }
+    if (!capturePath_.empty()) Capture();
     SDL_RenderPresent(r);
     const double now =
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (const double wait = pacer_.AfterPresent(now); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+void SdlPlatform::Capture() {
+    const std::string path = std::exchange(capturePath_, {});
+    captureError_.clear();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return void(captureError_ = SDL_GetError());
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!frame) return void(captureError_ = SDL_GetError());
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0)
+        return void(captureError_ = SDL_GetError());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return void(captureError_ = path + ": " + std::strerror(errno));
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        captureError_ = path + ": " + std::strerror(errno);
+        ::close(fd);
+        return;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);  // closes the file
+    if (!out) {
+        captureError_ = SDL_GetError();
+        std::fclose(file);
+        return;
+    }
+    if (IMG_SavePNG_RW(frame.get(), out, 1) != 0) captureError_ = path + ": " + IMG_GetError();
 }
 
 void SdlPlatform::SetFullScreen(bool on) {

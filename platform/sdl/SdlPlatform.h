@@ -60,7 +60,15 @@ public:
     // The renderer SDL picked ("opengl", "software", ...).
     std::string RendererName() const;
 
+    // The next Present also writes the frame to a new PNG file at `path` (never over an existing
+    // file or through a link); CaptureError then says why it could not, or is empty.
+    void CaptureNextPresent(std::string path) { capturePath_ = std::move(path); }
+    const std::string& CaptureError() const { return captureError_; }
+
 private:
+    void Capture();
+    std::string capturePath_;
+    std::string captureError_;
     // SDL and its image and font libraries, up first and down last.
     struct Libraries {
         Libraries();

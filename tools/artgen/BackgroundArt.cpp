@@ -111,13 +111,14 @@ void DrawGround(Canvas& c)
     const float h = float(c.Height());
     c.Fill(Hills(RidgeInPixels(BackRidge), kFrame.P(0.0f, -3.8f).y, w, h),
            Linear({0.0f, kFrame.P(0.0f, -3.9f).y}, {0.0f, h}, Hex(0x30276A), Hex(0x231D52)));
-    for (float x : {-3.35f, 3.05f, 3.45f})
+    // Inside the portrait view (half width 2.81), so no crate is cut by the window's edge.
+    for (float x : {-2.55f, 2.1f, 2.45f})
         DrawCrate(c, x, BackRidge(x), 0.26f, Hex(0x2A2260));
     c.Fill(Hills(RidgeInPixels(FrontRidge), kFrame.P(0.0f, -4.6f).y, w, h),
            Linear({0.0f, kFrame.P(0.0f, -4.7f).y}, {0.0f, h}, Hex(0x1F1947), Hex(0x140F33)));
     struct Placed { float x, dy, side; };
-    for (const Placed& k : {Placed{-3.2f, 0.0f, 0.42f}, Placed{-2.78f, 0.0f, 0.32f}, Placed{-3.17f, 0.42f, 0.3f},
-                            Placed{0.6f, 0.0f, 0.36f}, Placed{3.25f, 0.0f, 0.44f}})
+    for (const Placed& k : {Placed{-2.3f, 0.0f, 0.42f}, Placed{-1.88f, 0.0f, 0.32f}, Placed{-2.27f, 0.42f, 0.3f},
+                            Placed{0.6f, 0.0f, 0.36f}, Placed{2.3f, 0.0f, 0.44f}})
         DrawCrate(c, k.x, FrontRidge(k.x) + k.dy, k.side, Hex(0x18133C));
 }
 

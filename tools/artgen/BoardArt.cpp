@@ -5,6 +5,10 @@
 #include "Style.h"
 #include "Units.h"
 #include "game/common/AssetNames.h"
+#include "game/common/SlotPanels.h"
+
+#include <utility>
+#include <vector>
 
 using namespace palette;
 
@@ -19,12 +23,6 @@ constexpr float kGridLeft = -1.7391305f - kGridStep * 0.5f;
 constexpr float kGridBottom = -2.2611305f - kGridStep * 0.5f;
 constexpr int kGridSize = 6;
 constexpr float kWellMargin = 0.09f;
-constexpr float kSlotY = -3.636f;
-constexpr float kSlotX[3] = {-1.565f, -0.18f, 1.205f};
-constexpr float kButtonY = -3.4565f;
-constexpr float kButtonSide = 1.3913f;
-constexpr float kButtonGap = 0.035f; // each side, so neighbouring buttons read apart
-constexpr float kDoubleButtonHalfWidth = 0.325f;
 
 float L(float units) { return WorldFrame::L(units); }
 
@@ -134,31 +132,39 @@ void DrawGridWell(Canvas& c)
     }
 }
 
-void DrawRotateButton(Canvas& c, float x, float half, Vec2 glyphAt, bool clockwise)
+// A slot: the panel the shape rests on, centred on the slot, and the arrow tabs joined to its top.
+void DrawSlot(Canvas& c, float x, RotateButtons kind)
 {
-    const float halfH = kButtonSide * 0.5f - kButtonGap;
-    DrawPanel(c, kFrame.Box(x - half, kButtonY - halfH, x + half, kButtonY + halfH, 0.16f), kButtonPanel);
-    DrawGlyph(c, RotateGlyph(kFrame.P(glyphAt.x, glyphAt.y), L(0.095f), L(0.032f), clockwise));
+    using namespace SlotPanels;
+    const float y = SlotY;
+    const Shape panel = kFrame.Box(x - HalfWidth, y - HalfHeight, x + HalfWidth, y + HalfHeight, 0.16f);
+    std::vector<std::pair<float, bool>> tabs; // centre x, clockwise
+    if (kind == RotateButtons::Single)
+        tabs = {{x, true}};
+    else
+        tabs = {{x - DoubleTabOffset, false}, {x + DoubleTabOffset, true}};
+    const float tabY = y + TabRise;
+    Shape button = panel;
+    for (const auto& [tx, clockwise] : tabs)
+        button = Union(button, kFrame.Box(tx - TabHalfWidth, y + HalfHeight - 0.1f, tx + TabHalfWidth,
+                                          tabY + TabHalfHeight, 0.12f));
+    DrawPanel(c, button, kButtonPanel);
+    // The shape's bed: a shallow recess a little inside the panel.
+    const Shape bed = kFrame.Box(x - HalfWidth + 0.04f, y - HalfHeight + 0.04f, x + HalfWidth - 0.04f,
+                                 y + HalfHeight - 0.04f, 0.13f);
+    DrawRecess(c, bed,
+               {.top = Hex(0x1E1948), .bottom = Hex(0x2A2360), .shadow = WithAlpha(kInk, 0.6f), .depth = 8.0f,
+                .lip = WithAlpha(kRimLight, 0.35f), .lipWidth = 2.5f});
+    const Vec2 centre = kFrame.P(x, y);
+    c.Fill(Circle(centre, L(0.5f)), Radial(centre, L(0.5f), WithAlpha(kRimLight, 0.22f), WithAlpha(kRimLight, 0.0f)));
+    for (const auto& [tx, clockwise] : tabs)
+        DrawGlyph(c, RotateGlyph(kFrame.P(tx, tabY + 0.01f), L(0.1f), L(0.034f), clockwise));
 }
 
 void DrawTray(Canvas& c, RotateButtons kind)
 {
-    if (kind == RotateButtons::Single) {
-        constexpr float buttonX[3] = {-1.4347826f, -0.04347826f, 1.3478261f};
-        for (float x : buttonX)
-            DrawRotateButton(c, x, kButtonSide * 0.5f - kButtonGap, {x + 0.45f, kButtonY - 0.45f}, true);
-    } else {
-        constexpr float anticlockwiseX[3] = {-1.7391304f, -0.3478261f, 1.0434783f};
-        for (float x : anticlockwiseX) {
-            DrawRotateButton(c, x, kDoubleButtonHalfWidth, {x, kButtonY - 0.5f}, false);
-            DrawRotateButton(c, x + kGridStep, kDoubleButtonHalfWidth, {x + kGridStep, kButtonY - 0.5f}, true);
-        }
-    }
-    // Soft pools of light where the next shapes wait.
-    for (float x : kSlotX) {
-        const Vec2 centre = kFrame.P(x, kSlotY);
-        c.Fill(Circle(centre, L(0.55f)), Radial(centre, L(0.55f), WithAlpha(kRimLight, 0.3f), WithAlpha(kRimLight, 0.0f)));
-    }
+    for (float x : SlotPanels::SlotX)
+        DrawSlot(c, x, kind);
 }
 
 void DrawBeltHousing(Canvas& c)

@@ -17,10 +17,17 @@ Canvas Button(bool pressed, const Shape& icon)
     Canvas c(kSize, kSize);
     const float sink = pressed ? 6.0f : 0.0f;
     const Vec2 centre{kSize * 0.5f, kSize * 0.5f - 4.0f + sink};
-    const Shape base = Circle({kSize * 0.5f, kSize * 0.5f + 6.0f}, 78.0f);
-    c.Fill(Move(base, {0.0f, 4.0f}), Solid(WithAlpha(kBlack, 0.45f)), 12.0f);
+    // A bezel in the score bar's panel colours, so the button sits on the bar as a fitting of it.
+    const Shape bezel = Circle({kSize * 0.5f, kSize * 0.5f}, 90.0f);
+    c.Fill(Move(bezel, {0.0f, 4.0f}), Solid(WithAlpha(kBlack, 0.45f)), 8.0f);
+    c.Fill(bezel, VerticalGradient(bezel, kRimLight, kRim));
+    const Shape bezelFace = Circle({kSize * 0.5f, kSize * 0.5f}, 85.0f);
+    c.Fill(bezelFace, VerticalGradient(bezelFace, kPanelTop, kPanel));
+    c.InnerEdge(bezelFace, {0.0f, 4.0f}, 5.0f, WithAlpha(kRimLight, 0.6f));
+    const Shape base = Circle({kSize * 0.5f, kSize * 0.5f + 5.0f}, 70.0f);
+    c.Fill(Move(base, {0.0f, 3.0f}), Solid(WithAlpha(kInk, 0.6f)), 8.0f);
     c.Fill(base, Solid(Hex(0x8E8AA8)));
-    const Shape cap = Circle(centre, 76.0f);
+    const Shape cap = Circle(centre, 68.0f);
     c.Fill(cap, VerticalGradient(cap, pressed ? Hex(0xE4E2EE) : kWhite, pressed ? Hex(0xB9B5CC) : Hex(0xD2CFE0)));
     c.InnerEdge(cap, {0.0f, 6.0f}, 7.0f, WithAlpha(kWhite, 0.9f));
     c.InnerEdge(cap, {0.0f, -5.0f}, 7.0f, WithAlpha(Hex(0x6E6A8A), 0.45f));

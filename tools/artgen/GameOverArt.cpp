@@ -23,11 +23,12 @@ namespace {
 constexpr float kDeg = kPi / 180.0f;
 constexpr int Px(float units) { return int(units * kPixelsPerUnit + 0.5f); }
 
-// Greys for art the game tints; the cap greys match the pause menu's buttons.
-const Color kCapTop = kWhite;
-const Color kCapLow = Hex(0xC4C4CC);
-const Color kCapTopDown = Hex(0xD8D8DE);
-const Color kCapLowDown = Hex(0xA4A4AE);
+// Greys for art the game tints; the cap greys match the pause menu's buttons. They run from white
+// to a deep grey, so a pure tint still shows the cap's curve and its gloss.
+const Color kCapTop = Hex(0xF2F2F6);
+const Color kCapLow = Hex(0x8A8A98);
+const Color kCapTopDown = Hex(0xCACAD2);
+const Color kCapLowDown = Hex(0x70707E);
 const Color kIconInk = Hex(0x2E2E36);
 // Captions on the white panels: the night sky's ink, so the text belongs to the game.
 const Color kTextTop = Hex(0x3A3180);
@@ -38,17 +39,19 @@ const Color kTextLow = kSkyTop;
 constexpr int kTabSide = Px(1.0f);
 constexpr SpriteMeta::Border kTabSlice{.left = 40, .bottom = 40, .right = 40, .top = 40};
 
-// Corners and the bottom shade live inside the 40 px border, so the centre is flat white and
-// stretches cleanly.
+// A card in the night sky's colours: a purple rim, a lavender-white face that deepens towards the
+// foot and a lit inner line. Corners, rim and lines live inside the 40 px border; the face's
+// gradient runs on through the stretched middle, so any size reads the same.
 Canvas Tab()
 {
     Canvas c(kTabSide, kTabSide);
     const Shape body = RoundRectEdges(1.0f, 1.0f, kTabSide - 1.0f, kTabSide - 1.0f, 30.0f);
-    c.Fill(body, Solid(Hex(0xE2E2EA)));
-    const Shape face = Grow(body, -2.0f);
-    c.Fill(face, Solid(kWhite));
-    c.InnerEdge(face, {0.0f, -10.0f}, 14.0f, WithAlpha(Hex(0xC6C6D2), 0.9f));
-    c.InnerEdge(face, {0.0f, -3.0f}, 4.0f, WithAlpha(Hex(0xB4B4C2), 0.6f));
+    c.Fill(body, VerticalGradient(body, Hex(0x5A4FB4), Hex(0x2E2672)));
+    const Shape face = Grow(body, -6.0f);
+    c.Fill(face, VerticalGradient(face, kWhite, Hex(0xE4DEFF)));
+    c.InnerEdge(face, {0.0f, 6.0f}, 6.0f, WithAlpha(Hex(0xB8ACF2), 0.55f));
+    c.InnerEdge(face, {0.0f, -8.0f}, 12.0f, WithAlpha(Hex(0xB4A8EE), 0.7f));
+    c.Fill(InnerBand(Grow(face, -7.0f), 2.0f), Solid(WithAlpha(Hex(0xC9BEFA), 0.8f)));
     return c;
 }
 
@@ -178,11 +181,13 @@ Canvas WideButton(bool pressed, const Shape& icon, const Shape& caption)
     const float x0 = 16.0f, x1 = float(kWideWidth) - 16.0f;
     const Shape base = RoundRectEdges(x0, 22.0f, x1, float(kWideHeight) - 12.0f, 54.0f);
     c.Fill(Move(base, {0.0f, 6.0f}), Solid(WithAlpha(kBlack, 0.42f)), 14.0f);
-    c.Fill(base, VerticalGradient(base, Hex(0x84848E), Hex(0x5E5E68)));
+    c.Fill(base, VerticalGradient(base, Hex(0x5C5C68), Hex(0x34343E)));
     const Shape cap = Move(RoundRectEdges(x0, 12.0f, x1, 204.0f, 52.0f), {0.0f, sink});
-    c.Fill(cap, VerticalGradient(cap, pressed ? kCapTopDown : kCapTop, pressed ? kCapLowDown : kCapLow));
-    c.InnerEdge(cap, {0.0f, 8.0f}, 9.0f, WithAlpha(kWhite, pressed ? 0.6f : 0.95f));
-    c.InnerEdge(cap, {0.0f, -7.0f}, 9.0f, WithAlpha(Hex(0x5A5A66), 0.45f));
+    c.Fill(cap, Solid(Hex(0x3C3C48)));
+    const Shape capFace = Grow(cap, -4.0f);
+    c.Fill(capFace, VerticalGradient(capFace, pressed ? kCapTopDown : kCapTop, pressed ? kCapLowDown : kCapLow));
+    c.InnerEdge(capFace, {0.0f, 8.0f}, 9.0f, WithAlpha(kWhite, pressed ? 0.6f : 0.95f));
+    c.InnerEdge(capFace, {0.0f, -9.0f}, 12.0f, WithAlpha(Hex(0x4A4A58), 0.6f));
     // A soft sheen over the top half, as on glossy store buttons.
     const float sheenLow = kWideMidY + sink - 8.0f;
     const Shape sheen = Within(Grow(cap, -10.0f), RoundRectEdges(x0, 0.0f, x1, sheenLow, 0.0f));

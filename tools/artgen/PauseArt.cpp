@@ -1,6 +1,7 @@
 #include "AssetWriter.h"
 #include "Families.h"
 #include "Palette.h"
+#include "ShapeOps.h"
 #include "Style.h"
 #include "game/common/AssetNames.h"
 
@@ -65,11 +66,17 @@ Canvas MenuButton(bool pressed, const Shape& icon)
     const float sink = pressed ? 7.0f : 0.0f;
     const Shape base = RoundRectEdges(14.0f, 18.0f, kMenuButton - 14.0f, kMenuButton - 10.0f, 40.0f);
     c.Fill(Move(base, {0.0f, 5.0f}), Solid(WithAlpha(kBlack, 0.45f)), 12.0f);
-    c.Fill(base, Solid(Hex(0x6E6E78)));
+    c.Fill(base, VerticalGradient(base, Hex(0x5C5C68), Hex(0x34343E)));
     const Shape cap = Move(RoundRectEdges(14.0f, 10.0f, kMenuButton - 14.0f, kMenuButton - 22.0f, 38.0f), {0.0f, sink});
-    c.Fill(cap, VerticalGradient(cap, pressed ? Hex(0xD8D8DE) : kWhite, pressed ? Hex(0xA4A4AE) : Hex(0xC4C4CC)));
-    c.InnerEdge(cap, {0.0f, 7.0f}, 8.0f, WithAlpha(kWhite, 0.9f));
-    c.InnerEdge(cap, {0.0f, -6.0f}, 8.0f, WithAlpha(Hex(0x5A5A66), 0.45f));
+    c.Fill(cap, Solid(Hex(0x3C3C48)));
+    // White to a deep grey: a pure tint still shows the curve, the gloss and the shaded foot.
+    const Shape face = Grow(cap, -4.0f);
+    c.Fill(face, VerticalGradient(face, pressed ? Hex(0xCACAD2) : Hex(0xF2F2F6), pressed ? Hex(0x70707E) : Hex(0x8A8A98)));
+    c.InnerEdge(face, {0.0f, 7.0f}, 8.0f, WithAlpha(kWhite, 0.9f));
+    c.InnerEdge(face, {0.0f, -8.0f}, 12.0f, WithAlpha(Hex(0x4A4A58), 0.6f));
+    const Shape sheen = Within(Grow(face, -8.0f), RoundRectEdges(0.0f, 0.0f, kMenuButton, kMenuButton * 0.45f + sink, 0.0f));
+    c.Fill(sheen, Linear({0.0f, face.bounds.y0}, {0.0f, kMenuButton * 0.45f + sink}, WithAlpha(kWhite, pressed ? 0.2f : 0.5f),
+                         WithAlpha(kWhite, 0.0f)));
     const Shape placed = Move(icon, {0.0f, sink});
     c.Fill(Move(placed, {0.0f, 4.0f}), Solid(WithAlpha(kWhite, 0.8f)), 2.0f);
     c.Fill(placed, Solid(Hex(0x2E2E36)));

@@ -1,6 +1,7 @@
 #include "AssetWriter.h"
 #include "Families.h"
 #include "Palette.h"
+#include "TileLooks.h"
 #include "Units.h"
 #include "game/common/AssetNames.h"
 
@@ -83,6 +84,8 @@ void WriteSet(AssetWriter& out, const std::string& path, const Highlight& h, Mar
 }
 
 } // namespace
+
+Canvas DrawEmptySpace() { return DrawFrame(kGreen, Mark::None, 0.0f); }
 
 void DrawSpaceArt(AssetWriter& out)
 {

@@ -78,6 +78,8 @@ Strokes GlyphStrokes(char ch)
         return {Join({{0.0f, 0.0f}, {0.0f, 1.0f}, {0.22f, 1.0f}},
                      Join(ArcPoints({0.22f, 0.5f}, {0.4f, 0.5f}, -90 * d, 90 * d, 18), {{0.0f, 0.0f}}))};
     case 'x': return {{{0.0f, 0.4f}, {0.4f, 0.9f}}, {{0.0f, 0.9f}, {0.4f, 0.4f}}}; // the times sign
+    // The asterisk the hints use for times, raised like a superscript.
+    case '*': return {{{0.22f, 0.1f}, {0.22f, 0.62f}}, {{0.0f, 0.23f}, {0.44f, 0.49f}}, {{0.0f, 0.49f}, {0.44f, 0.23f}}};
     case '.': return {{{0.05f, 0.95f}}};
     case '0': return {ArcPoints({0.29f, 0.5f}, {0.29f, 0.5f}, 0.0f, 360 * d, 32)};
     case '1': return {{{0.0f, 0.2f}, {0.24f, 0.0f}, {0.24f, 1.0f}}};
@@ -108,6 +110,7 @@ float GlyphWidth(char ch)
     case '1': return 0.24f;
     case '.': return 0.1f;
     case 'x': return 0.4f;
+    case '*': return 0.44f;
     case 'K': return 0.57f;
     case 'N': return 0.6f;
     case 'H': return 0.6f;

@@ -2,11 +2,12 @@
 #include "Families.h"
 #include "Palette.h"
 #include "Style.h"
+#include "TileLooks.h"
 #include "Units.h"
 #include "game/common/AssetNames.h"
 
-// Tile bodies are drawn white and grey: the game tints them by value, so any hue here would
-// muddy the tints. Value faces are separate sprites drawn over them.
+// Tile bodies are drawn white and grey inside a near-black outline: the game tints them by value,
+// so any hue here would muddy the tints. Value faces are separate sprites drawn over them.
 using namespace palette;
 
 namespace {
@@ -17,7 +18,10 @@ constexpr float kRadius = 24.0f;
 
 const Color kBodyTop = Hex(0xFFFFFF);
 const Color kBodyLow = Hex(0xD9D9D9);
-const Color kEdge = Hex(0x8C8C8C);
+// Near black, so every tint keeps a dark outline that parts the tile from the board and from its
+// neighbours, whatever the tint's own lightness.
+const Color kEdge = Hex(0x0E0E0E);
+constexpr float kEdgeWidth = 7.0f;
 
 Shape TileShape(float radius = kRadius)
 {
@@ -29,7 +33,7 @@ void DrawBody(Canvas& c, const Shape& body, Color low = kBodyLow)
 {
     c.Fill(Move(body, {0.0f, 4.0f}), Solid(WithAlpha(kBlack, 0.35f)), 7.0f);
     c.Fill(body, Solid(kEdge));
-    const Shape face = Grow(body, -3.0f);
+    const Shape face = Grow(body, -kEdgeWidth);
     c.Fill(face, Linear({0.0f, kMargin}, {0.0f, kSpacePixels - kMargin}, kBodyTop, low));
     c.InnerEdge(face, {0.0f, 9.0f}, 9.0f, WithAlpha(kWhite, 0.9f));
     c.InnerEdge(face, {0.0f, -8.0f}, 9.0f, WithAlpha(Hex(0x707070), 0.55f));
@@ -176,6 +180,17 @@ Canvas GhostyTile()
     return c;
 }
 
+// Drawn over a held, faded tile: a bright rim on a dark halo, so the shape under the finger stays
+// in sight over filled spaces of any tint.
+Canvas HeldOutline()
+{
+    Canvas c(kSpacePixels, kSpacePixels);
+    const Shape edge = TileShape();
+    c.Fill(InnerBand(Grow(edge, 2.0f), 7.0f), Solid(WithAlpha(Hex(0x120E2A), 0.8f)), 2.0f);
+    c.Fill(InnerBand(edge, 3.5f), Solid(WithAlpha(Hex(0xFFF6D6), 0.95f)));
+    return c;
+}
+
 template <class Draw>
 std::vector<Canvas> Frames(int count, Draw draw)
 {
@@ -187,12 +202,15 @@ std::vector<Canvas> Frames(int count, Draw draw)
 
 } // namespace
 
+Canvas DrawBaseTile(int variant) { return BaseTile(variant); }
+
 void DrawTileArt(AssetWriter& out)
 {
-    out.SpriteSet(AssetNames::SpriteSets::DefaultBoxSprites64, Frames(4, BaseTile));
+    out.SpriteSet(AssetNames::SpriteSets::DefaultBoxSprites64, Frames(kBaseTileLooks, BaseTile));
     out.SpriteSet(AssetNames::SpriteSets::BrickWallTileSprites, Frames(3, BrickTile));
     out.SpriteSet(AssetNames::SpriteSets::GlobduleTileSprites, Frames(16, BlobTile));
     out.Sprite(AssetNames::Sprites::WunnyBoxSprite, WunnyTile());
+    out.Sprite(AssetNames::Sprites::HeldTileOutline, HeldOutline());
     out.Sprite(AssetNames::Sprites::BreakyBoxSprite, BreakyTile());
     out.Sprite(AssetNames::Sprites::GhostyBoxSprite, GhostyTile());
 }

@@ -44,7 +44,7 @@ void DrawInked(Canvas& c, const Shape& glyph, const Ink& ink, float outline)
     c.InnerEdge(glyph, {0.0f, -2.5f}, 2.5f, WithAlpha(Hex(0x5A4FA8), 0.35f));
 }
 
-bool IsMultiplier(const std::string& text) { return !text.empty() && text[0] == 'x'; }
+bool IsMultiplier(const std::string& text) { return !text.empty() && text[0] == '*'; }
 
 Canvas Face(const std::string& text, float height)
 {
@@ -85,7 +85,7 @@ Canvas BlankFace()
 }
 
 // Classic references 1..14: face r is entry r - 1.
-const char* const kClassicFaces[14] = {"1", "2", "3", "4", "5", "x2", "x3", "x4", "x5", "", "10", "15", "20", "25"};
+const char* const kClassicFaces[14] = {"1", "2", "3", "4", "5", "*2", "*3", "*4", "*5", "", "10", "15", "20", "25"};
 
 std::string MarathonText(int points)
 {
@@ -127,11 +127,11 @@ void DrawTileFaceArt(AssetWriter& out)
     DrawInked(dull, Numeral("0", 56.0f, {kCentre, kCentre + 1.0f}), kDullInk, 4.0f);
     out.Sprite(AssetNames::Sprites::DarkenedValueFace, dull);
 
-    // Marathon references 1..61 are points, 62..65 multipliers x2..x5 (64 never carries a record).
+    // Marathon references 1..61 are points, 62..65 multipliers *2..*5 (64 never carries a record).
     std::vector<Canvas> marathon;
     for (int points : kMarathonPoints)
         marathon.push_back(Face(MarathonText(points), 58.0f));
-    for (const char* text : {"x2", "x3", "x4", "x5"})
+    for (const char* text : {"*2", "*3", "*4", "*5"})
         marathon.push_back(Face(text, 62.0f));
     out.SpriteSet(AssetNames::SpriteSets::MarathonTileValues, marathon);
 }

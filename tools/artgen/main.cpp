@@ -1,8 +1,10 @@
 #include "AssetWriter.h"
 #include "Families.h"
+#include "TileContrast.h"
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -51,8 +53,10 @@ constexpr Family kFamilies[] = {
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--contrast")
+        return CheckTileContrast(std::cout) ? 0 : 1;
     if (argc != 2) {
-        std::cerr << "usage: artgen <output-asset-folder>\n";
+        std::cerr << "usage: artgen <output-asset-folder> | --contrast\n";
         return 2;
     }
     const char* family = "setup";

@@ -1,0 +1,63 @@
+#include "game/presentation/BackdropWingsScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+enum Side { Left, Right, Below, Above, SideCount };
+}
+
+void BackdropWingsScript::Awake() {
+    source_ = GetComponent<eng::SpriteRenderer>();
+    for (int i = 0; i < SideCount * kMostCopiesASide; ++i) {
+        eng::Object* copy = eng::World::Current().CreateObject("BackdropWing", GetObject());
+        auto* sr = copy->AddComponent<eng::SpriteRenderer>();
+        copy->SetActive(false);
+        copies_.push_back(sr);
+    }
+}
+
+void BackdropWingsScript::Update() {
+    if (!source_) return;
+    const eng::Sprite* picture = source_->Picture;
+    const eng::Vec2 screen = eng::Engine::Get().GetPlatform().ScreenSize();
+    const float ppu = eng::Camera::PixelsPerUnit(screen);
+    const bool drawable = picture && ppu > 0 && picture->pixelsPerUnit > 0;
+    const float w = drawable ? picture->width / picture->pixelsPerUnit : 0;
+    const float h = drawable ? picture->height / picture->pixelsPerUnit : 0;
+    // Copies needed on each side to reach the window's edge from the backdrop's.
+    const auto needed = [](float view, float art) {
+        if (art <= 0) return 0;
+        return std::clamp(static_cast<int>(std::ceil((view - art) / 2 / art)), 0, kMostCopiesASide);
+    };
+    const int across = drawable ? needed(screen.x / ppu, w) : 0;
+    const int upDown = drawable ? needed(screen.y / ppu, h) : 0;
+    for (int side = 0; side < SideCount; ++side)
+        for (int k = 1; k <= kMostCopiesASide; ++k) {
+            eng::SpriteRenderer* sr = copies_[static_cast<std::size_t>(side * kMostCopiesASide + k - 1)];
+            const bool horizontal = side == Left || side == Right;
+            const bool shown = k <= (horizontal ? across : upDown);
+            sr->GetObject()->SetActive(shown);
+            if (!shown) continue;
+            const float sign = side == Left || side == Below ? -1.f : 1.f;
+            const bool mirrored = k % 2 == 1;
+            sr->Picture = picture;
+            sr->Tint = source_->FinalColour();
+            sr->SortingOrder = source_->SortingOrder;
+            sr->FlipX = source_->FlipX != (horizontal && mirrored);
+            sr->FlipY = source_->FlipY != (!horizontal && mirrored);
+            sr->GetObject()->LocalPosition = horizontal ? eng::Vec3{sign * w * static_cast<float>(k), 0, 0}
+                                                        : eng::Vec3{0, sign * h * static_cast<float>(k), 0};
+        }
+}
+
+int BackdropWingsScript::CopiesShown() const {
+    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(),
+                                          [](const eng::SpriteRenderer* sr) { return sr->GetObject()->ActiveSelf(); }));
+}
