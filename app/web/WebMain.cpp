@@ -18,6 +18,7 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/SaveStorage.h"
 #include "game/ads/TestModeAdService.h"
+#include "game/setup/ResumeKeeperScript.h"
 #include "platform/files/FolderStorage.h"
 #include "platform/web/FetchHttpClient.h"
 #include "platform/web/SyncingStorage.h"
@@ -113,6 +114,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* CrateluneDump() {
     static std::string report;
     report = TheGame() ? eng::StateReport::Get().Write() : "{}";
     return report.c_str();
+}
+
+// The page is going out of sight or away: animation frames stop now, so the game in progress is
+// kept at once (as when a desktop window closes) rather than at its next quiet frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void CrateluneKeepGame() {
+    if (TheGame()) ResumeKeeperScript::KeepShowingGame();
 }
 
 int main() {

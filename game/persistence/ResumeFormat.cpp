@@ -1,8 +1,9 @@
 #include "game/persistence/ResumeFormat.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
+
+#include "engine/core/BitCast.h"
 
 namespace ResumeFormat {
 
@@ -43,7 +44,7 @@ public:
     void Field(bool& v) { U(v ? 1 : 0, 1); }
     void Field(std::int32_t& v) { U(static_cast<std::uint32_t>(v), 4); }
     void Field(std::uint64_t& v) { U(v, 8); }
-    void Field(float& v) { U(std::bit_cast<std::uint32_t>(v), 4); }
+    void Field(float& v) { U(eng::BitCast<std::uint32_t>(v), 4); }
     void Field(std::string& v) {
         U(v.size(), 4);
         for (char c : v) U(static_cast<unsigned char>(c), 1);
@@ -81,7 +82,7 @@ public:
     }
     void Field(std::int32_t& v) { v = static_cast<std::int32_t>(static_cast<std::uint32_t>(U(4))); }
     void Field(std::uint64_t& v) { v = U(8); }
-    void Field(float& v) { v = std::bit_cast<float>(static_cast<std::uint32_t>(U(4))); }
+    void Field(float& v) { v = eng::BitCast<float>(static_cast<std::uint32_t>(U(4))); }
     void Field(std::string& v) {
         const std::uint64_t n = U(4);
         if (!ok_) return;

@@ -40,7 +40,7 @@ set_target_properties(cratelune PROPERTIES SUFFIX ".html")
 set(WEB_PAGE ${CMAKE_SOURCE_DIR}/platform/web/page)
 target_link_options(cratelune PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web -sMINIFY_HTML=0
-  -sEXPORTED_FUNCTIONS=_main,_CrateluneDump -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
+  -sEXPORTED_FUNCTIONS=_main,_CrateluneDump,_CrateluneKeepGame -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   # SDL's browser sound calls these from the page's runtime.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_PAGE}/sdl-runtime.json
   -lidbfs.js --shell-file ${WEB_PAGE}/shell.html --pre-js ${WEB_PAGE}/page.js

@@ -92,3 +92,25 @@ test('F asks for full screen, which the browser grants at the next key or touch'
   await page.waitForFunction(() => document.fullscreenElement?.id === 'canvas', {timeout: 5_000});
   await page.close();
 });
+
+test('a game in progress is kept when the page goes away, and a reload finds it', async () => {
+  const {page} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, phone);
+  await gameReadyForAShape(page);
+  const resumeFile = () => page.evaluate(() => {
+    try {
+      return Module.FS.readFile('/save/Dorvel.Resume').length;
+    } catch {
+      return 0;
+    }
+  });
+  const syncs = await page.evaluate(() => Module.cratelune.syncs);
+  // Animation frames stop with the page, so the game is kept in the event itself.
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  await page.waitForFunction((n) => Module.cratelune.syncs > n, {timeout: 10_000}, syncs);
+  const kept = await resumeFile();
+  assert.ok(kept > 0, 'no game kept');
+  await page.reload();
+  await page.waitForFunction(() => window.Module?.cratelune?.saveReady, {timeout: 60_000});
+  assert.equal(await resumeFile(), kept);
+  await page.close();
+});

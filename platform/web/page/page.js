@@ -69,8 +69,12 @@ Module.cratelune = (function () {
       else api.syncs++;
     });
   }
-  document.addEventListener('visibilitychange', function () { if (document.hidden) syncSave(); });
-  window.addEventListener('pagehide', syncSave);
+  function leaving() {
+    if (Module._CrateluneKeepGame) Module._CrateluneKeepGame();
+    syncSave();
+  }
+  document.addEventListener('visibilitychange', function () { if (document.hidden) leaving(); });
+  window.addEventListener('pagehide', leaving);
 
   var api = {
     saveReady: false,
