@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "support/RunCommand.h"
 
 #ifndef CRATELUNE_BINARY
 #define CRATELUNE_BINARY "cratelune"
@@ -11,22 +10,9 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = CommandOutcome;
 
-Outcome Cratelune(const std::string& args) {
-    const std::string command = std::string(CRATELUNE_BINARY) + " " + args + " 2>&1";
-    Outcome r{-1, {}};
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+Outcome Cratelune(const std::string& args) { return RunCommand(std::string(CRATELUNE_BINARY) + " " + args + " 2>&1"); }
 
 TEST(HeadlessRun, PrintsOneLineOfJsonAboutTheRun) {
     const Outcome r = Cratelune("--headless --frames 90 --seed 5 --mode Marathon");

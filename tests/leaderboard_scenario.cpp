@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "app/ScenarioRunner.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
 #include "support/GameFixture.h"
+#include "support/RunCommand.h"
 
 #ifndef CRATELUNE_BINARY
 #define CRATELUNE_BINARY "cratelune"
@@ -54,12 +54,8 @@ TEST(DataDirOption, PutsTheSaveFileInTheFolderGiven) {
     fs::create_directories(folder);
     const std::string command = std::string("printf 'save\\nrecord\\n' | ") + CRATELUNE_BINARY +
                                 " --headless --data-dir " + folder.string() + " --script - 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-    EXPECT_EQ(pclose(p), 0) << out;
+    const auto [status, out] = RunCommand(command);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_TRUE(Has(out, "\"HasNameBeenSet\":false")) << out;
     EXPECT_TRUE(fs::exists(folder / "Dorvel.Data"));
     fs::remove_all(folder);

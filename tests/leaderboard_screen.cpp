@@ -31,6 +31,7 @@
 #include "platform/curl/CurlHttpClient.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/RunCommand.h"
 #include "support/WipeFrames.h"
 
 #ifndef CRATELUNE_BINARY
@@ -449,12 +450,8 @@ TEST(LeaderboardCommandLine, OnlyTheOptionLetsAHeadlessRunDownloadTheBoard) {
                                     CRATELUNE_BINARY + " --headless --data-dir " + folder.string() +
                                     " --scene LeaderBoard" + (c.option ? " --leaderboard-url " + server.Url() : "") +
                                     " --script - 2>&1";
-        FILE* p = popen(command.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string out;
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-        EXPECT_EQ(pclose(p), 0) << out;
+        const auto [status, out] = RunCommand(command);
+        EXPECT_EQ(status, 0) << out;
         EXPECT_NE(out.find(c.expected), std::string::npos) << out;
         EXPECT_NE(out.find(R"("client":{"busy":false,)"), std::string::npos) << out;
         EXPECT_EQ(server.Paths().size(), c.requests) << c.option;
