@@ -28,7 +28,7 @@ for size in 540x960 1280x720; do
   w=${size%x*} h=${size#*x}
   xvfb-run -a -s "-screen 0 ${w}x${h}x24" \
     "$game" --tour docs/tour.txt --shots "$out/$size" --size "$size" --data-dir "$work/data-$size" \
-    --leaderboard-url "http://127.0.0.1:$port/" 2>"$work/tour-$size.log" ||
+    --leaderboard-url "http://127.0.0.1:$port/lb/" 2>"$work/tour-$size.log" ||
     { grep -v '^ALSA' "$work/tour-$size.log" >&2; echo "tour: failed at $size" >&2; exit 1; }
   written=$(find "$out/$size" -name '*.png' | wc -l)
   [ "$written" -eq "$expected" ] || { echo "tour: $written of $expected shots at $size" >&2; exit 1; }
