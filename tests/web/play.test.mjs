@@ -54,10 +54,12 @@ async function dragByTouch(page, from, to) {
 test('a touch drag from the first slot lands its shape on the board, and Escape pauses', async () => {
   const {page, log} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, phone);
   await gameReadyForAShape(page);
+  // The page's game is not seeded: the first slot may hold any shape, a single tile among them.
+  const tiles = (await dump(page)).slots[0].values.flat().filter((v) => v > 0).length;
   await dragByTouch(page, onPhone(firstSlot.x, firstSlot.y), onPhone(space22.x, space22.y));
   await page.waitForFunction(() => Module.cratelune.dump().shapesPlayed === 1, {timeout: 10_000, polling: 100});
   const placed = (await dump(page)).spaces.flat().filter((s) => s?.occupied).length;
-  assert.ok(placed >= 3, `spaces taken: ${placed}`);
+  assert.ok(tiles > 0 && placed === tiles, `spaces taken: ${placed} by a shape of ${tiles}`);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => Module.cratelune.dump().pause.menu, {timeout: 10_000, polling: 100});
   assert.deepEqual(log.errors, []);
