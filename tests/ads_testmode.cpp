@@ -109,6 +109,7 @@ TEST_F(TestModeAds, BesideTheAdInAWideWindowTheGameTakesNoTaps) {
     Frames(2);
     EXPECT_FALSE(tapped);
     EXPECT_FALSE(result.has_value());
+    TapButton("Skip");  // answered while the fixture that hears the answer still stands
 }
 
 TEST(AdSettingsTest, TheGameIdComesFromTheEnvironmentWhenSet) {
