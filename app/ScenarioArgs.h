@@ -37,7 +37,8 @@ inline bool Arity(const std::vector<std::string>& w, std::size_t least, std::siz
 void AddPieceCommands(ScenarioRunner& runner);
 // Registers tapbox.
 void AddBoxCommands(ScenarioRunner& runner);
-// Registers continue, ad and ads: answers to the continue offer and its advertisement.
+// Registers jam (a board on which no waiting shape fits), and continue, ad and ads: answers to the
+// continue offer and its advertisement.
 void AddEndingCommands(ScenarioRunner& runner);
 // Registers save, reload and record (which prints the saved record to `out`, or sets one of its
 // members with `record set NAME VALUE`).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Smoke test of the screenshot tour: plays docs/tour.txt in a real window under Xvfb, portrait and
-# landscape, against a local leaderboard service. Fails when a line of the tour fails (a scene or
+# landscape, against a local leaderboard service holding a few scores. Fails when a line of the tour fails (a scene or
 # state cannot be reached), a sprite or sound is missing, or a shot was not written. It compares
 # no pixels. Usage: scripts/tour-smoke.sh BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
@@ -14,13 +14,39 @@ work=$(mktemp -d)
 out=${2:-$work/shots}
 trap 'kill "${lb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# Codes of this run's own, for the service's game boards and the game alike.
+hex() { od -An -tx1 -N"$1" /dev/urandom | tr -d ' \n'; }
+export CRATELUNE_LEADERBOARD_CLASSIC_WRITE=$(hex 22) CRATELUNE_LEADERBOARD_CLASSIC_READ=$(hex 12)
+export CRATELUNE_LEADERBOARD_MARATHON_WRITE=$(hex 22) CRATELUNE_LEADERBOARD_MARATHON_READ=$(hex 12)
 port=$((20000 + RANDOM % 20000))
-"$service" --game-boards --listen "127.0.0.1:$port" --db "$work/lb.sqlite" >"$work/lb.log" 2>&1 &
+"$service" --game-boards --listen "127.0.0.1:$port" --db "$work/lb.sqlite" --rate-burst 100 >"$work/lb.log" 2>&1 &
 lb=$!
 for _ in $(seq 50); do
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
   sleep 0.1
 done
+
+# GET PATH from the service; true only on a 200.
+get() {
+  local status=
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || return 1
+  printf 'GET %s HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' "$1" >&3
+  IFS= read -r status <&3 || true
+  exec 3<&-
+  [[ $status == "HTTP/1.1 200"* ]]
+}
+# Other players' scores, so the leaderboard shot shows rows ("typed name|tag", its "|" escaped).
+seed() {
+  local code=$1 entry
+  shift
+  for entry in "$@"; do
+    get "/lb/$code/add/${entry% *}/${entry##* }" || { echo "tour: the service refused $entry" >&2; cat "$work/lb.log" >&2; exit 1; }
+  done
+}
+seed "$CRATELUNE_LEADERBOARD_CLASSIC_WRITE" "Mira%7Cq1 4210" "Tobias%7Cw7 3985" "Ana%20Lucia%7Ce2 3120" \
+  "Kenji%7Cr5 2870" "Oluwaseun%20Adebayo-Okafor%7Ct8 2415" "Lea%7Cy3 1990" "Sam%7Cu6 1475" "Ines%7Ci9 1210" \
+  "Piotr%7Co4 960" "Zoe%7Cp2 705" "Hamid%7Ca5 430" "Noor%7Cs1 215"
+seed "$CRATELUNE_LEADERBOARD_MARATHON_WRITE" "Mira%7Cq1 18250" "Kenji%7Cr5 12400" "Lea%7Cy3 9875" "Sam%7Cu6 4120"
 
 expected=$(grep -c '^shot ' docs/tour.txt)
 for size in 540x960 1280x720; do

@@ -4,9 +4,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchArea.h"
 #include "game/ads/AdSettings.h"
 #include "game/ads/TestAdScript.h"
 #include "game/ads/TestModeAdService.h"
+#include "game/common/TapActionScript.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -87,6 +89,27 @@ TEST_F(TestModeAds, AnAdTakenAwayUnansweredReportsFailed) {
     eng::Destroy(Ad());
     Frames(1);
     EXPECT_EQ(result, eng::ShowResult::Failed);
+}
+
+// A landscape window shows the game beside the advertisement; what lies there must not take taps.
+TEST_F(TestModeAds, BesideTheAdInAWideWindowTheGameTakesNoTaps) {
+    platform.SetScreenSize({1280, 720});
+    bool tapped = false;
+    eng::Object* beside = World().CreateObject("Beside");
+    beside->LocalPosition = {6, 0, 0};
+    beside->AddComponent<eng::TouchArea>();
+    beside->AddComponent<TapActionScript>()->Action = [&tapped] { tapped = true; };
+    ads.Initialize("game", true);
+    Show();
+    platform.PointerToWorld(beside->Position());
+    Frames(1);
+    platform.Press();
+    Frames(1);
+    platform.Release();
+    Frames(2);
+    EXPECT_FALSE(tapped);
+    EXPECT_FALSE(result.has_value());
+    TapButton("Skip");  // answered while the fixture that hears the answer still stands
 }
 
 TEST(AdSettingsTest, TheGameIdComesFromTheEnvironmentWhenSet) {

@@ -106,6 +106,63 @@ TEST_F(Scenario, TheContinueOfferIsAnsweredAndShownInTheDump) {
     EXPECT_TRUE(Has(resumed, "\"GamePaused\":false")) << resumed;
 }
 
+// The waiting shapes of the jam tests: a square, a T and an L, none of them one space wide.
+constexpr const char* kWideShapes = "slot 0 30 2\nslot 1 32 3\nslot 2 33 4\nsettle\n";
+
+// A jammed board is found as after a landing; what comes of it is the mode's own rule: a scored game
+// drops the board, finds it still jammed and ends, through the offer once it has earned one.
+TEST_F(Scenario, AJamEndsAGameByTheModesRules) {
+    struct Case {
+        const char* mode;
+        int shapesPlayed;
+        const char* after;  // in the last dump
+    };
+    const Case cases[] = {
+        {"Classic", 11, "\"offer\":{\"busy\":false,\"waitingForAd\":false}"},
+        {"Classic", 3, "\"newBest\":false,\"hint\""},
+        {"Marathon", 0, "\"newBest\":false,\"hint\""},
+        {"Practice", 0, "\"gameOver\":{\"occurring\":false"},
+    };
+    for (const Case& c : cases) {
+        Play(std::string("mode ") + c.mode + "\nscene MainGame\nsettle 900\n");
+        World().FindComponent<GameObjectiveScript>()->ShapesPlayed = c.shapesPlayed;
+        const std::vector<std::string> dumps =
+            Lines(Play(std::string(kWideShapes) + "jam\ndump\nsettle\nframes 400\ndump\n"));
+        ASSERT_EQ(dumps.size(), 2u) << c.mode;
+        // Every free space but two shafts filled with loose tiles, and no box among them.
+        EXPECT_TRUE(Has(dumps[0], "\"boxes\":[],")) << c.mode << dumps[0];
+        EXPECT_TRUE(Has(dumps[1], c.after)) << c.mode << " " << c.shapesPlayed << ": " << dumps[1];
+    }
+}
+
+TEST_F(Scenario, AJamNeedsABoardAtRestThatItCanJam) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jam\n", "there is no grid now"},
+        {"settle 900\njam 1\n", "\"jam\" takes 0 arguments"},
+        {"settle 900\nslot 1 31\nsettle\njam\n", "a waiting shape still fits"},
+        {"settle 900\ntile 0 0 1\ntile 0 1 1\ntile 0 2 1\ntile 1 0 1\ntile 1 1 1\ntile 1 2 1\ntile 2 0 1\n"
+         "tile 2 1 1\nslot 0 0 1\nsettle\ndrag 0 2 2\nsettle\njam\n",
+         "a box stands on the board"},
+        // Every column but the second holds three tiles: no two columns three apart can be shafts.
+        {"settle 900\ntile 0 3 1\ntile 0 4 1\ntile 0 5 1\ntile 2 0 1\ntile 2 1 1\ntile 2 2 1\ntile 3 3 1\n"
+         "tile 3 4 1\ntile 3 5 1\ntile 4 0 1\ntile 4 1 1\ntile 4 2 1\ntile 5 3 1\ntile 5 4 1\ntile 5 5 1\n"
+         "jam\n",
+         "no two columns three apart hold at most two tiles each"},
+    };
+    for (const Case& c : cases) {
+        Play(std::string("scene MainGame\n") + c.script, false);
+        EXPECT_TRUE(Has(error, c.message)) << c.script << " gave " << error;
+    }
+    Play("scene MainGame\nsettle 900\n");
+    World().FindComponent<GameOverScript>()->StartGameOver();
+    Play("jam\n", false);
+    EXPECT_EQ(error, "line 1: the game is already ending");
+}
+
 // A square of ones whose last corner a dropped tile fills becomes one box of that side.
 TEST_F(Scenario, TheDumpNamesTheTierOfEachBox) {
     const std::pair<int, const char*> cases[] = {{3, "wooden"}, {4, "steel"}, {5, "red"}, {6, "diamond"}};

@@ -13,6 +13,7 @@
 #include "engine/services/HttpClient.h"
 #include "game/achievements/AchievementMasterScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/gameover/CrateluneGameOverScript.h"
 #include "game/gameover/EndOfGameHintClass.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
 #include "game/gameover/GameOverCrateluneButton.h"
@@ -24,6 +25,7 @@
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
 #include "game/persistence/GlobalScript.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/WatchCaptions.h"
 #include "game/setup/UIKeeperScript.h"
 #include "platform/headless/ScriptedHttpClient.h"
@@ -260,6 +262,21 @@ TEST_F(WatchEnding, TheComputersGameIsLabelledAndHoldsItsFinalScore) {
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_NE(World().Find(WatchCaptions::kFinalScoreName), nullptr);
     ASSERT_TRUE(RunUntil([] { return eng::SceneManager::ActiveScene() == "CrateluneMenuScene"; }));
+}
+
+// The final score stands on the game-over screen's night sky, as the player's panels do, not on an
+// empty screen once the board has dropped away.
+TEST_F(WatchEnding, TheFinalScoreStandsOnTheGameOverBackdrop) {
+    GameOver()->StartGameOver();
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kFinalScoreName) != nullptr; }));
+    const auto* backdrop = World()
+                               .FindComponent<CrateluneGameOverScript>()
+                               ->GetObject()
+                               ->GetComponentInChildren<BackgroundAnimatorScript>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_NE(backdrop->ChumInt, -1) << "no backdrop animation runs";
+    ASSERT_NE(backdrop->BackgroundSR, nullptr);
+    EXPECT_NE(backdrop->BackgroundSR->Picture, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, HandOff,

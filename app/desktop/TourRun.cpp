@@ -6,10 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/ScenarioRunner.h"
+#include "app/desktop/TourAdService.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/services/HttpClient.h"
@@ -19,11 +21,14 @@
 
 namespace {
 
-// Scripted input and a fixed step, as headless; frames drawn in the window and text measured by
-// its font, so the pictures are the player's.
+// Scripted input and a fixed step, as headless; text measured by the window's font and the frames
+// of the pictures drawn in the window, so the pictures are the player's. The frames between are not
+// drawn: nobody sees them, and the window would pace each to a sixtieth of a second.
 class TourPlatform : public eng::HeadlessPlatform {
 public:
     TourPlatform(eng::SdlPlatform& window, eng::Vec2 size) : HeadlessPlatform(kDefaultStep, size), window_(window) {}
+
+    void DrawNextFrame() { drawNext_ = true; }
 
     bool PumpEvents(eng::InputFrame& frame) override {
         eng::InputFrame ignored;  // the window's own events must not steer a scripted game
@@ -32,12 +37,13 @@ public:
     }
     void Present(const eng::DrawList& list, const eng::View& view) override {
         HeadlessPlatform::Present(list, view);
-        window_.Present(list, view);
+        if (std::exchange(drawNext_, false)) window_.Present(list, view);
     }
     float TextWidth(std::string_view line, float lineHeight) override { return window_.TextWidth(line, lineHeight); }
 
 private:
     eng::SdlPlatform& window_;
+    bool drawNext_ = false;
 };
 
 bool FolderExists(const std::string& path) {
@@ -66,9 +72,11 @@ int RunTour(const Options& options, const std::string& assets) {
         if (!StartGame(engine, options)) return 2;
         engine.RunFrame();
         ScenarioRunner runner(engine, platform, std::cout);
+        eng::Ads::Use(std::make_shared<TourAdService>(runner.Ads()));
         runner.SetShotTaker([&](const std::string& name, std::string& error) {
             const std::string path = (std::filesystem::path(options.shots) / (name + ".png")).string();
             window.CaptureNextPresent(path);
+            platform.DrawNextFrame();
             engine.RunFrame();
             if (!window.CaptureError().empty()) return error = "shot " + window.CaptureError(), false;
             return true;

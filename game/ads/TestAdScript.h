@@ -9,6 +9,7 @@ namespace eng {
 class Object;
 class SpriteRenderer;
 class TextLabel;
+class TouchArea;
 }  // namespace eng
 
 // The test advertisement on screen. It reports once: Skipped from its skip button during the
@@ -30,7 +31,12 @@ public:
     void Answer(eng::ShowResult result);
 
 private:
+    // The shade and the blocker reach the edges of the window, whatever its shape.
+    void FitToView();
+
     std::function<void(eng::ShowResult)> done_;
+    eng::TouchArea* blocker_ = nullptr;
+    eng::SpriteRenderer* shade_ = nullptr;
     eng::TextLabel* countdown_ = nullptr;
     eng::TextLabel* title_ = nullptr;
     eng::SpriteRenderer* bar_ = nullptr;

@@ -34,12 +34,14 @@ void CrateluneGameOverScript::StartGameOver(std::int32_t Score, std::int32_t, st
         Save();
         master->ModeSetForGame = std::string(Modes::Classic);
         ScreenTransitionMasterScript::Instance().ChangeScene("MainGame");
-    } else if (skillScalerScript && skillScalerScript->AIModeOn) {
-        StartRoutine(WatchEndingRoutine(Score));
     } else {
+        // A watched game's final score stands on this backdrop too, the board having dropped away.
         if (auto* backdrop = GetObject()->GetComponentInChildren<BackgroundAnimatorScript>())
             backdrop->ChooseBackground(mode);
-        StartRoutine(GameOverRoutine(Score));
+        if (skillScalerScript && skillScalerScript->AIModeOn)
+            StartRoutine(WatchEndingRoutine(Score));
+        else
+            StartRoutine(GameOverRoutine(Score));
     }
 }
 
