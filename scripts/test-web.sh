@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
+# The same code under node: the unit suite and seeded watch games against the native binary.
+scripts/test-web-node.sh
 # The leaderboard test reads a board from the real service.
 cmake --build build/release --target cratelune_lb -j"${JOBS:-$(nproc)}"
 command -v chromium >/dev/null || command -v chromium-browser >/dev/null || [ -n "${CHROMIUM:-}" ] || {
