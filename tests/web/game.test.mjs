@@ -58,7 +58,7 @@ test('the name entry raises the keyboard through the hidden field, and its text 
   // The tap on OK stores the name and opens the menu.
   await enterName(page, 'Zq');
   assert.equal(await page.evaluate(() => window.mouseEventsSeen), 0);
-  // Sound plays once the player has touched the page (headless chromium lets it start earlier).
+  // Sound plays once the player has touched the page (sound.test.mjs checks that it waits for it).
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5_000});
   await page.waitForFunction((f) => Module.FS.analyzePath(f).exists, {timeout: 10_000}, saveFile);
   const text = Buffer.from(await saveBytes()).toString('latin1');
