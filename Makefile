@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps build asan-test bench clean serve web web-test
+.PHONY: play test deps build asan-test bench clean serve web web-test web-unit
 
 deps:
 	@scripts/install-deps.sh
@@ -31,6 +31,10 @@ web:
 
 web-test:
 	@scripts/test-web.sh
+
+# The unit suite and the headless runner built by emscripten, run under node (part of web-test).
+web-unit:
+	@scripts/test-web-node.sh
 
 asan-test: deps
 	@cmake --preset asan >/dev/null

@@ -17,7 +17,9 @@
 #include "engine/services/HttpClient.h"
 #include "game/setup/Master.h"
 #include "game/setup/ResumeKeeperScript.h"
+#ifdef CRATELUNE_HAS_CURL
 #include "platform/curl/CurlHttpClient.h"
+#endif
 #include "platform/headless/HeadlessPlatform.h"
 
 // A script is standard input ("-") or a regular file: a device or a folder is no script.
@@ -62,7 +64,14 @@ int PlayScript(eng::Engine& engine, eng::HeadlessPlatform& platform, std::istrea
 int RunHeadless(const Options& options, const std::string& assets) {
     // Offline unless the command line names a service: the environment's address alone does not
     // open the network, so a stray variable cannot make tests or soak runs talk to a server.
-    if (!options.leaderboardUrl.empty()) eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
+    if (!options.leaderboardUrl.empty()) {
+#ifdef CRATELUNE_HAS_CURL
+        eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
+#else
+        std::fprintf(stderr, "cratelune: this build has no network client for --leaderboard-url\n");
+        return 2;
+#endif
+    }
     if (options.simulate > 0) return RunSimulation(options, assets);
     const auto start = std::chrono::steady_clock::now();
     std::ifstream script;

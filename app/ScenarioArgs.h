@@ -2,7 +2,10 @@
 #include <charconv>
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/FloatText.h"
 
 class ScenarioRunner;
 
@@ -14,9 +17,13 @@ inline constexpr int kFarthestPoint = 100;         // world units; the view is 5
 // Argument helpers of the scenario commands.
 template <class T>
 bool Number(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_same_v<T, float>) {
+        return eng::FloatFromText(text, value);
+    } else {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // A number from `least` to `most`; written so that a NaN is out of range too.

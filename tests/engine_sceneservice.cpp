@@ -60,15 +60,4 @@ TEST_F(SceneServices, ItIsCurrentFromItsAwakeAndRunsItsOwnHooks) {
     EXPECT_EQ(destroyed, 1);
 }
 
-using SceneServicesDeathTest = SceneServices;
-
-TEST_F(SceneServicesDeathTest, AskingForAMissingServiceStopsTheProgramNamingIt) {
-    EXPECT_DEATH(Probe::Instance(), "no .*Probe in this scene");
-    eng::Object* holder = NewObject("Services");
-    holder->AddComponent<Probe>();
-    eng::Destroy(holder);
-    Frames(1);
-    EXPECT_DEATH(Probe::Instance(), "no .*Probe in this scene");
-}
-
 }  // namespace

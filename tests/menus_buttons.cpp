@@ -20,6 +20,7 @@
 #include "game/menus/CrateluneButtonScript.h"
 #include "game/menus/CrateluneLockScript.h"
 #include "game/menus/DescribeMenuButtons.h"
+#include "game/menus/MenuPageButtons.h"
 #include "game/menus/MenuScreenHooks.h"
 #include "game/persistence/CrateluneMasterScript.h"
 #include "game/persistence/DataScript.h"
@@ -241,10 +242,11 @@ TEST_F(MenuButtons, TheBackKeyPressesTheButtonsThatTakeIt) {
     OpenMenu();
     platform.PressKey(eng::Key::Back);
     Frames(2 + kWipeFrames);
-    EXPECT_TRUE(engine.QuitRequested()) << "the exit button takes it, and the wipe closes first";
+    EXPECT_EQ(engine.QuitRequested(), CrateluneExitGameScript::kOffered)
+        << "the exit button takes it where there is one, and the wipe closes first";
     EXPECT_TRUE(master().MusicToggle) << "the music button does not";
 
-    eng::Destroy(Button("ExitGameButtonGO"));
+    if (CrateluneExitGameScript::kOffered) eng::Destroy(Button("ExitGameButtonGO"));
     CrateluneBusyScript::Instance().Busy = false;
     int leftAchievements = 0;
     MenuScreenHooks::Instance().SwitchToClassicFromAchievementMenu = [&] {

@@ -46,3 +46,5 @@ target_link_options(cratelune PRIVATE
   -lidbfs.js --shell-file ${WEB_PAGE}/shell.html --pre-js ${WEB_PAGE}/page.js
   "SHELL:--preload-file ${CRATELUNE_WEB_ASSETS}@/assets" --exclude-file "*.generated")
 set_property(TARGET cratelune APPEND PROPERTY LINK_DEPENDS ${WEB_PAGE}/shell.html ${WEB_PAGE}/page.js)
+
+include(platform/web/Node.cmake)

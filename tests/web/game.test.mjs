@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {dump, findChromium, launchBrowser, openGame, serveFolder, waitForScene, waitForStart} from './harness.mjs';
+import {dump, enterName, findChromium, launchBrowser, openGame, serveFolder, storeSave, waitForScene,
+        waitForStart} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -45,14 +46,6 @@ const saveBytes = () => page.evaluate((f) => {
   }
 }, saveFile);
 const saveFolder = () => page.evaluate(() => Module.FS.readdir('/save').filter((n) => n !== '.' && n !== '..'));
-const storedInIndexedDb = async () => {
-  const before = await page.evaluate(() => Module.cratelune.syncs);
-  await page.evaluate(() => Module.cratelune.syncSave());
-  await page.waitForFunction((n) => Module.cratelune.syncs > n, {}, before);
-};
-// Where the name entry's OK button is drawn on this phone, in CSS pixels (the board's width
-// fills the portrait screen).
-const okButton = {x: 180, y: 381};
 
 test('a first start shows the name entry at the phone\'s full resolution, with no errors', async () => {
   await waitForScene(page, 'NameSortScene');
@@ -62,16 +55,10 @@ test('a first start shows the name entry at the phone\'s full resolution, with n
 });
 
 test('the name entry raises the keyboard through the hidden field, and its text reaches the game', async () => {
-  await page.waitForFunction(() => document.activeElement?.id === 'cratelune-text', {timeout: 10_000});
-  // The suggested name may fill the field: make room first.
-  for (let i = 0; i < 4; i++) await page.keyboard.press('Backspace');
-  await page.keyboard.type('Zq');
-  await new Promise((done) => setTimeout(done, 500));
-  // The tap on OK (a touch, not a click) stores the name and opens the menu.
-  await page.touchscreen.tap(okButton.x, okButton.y);
-  await page.waitForFunction(() => Module.cratelune.dump().scene !== 'NameSortScene', {timeout: 20_000});
+  // The tap on OK stores the name and opens the menu.
+  await enterName(page, 'Zq');
   assert.equal(await page.evaluate(() => window.mouseEventsSeen), 0);
-  // Sound plays once the player has touched the page (headless chromium lets it start earlier).
+  // Sound plays once the player has touched the page (sound.test.mjs checks that it waits for it).
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 5_000});
   await page.waitForFunction((f) => Module.FS.analyzePath(f).exists, {timeout: 10_000}, saveFile);
   const text = Buffer.from(await saveBytes()).toString('latin1');
@@ -80,7 +67,7 @@ test('the name entry raises the keyboard through the hidden field, and its text 
 
 test('the save outlasts a reload: the name entry is not asked again', async () => {
   const saved = await saveBytes();
-  await storedInIndexedDb();
+  await storeSave(page);
   await page.reload();
   await waitForStart(page);
   assert.deepEqual(await saveBytes(), saved);
@@ -90,7 +77,7 @@ test('the save outlasts a reload: the name entry is not asked again', async () =
 
 test('a damaged save is kept aside and the game still starts', async () => {
   await page.evaluate((f) => Module.FS.writeFile(f, new Uint8Array([0, 1, 2, 3, 255, 254])), saveFile);
-  await storedInIndexedDb();
+  await storeSave(page);
   log.errors.length = 0;
   await page.reload();
   await waitForStart(page);

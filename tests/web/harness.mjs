@@ -1,5 +1,5 @@
 // A static server for the built page and the system's chromium, headless, driven by puppeteer-core.
-import {execFileSync} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
@@ -44,11 +44,12 @@ export function findChromium() {
   return null;
 }
 
-export async function launchBrowser(executablePath) {
+// `extraArgs` are more of chromium's switches, for a test that needs the browser set otherwise.
+export async function launchBrowser(executablePath, extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), 'cratelune-chromium-'));
   const args = [
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...extraArgs,
   ];
   // Chromium refuses to start as root with its sandbox on.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -86,4 +87,57 @@ export const dump = (page) => page.evaluate(() => Module.cratelune.dump());
 
 export async function waitForScene(page, scene, timeout = 30_000) {
   await page.waitForFunction((s) => Module.cratelune.dump().scene === s, {timeout, polling: 100}, scene);
+}
+
+// Stores the page's save folder in IndexedDB now, as the game does after a save.
+export async function storeSave(page) {
+  const before = await page.evaluate(() => Module.cratelune.syncs);
+  await page.evaluate(() => Module.cratelune.syncSave());
+  await page.waitForFunction((n) => Module.cratelune.syncs > n, {}, before);
+}
+
+// Where the name entry's OK button is drawn on a portrait phone 360 CSS pixels wide (the board's
+// width fills the screen), whatever its pixel ratio.
+const nameEntryOk = {x: 180, y: 381};
+
+// Types `text` after the suggested name through the hidden field that raises the phone's
+// keyboard, and taps OK: the name is stored and the menu opens.
+export async function enterName(page, text) {
+  await page.waitForFunction(() => document.activeElement?.id === 'cratelune-text', {timeout: 10_000});
+  // The suggested name may fill the field: make room first.
+  for (let i = 0; i < 4; i++) await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  await new Promise((done) => setTimeout(done, 500));
+  // A touch, not a click.
+  await page.touchscreen.tap(nameEntryOk.x, nameEntryOk.y);
+  await page.waitForFunction(() => Module.cratelune.dump().scene !== 'NameSortScene', {timeout: 20_000});
+}
+
+// The leaderboard service (cratelune_lb at `binary`) with the game's boards and a throwaway
+// database, on a free port of 127.0.0.1: its base address once it says it is serving, and a stop.
+export function startLeaderboardService(binary) {
+  const folder = mkdtempSync(join(tmpdir(), 'cratelune-lb-'));
+  const service = spawn(binary, ['--game-boards', '--listen', '127.0.0.1:0', '--db', join(folder, 'lb.sqlite')],
+                        {stdio: ['ignore', 'ignore', 'pipe']});
+  const stop = () => {
+    service.kill('SIGTERM');
+    rmSync(folder, {recursive: true, force: true});
+  };
+  return new Promise((resolve, reject) => {
+    let said = '';
+    const fail = (why) => {
+      stop();
+      reject(new Error(`${why}: ${said}`));
+    };
+    const timer = setTimeout(() => fail('the service did not start'), 20_000);
+    service.stderr.on('data', (chunk) => {
+      said += chunk;
+      const serving = said.match(/serving \d+ board\(s\) on (http:\/\/127\.0\.0\.1:\d+\/\S*)/);
+      if (serving) {
+        clearTimeout(timer);
+        resolve({base: serving[1], stop});
+      }
+    });
+    service.on('exit', (code) => fail(`the service stopped (${code})`));
+  });
 }

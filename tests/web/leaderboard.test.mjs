@@ -1,13 +1,11 @@
 // The browser version reads a board from the leaderboard service through fetch, across origins
 // (the page and the service listen on different ports of 127.0.0.1).
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
-import {existsSync, mkdtempSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {existsSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
+import {findChromium, launchBrowser, openGame, serveFolder, startLeaderboardService, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
@@ -18,35 +16,15 @@ const classicWriteCode = 'Wq7rNx2Jd9LkV_3mHs8Ty4Bc6Zp-Gf5Ru1Ea0Oi2Uw7Q';
 
 let service;
 let base;
-let folder;
 let server;
 let chromium;
-
-// Starts the service on a free port and gives its base address once it says it is serving.
-function startService() {
-  folder = mkdtempSync(join(tmpdir(), 'cratelune-lb-'));
-  service = spawn(serviceBinary, ['--game-boards', '--listen', '127.0.0.1:0', '--db', join(folder, 'lb.sqlite')],
-                  {stdio: ['ignore', 'ignore', 'pipe']});
-  return new Promise((resolve, reject) => {
-    let said = '';
-    const timer = setTimeout(() => reject(new Error(`the service did not start: ${said}`)), 20_000);
-    service.stderr.on('data', (chunk) => {
-      said += chunk;
-      const serving = said.match(/serving \d+ board\(s\) on (http:\/\/127\.0\.0\.1:\d+\/\S*)/);
-      if (serving) {
-        clearTimeout(timer);
-        resolve(serving[1]);
-      }
-    });
-    service.on('exit', (code) => reject(new Error(`the service stopped (${code}): ${said}`)));
-  });
-}
 
 before(async () => {
   assert.ok(existsSync(serviceBinary), `no leaderboard service at ${serviceBinary}: build the release tree first`);
   const executable = findChromium();
   assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
-  base = await startService();
+  service = await startLeaderboardService(serviceBinary);
+  ({base} = service);
   const added = await fetch(`${base}${classicWriteCode}/add/${encodeURIComponent('Tester|t1')}/4321`);
   assert.equal(added.status, 200);
   server = await serveFolder(site);
@@ -56,8 +34,7 @@ before(async () => {
 after(async () => {
   await chromium?.close();
   await server?.close();
-  service?.kill('SIGTERM');
-  if (folder) rmSync(folder, {recursive: true, force: true});
+  service?.stop();
 });
 
 test('the leaderboard screen lists the Classic board from the service', async () => {
