@@ -36,6 +36,11 @@ inline constexpr const char* YourScore = "Sprites/UIStuff/GameOver/YourScore";
 inline constexpr const char* ContinueMenuPanel = "Sprites/UIStuff/ContinueMenuPanel";
 inline constexpr const char* ContinueAdBadge = "Sprites/UIStuff/ContinueAdBadge";
 inline constexpr const char* PauseMenuPanel = "Sprites/UIStuff/PauseMenuPanel";
+// Beside the game's backdrops in wide windows: the stage without its moon or sun.
+inline constexpr const char* BackgroundBasicWing = "Sprites/CrateluneSprites/BackgroundWings/Basic";
+inline constexpr const char* BackgroundHundredShapesWing = "Sprites/CrateluneSprites/BackgroundWings/HundredShapes";
+inline constexpr const char* BackgroundStandardWing = "Sprites/CrateluneSprites/BackgroundWings/Standard";
+inline constexpr const char* BackgroundPracticeWing = "Sprites/CrateluneSprites/BackgroundWings/Practice";
 inline constexpr const char* NameEntryPanel = "Sprites/UIStuff/NameEntry/Panel";
 inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
 inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
@@ -358,6 +363,10 @@ inline constexpr std::array AllSprites{
     Sprites::ContinueMenuPanel,
     Sprites::ContinueAdBadge,
     Sprites::PauseMenuPanel,
+    Sprites::BackgroundBasicWing,
+    Sprites::BackgroundHundredShapesWing,
+    Sprites::BackgroundStandardWing,
+    Sprites::BackgroundPracticeWing,
     Sprites::NameEntryPanel,
     Sprites::NameEntryField,
     Sprites::NameEntryButton,
