@@ -36,6 +36,11 @@ inline constexpr const char* YourScore = "Sprites/UIStuff/GameOver/YourScore";
 inline constexpr const char* ContinueMenuPanel = "Sprites/UIStuff/ContinueMenuPanel";
 inline constexpr const char* ContinueAdBadge = "Sprites/UIStuff/ContinueAdBadge";
 inline constexpr const char* PauseMenuPanel = "Sprites/UIStuff/PauseMenuPanel";
+// Under and over the pause menu's tinted button caps: their shadows, and each one's gloss, rim
+// and icon.
+inline constexpr const char* PauseMenuButtonShadows = "Sprites/UIStuff/PauseMenu/ButtonShadows";
+inline constexpr const char* PauseResumeButtonFinish = "Sprites/UIStuff/PauseMenu/ResumeFinish";
+inline constexpr const char* PauseMenuButtonFinish = "Sprites/UIStuff/PauseMenu/BackToMenuFinish";
 // Beside the game's backdrops in wide windows: the stage without its moon or sun.
 inline constexpr const char* BackgroundBasicWing = "Sprites/CrateluneSprites/BackgroundWings/Basic";
 inline constexpr const char* BackgroundHundredShapesWing = "Sprites/CrateluneSprites/BackgroundWings/HundredShapes";
@@ -363,6 +368,9 @@ inline constexpr std::array AllSprites{
     Sprites::ContinueMenuPanel,
     Sprites::ContinueAdBadge,
     Sprites::PauseMenuPanel,
+    Sprites::PauseMenuButtonShadows,
+    Sprites::PauseResumeButtonFinish,
+    Sprites::PauseMenuButtonFinish,
     Sprites::BackgroundBasicWing,
     Sprites::BackgroundHundredShapesWing,
     Sprites::BackgroundStandardWing,
