@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 #include "game/presentation/BackdropWingsScript.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -32,12 +35,44 @@ TEST_F(BackdropShape, MirroredCopiesFillWindowsOfOtherShapes) {
     int mirrored = 0;
     for (eng::Object* child : Wings()->GetObject()->Children()) {
         if (!child->ActiveSelf()) continue;
-        const auto* copy = child->GetComponent<eng::SpriteRenderer>();
-        EXPECT_EQ(copy->Picture, source->Picture);
         EXPECT_NEAR(std::abs(child->LocalPosition.x), source->Picture->WorldSize().x, 1e-4);
-        mirrored += copy->FlipX ? 1 : 0;
+        mirrored += child->GetComponent<eng::SpriteRenderer>()->FlipX ? 1 : 0;
     }
     EXPECT_EQ(mirrored, 2);  // the nearest copy on each side is flipped, so the seam matches
+}
+
+// A stage with a moon or a sun shows it once: the copies beside it show the stage's side picture,
+// the same size, without it. The factory has neither, and its copies show its frames.
+TEST_F(BackdropShape, CopiesOfAStageWithAMoonOrSunShowItsSidePicture) {
+    struct Case {
+        int stage;
+        const char* wing;  // null: the frame itself
+    };
+    for (const Case c :
+         {Case{1, AssetNames::Sprites::BackgroundBasicWing}, Case{2, AssetNames::Sprites::BackgroundHundredShapesWing},
+          Case{3, AssetNames::Sprites::BackgroundStandardWing}, Case{4, nullptr}}) {
+        platform.SetScreenSize({1280, 720});
+        Frames(1);
+        ASSERT_NE(Wings(), nullptr);
+        auto* animator = Wings()->GetComponent<BackgroundAnimatorScript>();
+        ASSERT_NE(animator, nullptr);
+        animator->ChooseBackground(c.stage);
+        Frames(2);
+        const auto* source = Wings()->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(source->Picture, nullptr);
+        const eng::Sprite* expected = c.wing ? eng::AssetStore::Get().GetSprite(c.wing) : source->Picture;
+        ASSERT_NE(expected, nullptr) << c.stage;
+        EXPECT_NE(expected, c.wing ? source->Picture : nullptr) << c.stage;
+        EXPECT_FLOAT_EQ(expected->WorldSize().x, source->Picture->WorldSize().x) << c.stage;
+        EXPECT_FLOAT_EQ(expected->WorldSize().y, source->Picture->WorldSize().y) << c.stage;
+        int shown = 0;
+        for (eng::Object* child : Wings()->GetObject()->Children()) {
+            if (!child->ActiveSelf()) continue;
+            ++shown;
+            EXPECT_EQ(child->GetComponent<eng::SpriteRenderer>()->Picture, expected) << c.stage;
+        }
+        EXPECT_EQ(shown, 2) << c.stage;
+    }
 }
 
 }  // namespace

@@ -99,6 +99,38 @@ TEST_F(PauseTest, ThePauseAndResumeButtonsPauseAndResume) {
     EXPECT_TRUE(Skill()->GamePaused);
 }
 
+// The caps take the menu's pure green and blue; each is finished by a sprite in front of it that
+// fades in white, so its gloss, rim and icon keep their own colours. Whatever takes the red
+// between them is drawn in black, which the tint leaves as it is.
+TEST_F(PauseTest, EachMenuButtonCapIsFinishedInItsOwnColours) {
+    PauseAndWait();
+    struct Case {
+        const char* button;
+        const char* finish;
+        eng::Color cap;
+    };
+    for (const Case c : {Case{"ResumeButton", "ResumeFinish", {0, 1, 0, 1}},
+                         Case{"BackToMenuButton", "BackToMenuFinish", {0, 0, 1, 1}}}) {
+        const eng::Object* button = Menu()->GetObject()->FindChild(c.button);
+        const eng::Object* finish = Menu()->GetObject()->FindChild(c.finish);
+        ASSERT_NE(button, nullptr) << c.button;
+        ASSERT_NE(finish, nullptr) << c.finish;
+        const auto* cap = button->GetComponent<eng::SpriteRenderer>();
+        const auto* over = finish->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(cap->Tint, c.cap) << c.button;
+        EXPECT_EQ(over->Tint, eng::Color::White()) << c.finish;
+        EXPECT_NE(over->Picture, nullptr) << c.finish;
+        EXPECT_EQ(over->SortingOrder, cap->SortingOrder);
+        EXPECT_LT(finish->Position().z, button->Position().z) << "drawn in front of the cap";
+        EXPECT_NEAR(finish->Position().x, button->Position().x, 1e-5);
+        EXPECT_NEAR(finish->Position().y, button->Position().y, 1e-5);
+    }
+    for (const auto& sr : Menu()->PauseMenuSRs)
+        if (sr && sr->Tint == eng::Color{1, 0, 0, 1})
+            EXPECT_EQ(sr->GetObject()->Name, "ButtonShadows") << "only the black shadows take the red";
+}
+
 TEST_F(PauseTest, ATouchThatSlidesOffTheButtonDoesNotPauseButLiftsIt) {
     BasicPauseButtonScript* button = PauseButton();
     platform.PointerToWorld(kPauseButtonAt);

@@ -8,6 +8,8 @@
 #include "game/board/BoxDropScript.h"
 #include "game/board/ConveyorBeltScript.h"
 #include "game/board/ConveyorBoxScript.h"
+#include "game/board/EmptySpaceScript.h"
+#include "game/board/SingleBoxScript.h"
 #include "game/board/ValidPlacementScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
 #include "game/gameover/GameOverScript.h"
@@ -95,6 +97,28 @@ TEST_F(Tower, ASmashThatClearsTheTwoBottomRowsBringsTheNextTwoPatternRows) {
     EXPECT_EQ(checker->BigBoxList.size(), 1u) << "rows 2 to 4 came in whole and made a box";
     EXPECT_EQ(tower->TowerIntList.size(), 4u);
     EXPECT_EQ(tower->NextSixSingleBlockRows.size(), 6u);
+}
+
+// Waiting rows stand apart, smaller than the board's tiles, under the panels they pass behind; a
+// row that drops in lands full size, and a newly built row waits small too.
+TEST_F(Tower, WaitingTilesStandSmallerAndGrowToFullSizeAsTheyDropIn) {
+    const auto scaleOf = [](const SingleBoxScript* tile) { return tile->GetObject()->LocalScale.x; };
+    for (const auto& row : tower->NextSixSingleBlockRows)
+        for (const auto& tile : row)
+            if (tile) EXPECT_FLOAT_EQ(scaleOf(tile.get()), SingleBoxScript::kTowerWaitingScale);
+    for (int x = 0; x < 6; ++x) Clear(x, 0);
+    ASSERT_TRUE(RunTower());
+    Frames(60);
+    int landed = 0;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+            if (const SingleBoxScript* tile = At(x, y)->GetSBSOccupying()) {
+                EXPECT_FLOAT_EQ(scaleOf(tile), 1.0f) << x << "," << y;
+                ++landed;
+            }
+    EXPECT_GT(landed, 0);
+    for (const auto& tile : tower->NextSixSingleBlockRows.back())
+        if (tile) EXPECT_FLOAT_EQ(scaleOf(tile.get()), SingleBoxScript::kTowerWaitingScale);
 }
 
 TEST_F(Tower, ABottomRowThatStillHoldsOneTileStopsTheSlide) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,12 +155,12 @@ TEST_F(QuickMessageTest, BigFirstWaitsLargeInTheMiddleForATapThenFliesToItsPlace
     message->CreateMessageAtSetPointBIGFIRST(text, {0, 2.8f, 0}, true);
     EXPECT_EQ(message->QuickTM->Text, text + "\n\n[Tap to continue]");
     ExpectNear(message->QuickSR->Size, {5, 10}, "big box");
-    // The text is drawn large to fill the big box, and still fits it.
-    const float scale = message->QuickTM->Size / usualText;
-    EXPECT_GT(scale, 1.25f);
-    const Vec2 grown = QM::BoxSizeFor(message->QuickTM->Text);
-    EXPECT_LE(QM::kBoxMargin + (grown.x - QM::kBoxMargin) * scale, 5.0f + 1e-4f);
-    EXPECT_LE(QM::kBoxMargin + (grown.y - QM::kBoxMargin) * scale, 10.0f + 1e-4f);
+    // The text is drawn large to fill the big box, measured in its font, and still fits it.
+    EXPECT_GT(message->QuickTM->Size / usualText, 2.0f);
+    EXPECT_LE(QM::kBoxMargin + message->QuickTM->WidthOf(message->QuickTM->Text), 5.0f + 1e-4f);
+    const std::string& shown = message->QuickTM->Text;
+    const auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
+    EXPECT_LE(QM::kBoxMargin + message->QuickTM->Size * lines, 10.0f + 1e-4f);
     Frames(10);
     Tap();
 

@@ -34,6 +34,7 @@ void SingleBoxScript::SetSingleBoxValues(float x, float y, float z, int VR,
 void SingleBoxScript::SetSingleBoxValuesForTower(float x, float y, float z, int VR,
                                                  std::shared_ptr<SingleBoxDesignerClass> designer, int SingleBoxType) {
     SingleBlockTrans->SetPosition({x, y, z});
+    SingleBlockTrans->LocalScale = {kTowerWaitingScale, kTowerWaitingScale, 1};
     if (SingleBlockSR) SingleBlockSR->SortingOrder = SortingOrders::TowerTile;
     if (ValueSR) ValueSR->SortingOrder = SortingOrders::TowerTileFace;
     TileMaterial->Colour = kTowerGhost;

@@ -27,6 +27,9 @@ public:
     static constexpr eng::Color kOutlineHidden{1, 1, 1, 0};
     static constexpr eng::Color kDarkened{0.25f, 0.25f, 0.25f};
     static constexpr eng::Color kTowerGhost{1, 1, 1, 0.5f};
+    // A tower tile waits smaller than a board tile, so the rows above the grid stand apart, clear of
+    // the panels they pass behind; its drop onto the board grows it to full size.
+    static constexpr float kTowerWaitingScale = 0.72f;
 
     eng::SpriteRenderer* SingleBlockSR = nullptr;
     eng::SpriteRenderer* ValueSR = nullptr;

@@ -36,6 +36,16 @@ inline constexpr const char* YourScore = "Sprites/UIStuff/GameOver/YourScore";
 inline constexpr const char* ContinueMenuPanel = "Sprites/UIStuff/ContinueMenuPanel";
 inline constexpr const char* ContinueAdBadge = "Sprites/UIStuff/ContinueAdBadge";
 inline constexpr const char* PauseMenuPanel = "Sprites/UIStuff/PauseMenuPanel";
+// Under and over the pause menu's tinted button caps: their shadows, and each one's gloss, rim
+// and icon.
+inline constexpr const char* PauseMenuButtonShadows = "Sprites/UIStuff/PauseMenu/ButtonShadows";
+inline constexpr const char* PauseResumeButtonFinish = "Sprites/UIStuff/PauseMenu/ResumeFinish";
+inline constexpr const char* PauseMenuButtonFinish = "Sprites/UIStuff/PauseMenu/BackToMenuFinish";
+// Beside the game's backdrops in wide windows: the stage without its moon or sun.
+inline constexpr const char* BackgroundBasicWing = "Sprites/CrateluneSprites/BackgroundWings/Basic";
+inline constexpr const char* BackgroundHundredShapesWing = "Sprites/CrateluneSprites/BackgroundWings/HundredShapes";
+inline constexpr const char* BackgroundStandardWing = "Sprites/CrateluneSprites/BackgroundWings/Standard";
+inline constexpr const char* BackgroundPracticeWing = "Sprites/CrateluneSprites/BackgroundWings/Practice";
 inline constexpr const char* NameEntryPanel = "Sprites/UIStuff/NameEntry/Panel";
 inline constexpr const char* NameEntryField = "Sprites/UIStuff/NameEntry/Field";
 inline constexpr const char* NameEntryButton = "Sprites/UIStuff/NameEntry/Button";
@@ -358,6 +368,13 @@ inline constexpr std::array AllSprites{
     Sprites::ContinueMenuPanel,
     Sprites::ContinueAdBadge,
     Sprites::PauseMenuPanel,
+    Sprites::PauseMenuButtonShadows,
+    Sprites::PauseResumeButtonFinish,
+    Sprites::PauseMenuButtonFinish,
+    Sprites::BackgroundBasicWing,
+    Sprites::BackgroundHundredShapesWing,
+    Sprites::BackgroundStandardWing,
+    Sprites::BackgroundPracticeWing,
     Sprites::NameEntryPanel,
     Sprites::NameEntryField,
     Sprites::NameEntryButton,

@@ -4,14 +4,28 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/AssetNames.h"
 
 namespace {
 enum Side { Left, Right, Below, Above, SideCount };
-}
+
+struct StageWing {
+    const char* frames;
+    const char* wing;
+};
+// The factory's glow is soft and its gears turn at the sides: its mirrored frames repeat nothing.
+constexpr StageWing kStageWings[] = {
+    {AssetNames::SpriteSets::BackgroundBasic, AssetNames::Sprites::BackgroundBasicWing},
+    {AssetNames::SpriteSets::BackgroundHundredShapes, AssetNames::Sprites::BackgroundHundredShapesWing},
+    {AssetNames::SpriteSets::BackgroundStandard, AssetNames::Sprites::BackgroundStandardWing},
+    {AssetNames::SpriteSets::BackgroundPractice, AssetNames::Sprites::BackgroundPracticeWing},
+};
+}  // namespace
 
 void BackdropWingsScript::Awake() {
     source_ = GetComponent<eng::SpriteRenderer>();
@@ -21,11 +35,23 @@ void BackdropWingsScript::Awake() {
         copy->SetActive(false);
         copies_.push_back(sr);
     }
+    eng::AssetStore& assets = eng::AssetStore::Get();
+    for (const StageWing& stage : kStageWings) {
+        const eng::Sprite* wing = assets.GetSprite(stage.wing);
+        if (!wing) continue;
+        for (const eng::Sprite* frame : assets.GetSpriteSet(stage.frames)) wings_[frame] = wing;
+    }
+}
+
+const eng::Sprite* BackdropWingsScript::WingFor(const eng::Sprite* frame) const {
+    const auto found = wings_.find(frame);
+    return found == wings_.end() ? frame : found->second;
 }
 
 void BackdropWingsScript::Update() {
     if (!source_) return;
     const eng::Sprite* picture = source_->Picture;
+    const eng::Sprite* wing = WingFor(picture);
     const eng::Vec2 screen = eng::Engine::Get().GetPlatform().ScreenSize();
     const float ppu = eng::Camera::PixelsPerUnit(screen);
     const bool drawable = picture && ppu > 0 && picture->pixelsPerUnit > 0;
@@ -47,7 +73,7 @@ void BackdropWingsScript::Update() {
             if (!shown) continue;
             const float sign = side == Left || side == Below ? -1.f : 1.f;
             const bool mirrored = k % 2 == 1;
-            sr->Picture = picture;
+            sr->Picture = wing;
             sr->Tint = source_->FinalColour();
             sr->SortingOrder = source_->SortingOrder;
             sr->FlipX = source_->FlipX != (horizontal && mirrored);

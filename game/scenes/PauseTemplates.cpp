@@ -23,6 +23,10 @@ constexpr int kMenuButtonOrder = SortingOrders::Effects;
 constexpr int kMenuTouchOrder = 100;
 constexpr float kRoundButtonSize = 0.84f;
 constexpr float kMenuButtonSize = 1.2f;
+constexpr eng::Vec3 kResumeAt{-0.95f, -0.35f, 0};
+constexpr eng::Vec3 kBackToMenuAt{0.95f, -0.35f, 0};
+// Just in front within their sorting order: the shadows over the panel, the finishes over the caps.
+constexpr float kInFront = -0.01f;
 
 eng::Object* New(const char* name, eng::Object* parent) { return eng::World::Current().CreateObject(name, parent); }
 
@@ -43,6 +47,15 @@ eng::Object* ButtonGO(const char* name, eng::Object* parent, int order, float si
     return button;
 }
 
+eng::Object* Picture(const char* name, eng::Object* parent, const char* sprite, int order, eng::Vec3 at) {
+    eng::Object* o = New(name, parent);
+    auto* sr = o->AddComponent<eng::SpriteRenderer>();
+    sr->Picture = eng::AssetStore::Get().GetSprite(sprite);
+    sr->SortingOrder = order;
+    o->LocalPosition = {at.x, at.y, at.z + kInFront};
+    return o;
+}
+
 eng::Object* PauseGO(eng::Object* parent) {
     return ButtonGO<BasicPauseButtonScript>("PauseGO", parent, kRoundButtonOrder, kRoundButtonSize, 0);
 }
@@ -59,10 +72,16 @@ eng::Object* PauseMenuGO(eng::Object* parent) {
     AddTouch(menu, {5.625f, 10}, kMenuTouchOrder);
 
     ButtonGO<BasicPauseResumeButton>("ResumeButton", menu, kMenuButtonOrder, kMenuButtonSize, kMenuTouchOrder + 1)
-        ->LocalPosition = {-0.95f, -0.35f, 0};
+        ->LocalPosition = kResumeAt;
     ButtonGO<BasicPauseBackToMenuScript>("BackToMenuButton", menu, kMenuButtonOrder, kMenuButtonSize,
                                          kMenuTouchOrder + 1)
-        ->LocalPosition = {0.95f, -0.35f, 0};
+        ->LocalPosition = kBackToMenuAt;
+    // The menu fades its sprites in child order to grey, green, blue, red, then white: after the
+    // panel and the two caps (green and blue) come the caps' shadows, black, which the red leaves
+    // black, and then each cap's gloss, rim and icon, which keep their own colours.
+    Picture("ButtonShadows", menu, AssetNames::Sprites::PauseMenuButtonShadows, kMenuPanelOrder, {0, kResumeAt.y, 0});
+    Picture("ResumeFinish", menu, AssetNames::Sprites::PauseResumeButtonFinish, kMenuButtonOrder, kResumeAt);
+    Picture("BackToMenuFinish", menu, AssetNames::Sprites::PauseMenuButtonFinish, kMenuButtonOrder, kBackToMenuAt);
 
     eng::Object* title = New("Text", menu);
     title->LocalPosition = {0, 0.9f, 0};

@@ -45,10 +45,14 @@ eng::Vec2 ClassicQuickMessageScript::BoxSizeFor(std::string_view text) {
             kBoxPerCharacter * static_cast<float>(lines) + kBoxMargin};
 }
 
-float ClassicQuickMessageScript::TextScaleToFill(std::string_view text, eng::Vec2 box) {
-    const eng::Vec2 fitted = BoxSizeFor(text);
-    const float across = (box.x - kBoxMargin) / (fitted.x - kBoxMargin);
-    const float down = (box.y - kBoxMargin) / (fitted.y - kBoxMargin);
+// Measured in the label's own font: the box's per-character estimate runs about twice as wide as
+// the font draws, which held the big text near its usual size.
+float ClassicQuickMessageScript::TextScaleToFill(const eng::TextLabel& label, std::string_view text, eng::Vec2 box) {
+    const float width = label.WidthOf(text);
+    const float height = label.Size * static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    if (width <= 0 || height <= 0) return 1;
+    const float across = (box.x - kBoxMargin) / width;
+    const float down = (box.y - kBoxMargin) / height;
     return std::clamp(std::min(across, down), 1.f, kMostBigTextScale);
 }
 
@@ -116,8 +120,7 @@ eng::Routine ClassicQuickMessageScript::CreateMessageRoutine(eng::Vec3 Destinati
 eng::Routine ClassicQuickMessageScript::CreateMessageBIGFIRSTRoutine(eng::Vec3 DestinationVec, bool OneClickDestroy) {
     Place(message_ + kTapToContinue, kBigBoxSize);
     // Large while the box is large, so the first read is easy.
-    const float bigText = textSize_ * TextScaleToFill(message_ + kTapToContinue, kBigBoxSize);
-    if (QuickTM) QuickTM->Size = bigText;
+    if (QuickTM) QuickTM->Size = textSize_ * TextScaleToFill(*QuickTM, message_ + kTapToContinue, kBigBoxSize);
     co_await FlyInRoutine(kBigPosition);
     co_await WaitForTouch();
 

@@ -41,9 +41,9 @@ public:
 
     // (0.2 W + 0.5, 0.2 L + 0.5): W the longest line in characters, L the number of lines.
     static eng::Vec2 BoxSizeFor(std::string_view text);
-    // How much larger than usual `text` can be drawn and still fit a box of `box` (never less
-    // than 1, at most kMostBigTextScale).
-    static float TextScaleToFill(std::string_view text, eng::Vec2 box);
+    // How much larger than `label` draws it now `text` can be drawn and still fit a box of `box`
+    // between its margins (never less than 1, at most kMostBigTextScale).
+    static float TextScaleToFill(const eng::TextLabel& label, std::string_view text, eng::Vec2 box);
     // A new message from that template at `at`, or null where the scene cannot animate one (it
     // has no tween or flip-book service).
     static ClassicQuickMessageScript* CreateFrom(const std::string& templatePath, eng::Vec3 at);

@@ -124,14 +124,15 @@ void DrawGround(Canvas& c)
 
 } // namespace
 
-Canvas DrawNightScene()
+Canvas DrawNightScene(bool withMoon)
 {
     Canvas c(kFrame.PixelWidth(), kFrame.PixelHeight());
     const Shape all = RoundRectEdges(-2.0f, -2.0f, float(c.Width()) + 2.0f, float(c.Height()) + 2.0f, 0.0f);
     const Vec2 moon = kFrame.P(1.45f, 2.72f);
     DrawSky(c, all);
     DrawStars(c, moon);
-    DrawMoon(c, moon, L(0.55f));
+    if (withMoon)
+        DrawMoon(c, moon, L(0.55f));
     DrawGround(c);
     return c;
 }

@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "ShapeOps.h"
 #include "Style.h"
+#include "Units.h"
 #include "game/common/AssetNames.h"
 
 // The pause button, the pause menu and its buttons, and the practice guide's play button.
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kRoundButton = 184;   // one world unit; fits the board's socket at the top right (radius 0.42)
 constexpr int kMenuButton = 240;
+// The game places the two menu buttons this far either side of the menu's middle, in units.
+constexpr float kButtonsApart = 0.95f;
 constexpr int kPanelWidth = 810;
 constexpr int kPanelHeight = 590;
 
@@ -59,27 +62,50 @@ Canvas RoundButton(bool pressed, const Shape& icon, Color capTop, Color capBotto
     return c;
 }
 
-// Square menu button in greys, so that the game's tint gives its colour.
-Canvas MenuButton(bool pressed, const Shape& icon)
+// The menu's square buttons come in three layers, because the game tints the cap pure green or
+// blue, which only a light-to-deep grey can shade: the cap (tinted), the shadows under both buttons
+// (black, which no tint changes) and a finish over each cap in its own colours: the gloss, the
+// ink rim and the icon, which no pure tint could give. A press darkens the cap in place, so the
+// finish stays on it.
+Shape MenuButtonBase() { return RoundRectEdges(14.0f, 12.0f, kMenuButton - 14.0f, kMenuButton - 14.0f, 40.0f); }
+
+Canvas MenuButtonCap(bool pressed)
 {
     Canvas c(kMenuButton, kMenuButton);
-    const float sink = pressed ? 7.0f : 0.0f;
-    const Shape base = RoundRectEdges(14.0f, 18.0f, kMenuButton - 14.0f, kMenuButton - 10.0f, 40.0f);
-    c.Fill(Move(base, {0.0f, 5.0f}), Solid(WithAlpha(kBlack, 0.45f)), 12.0f);
-    c.Fill(base, VerticalGradient(base, Hex(0x5C5C68), Hex(0x34343E)));
-    const Shape cap = Move(RoundRectEdges(14.0f, 10.0f, kMenuButton - 14.0f, kMenuButton - 22.0f, 38.0f), {0.0f, sink});
-    c.Fill(cap, Solid(Hex(0x3C3C48)));
-    // White to a deep grey: a pure tint still shows the curve, the gloss and the shaded foot.
-    const Shape face = Grow(cap, -4.0f);
-    c.Fill(face, VerticalGradient(face, pressed ? Hex(0xCACAD2) : Hex(0xF2F2F6), pressed ? Hex(0x70707E) : Hex(0x8A8A98)));
-    c.InnerEdge(face, {0.0f, 7.0f}, 8.0f, WithAlpha(kWhite, 0.9f));
-    c.InnerEdge(face, {0.0f, -8.0f}, 12.0f, WithAlpha(Hex(0x4A4A58), 0.6f));
-    const Shape sheen = Within(Grow(face, -8.0f), RoundRectEdges(0.0f, 0.0f, kMenuButton, kMenuButton * 0.45f + sink, 0.0f));
-    c.Fill(sheen, Linear({0.0f, face.bounds.y0}, {0.0f, kMenuButton * 0.45f + sink}, WithAlpha(kWhite, pressed ? 0.2f : 0.5f),
-                         WithAlpha(kWhite, 0.0f)));
-    const Shape placed = Move(icon, {0.0f, sink});
-    c.Fill(Move(placed, {0.0f, 4.0f}), Solid(WithAlpha(kWhite, 0.8f)), 2.0f);
-    c.Fill(placed, Solid(Hex(0x2E2E36)));
+    const Shape base = MenuButtonBase();
+    c.Fill(base, VerticalGradient(base, Hex(0x6A6A6A), Hex(0x2A2A2A)));
+    const Shape face = RoundRectEdges(20.0f, 16.0f, kMenuButton - 20.0f, kMenuButton - 26.0f, 34.0f);
+    c.Fill(face, VerticalGradient(face, pressed ? Hex(0xB8B8B8) : Hex(0xFFFFFF), pressed ? Hex(0x5A5A5A) : Hex(0x8C8C8C)));
+    // The foot under the face, where the cap turns down to its side.
+    c.InnerEdge(face, {0.0f, -10.0f}, 12.0f, WithAlpha(Hex(0x303030), 0.55f));
+    return c;
+}
+
+Canvas MenuButtonShadows(float apart)
+{
+    const int width = kMenuButton + int(apart * 2.0f);
+    Canvas c(width, kMenuButton);
+    for (float dx : {0.0f, apart * 2.0f})
+        c.Fill(Move(MenuButtonBase(), {dx, 7.0f}), Solid(WithAlpha(kBlack, 0.5f)), 14.0f);
+    return c;
+}
+
+// `deep`: the colour the cap's lower part leans to, a richer shade than the pure tint's own.
+Canvas MenuButtonFinish(const Shape& icon, Color deep)
+{
+    Canvas c(kMenuButton, kMenuButton);
+    const Shape base = MenuButtonBase();
+    const Shape face = RoundRectEdges(20.0f, 16.0f, kMenuButton - 20.0f, kMenuButton - 26.0f, 34.0f);
+    c.Fill(base, Linear({0.0f, kMenuButton * 0.2f}, {0.0f, base.bounds.y1}, WithAlpha(deep, 0.1f), WithAlpha(deep, 0.75f)));
+    c.Fill(InnerBand(base, 4.0f), Solid(WithAlpha(kInk, 0.85f)));
+    c.InnerEdge(face, {0.0f, 8.0f}, 8.0f, WithAlpha(kWhite, 0.75f));
+    c.InnerEdge(face, {0.0f, -6.0f}, 8.0f, WithAlpha(kInk, 0.3f));
+    const float sheenFoot = kMenuButton * 0.46f;
+    const Shape sheen = Within(Grow(face, -7.0f), RoundRectEdges(0.0f, 0.0f, kMenuButton, sheenFoot, 0.0f));
+    c.Fill(sheen, Linear({0.0f, face.bounds.y0}, {0.0f, sheenFoot}, WithAlpha(kWhite, 0.55f), WithAlpha(kWhite, 0.08f)));
+    c.Fill(Move(Grow(icon, 5.0f), {0.0f, 5.0f}), Solid(WithAlpha(kInk, 0.45f)), 4.0f);
+    c.Fill(Grow(icon, 5.0f), Solid(WithAlpha(kInk, 0.9f)));
+    c.Fill(icon, VerticalGradient(icon, kWhite, Hex(0xE4E0F4)));
     return c;
 }
 
@@ -112,16 +138,17 @@ Canvas MenuPanel()
 void DrawPauseArt(AssetWriter& out)
 {
     const Vec2 roundMid{kRoundButton * 0.5f, kRoundButton * 0.5f - 2.0f};
-    const Vec2 menuMid{kMenuButton * 0.5f, kMenuButton * 0.5f - 6.0f};
+    const Vec2 menuMid{kMenuButton * 0.5f, kMenuButton * 0.5f - 5.0f};
     out.SpriteSet(AssetNames::SpriteSets::PauseButtonSprites,
                   {RoundButton(false, PauseBars(roundMid, 62.0f), kButtonTop, kPanel, kMoon),
                    RoundButton(true, PauseBars(roundMid, 62.0f), kButtonTop, kPanel, kMoon)});
     out.SpriteSet(AssetNames::SpriteSets::PlayFromPracticeButtonSprites,
                   {RoundButton(false, PlayTriangle(roundMid, 70.0f), kMint, kMintDeep, kMoon),
                    RoundButton(true, PlayTriangle(roundMid, 70.0f), kMint, kMintDeep, kMoon)});
-    out.SpriteSet(AssetNames::SpriteSets::PauseResumeButtonSprites,
-                  {MenuButton(false, PlayTriangle(menuMid, 110.0f)), MenuButton(true, PlayTriangle(menuMid, 110.0f))});
-    out.SpriteSet(AssetNames::SpriteSets::PauseMenuButtonSprites,
-                  {MenuButton(false, HomeIcon(menuMid, 120.0f)), MenuButton(true, HomeIcon(menuMid, 120.0f))});
+    for (const char* caps : {AssetNames::SpriteSets::PauseResumeButtonSprites, AssetNames::SpriteSets::PauseMenuButtonSprites})
+        out.SpriteSet(caps, {MenuButtonCap(false), MenuButtonCap(true)});
+    out.Sprite(AssetNames::Sprites::PauseMenuButtonShadows, MenuButtonShadows(kButtonsApart * kPixelsPerUnit));
+    out.Sprite(AssetNames::Sprites::PauseResumeButtonFinish, MenuButtonFinish(PlayTriangle(menuMid, 104.0f), Hex(0x0E7A62)));
+    out.Sprite(AssetNames::Sprites::PauseMenuButtonFinish, MenuButtonFinish(HomeIcon(menuMid, 114.0f), Hex(0x5A3CC8)));
     out.Sprite(AssetNames::Sprites::PauseMenuPanel, MenuPanel());
 }

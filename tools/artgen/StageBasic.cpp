@@ -31,4 +31,9 @@ void Twinkle(Canvas& c, float phase)
 
 } // namespace
 
-Stage BasicStage() { return {AssetNames::SpriteSets::BackgroundBasic, 4, DrawNightScene, Twinkle}; }
+Stage BasicStage()
+{
+    return {AssetNames::SpriteSets::BackgroundBasic, AssetNames::Sprites::BackgroundBasicWing, 4,
+            [](Landmark mark) { return DrawNightScene(mark == Landmark::Shown); },
+            [](Canvas& c, float phase, Landmark) { Twinkle(c, phase); }};
+}

@@ -40,7 +40,7 @@ void DrawWindows(Canvas& c, const Tower& t, float from, float to, Rng& rng, floa
     }
 }
 
-Canvas DrawCity()
+Canvas DrawCity(Landmark mark)
 {
     Canvas c(kStage.PixelWidth(), kStage.PixelHeight());
     FillSky(c, {{6.0f, Hex(0x131038)}, {3.6f, Hex(0x2E2770)}, {2.2f, Hex(0x7A4A9A)}, {0.5f, Hex(0xD0709A)},
@@ -51,9 +51,11 @@ Canvas DrawCity()
         c.Fill(kStage.Disc(x, y, stars.Range(0.006f, 0.014f)), Solid(WithAlpha(kWhite, stars.Range(0.4f, 0.9f))), 1.5f);
     }
     // A thin moon.
-    const Shape moon = Subtract(kStage.Disc(1.55f, 3.05f, 0.22f), kStage.Disc(1.65f, 3.12f, 0.19f));
-    DrawGlow(c, 1.5f, 3.0f, 0.8f, Hex(0xFFE9C0), 0.25f);
-    c.Fill(moon, Solid(Hex(0xFFF1D0)));
+    if (mark == Landmark::Shown) {
+        const Shape moon = Subtract(kStage.Disc(1.55f, 3.05f, 0.22f), kStage.Disc(1.65f, 3.12f, 0.19f));
+        DrawGlow(c, 1.5f, 3.0f, 0.8f, Hex(0xFFE9C0), 0.25f);
+        c.Fill(moon, Solid(Hex(0xFFF1D0)));
+    }
     Rng rng(9u);
     const Color far = Hex(0x3A2C72);
     for (const Tower& t : FarTowers()) {
@@ -100,4 +102,8 @@ void Blink(Canvas& c, float phase)
 
 } // namespace
 
-Stage CityStage() { return {AssetNames::SpriteSets::BackgroundStandard, 4, DrawCity, Blink}; }
+Stage CityStage()
+{
+    return {AssetNames::SpriteSets::BackgroundStandard, AssetNames::Sprites::BackgroundStandardWing, 4, DrawCity,
+            [](Canvas& c, float phase, Landmark) { Blink(c, phase); }};
+}

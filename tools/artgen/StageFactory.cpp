@@ -92,4 +92,9 @@ void Machinery(Canvas& c, float phase)
 
 } // namespace
 
-Stage FactoryStage() { return {AssetNames::SpriteSets::BackgroundChaos, 6, DrawFactory, Machinery}; }
+// Its glow is soft and its gears turn at the sides, so its mirrored frames fill wide windows.
+Stage FactoryStage()
+{
+    return {AssetNames::SpriteSets::BackgroundChaos, nullptr, 6, [](Landmark) { return DrawFactory(); },
+            [](Canvas& c, float phase, Landmark) { Machinery(c, phase); }};
+}

@@ -53,14 +53,17 @@ void DrawVine(Canvas& c, float x, float bottom, float sway, Rng& rng)
     }
 }
 
-Canvas DrawJungle()
+Canvas DrawJungle(Landmark mark)
 {
     Canvas c(kStage.PixelWidth(), kStage.PixelHeight());
     FillSky(c, {{6.0f, Hex(0x0C3A3E)}, {3.6f, Hex(0x1E6F63)}, {2.0f, Hex(0x5FAF7E)}, {0.0f, Hex(0x3E9470)},
                 {-6.0f, Hex(0x1B5E4A)}});
     // Warm sun low in the open sky, and its light falling through the leaves.
-    DrawGlow(c, -1.2f, 2.55f, 2.4f, Hex(0xFFE9A0), 0.5f);
-    c.Fill(kStage.Disc(-1.2f, 2.55f, 0.36f), Radial(kStage.P(-1.3f, 2.65f), WorldFrame::L(0.5f), Hex(0xFFFBE0), Hex(0xFFD97A)));
+    if (mark == Landmark::Shown) {
+        DrawGlow(c, -1.2f, 2.55f, 2.4f, Hex(0xFFE9A0), 0.5f);
+        c.Fill(kStage.Disc(-1.2f, 2.55f, 0.36f),
+               Radial(kStage.P(-1.3f, 2.65f), WorldFrame::L(0.5f), Hex(0xFFFBE0), Hex(0xFFD97A)));
+    }
     for (float x : {-2.4f, -0.3f, 1.6f}) {
         const Shape beam = Polygon({kStage.P(x - 0.2f, 6.2f), kStage.P(x + 0.25f, 6.2f), kStage.P(x + 1.6f, -6.0f),
                                     kStage.P(x + 0.6f, -6.0f)});
@@ -99,4 +102,8 @@ void Fireflies(Canvas& c, float phase)
 
 } // namespace
 
-Stage JungleStage() { return {AssetNames::SpriteSets::BackgroundHundredShapes, 4, DrawJungle, Fireflies}; }
+Stage JungleStage()
+{
+    return {AssetNames::SpriteSets::BackgroundHundredShapes, AssetNames::Sprites::BackgroundHundredShapesWing, 4,
+            DrawJungle, [](Canvas& c, float phase, Landmark) { Fireflies(c, phase); }};
+}

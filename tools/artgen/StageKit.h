@@ -11,13 +11,18 @@
 // round the board; the board covers the middle, sky shows between y 1.86 and 3.45.
 constexpr WorldFrame kStage{3.75f, 6.0f};
 
+// Whether a picture shows its stage's one-off feature (the moon or the sun). The side pictures
+// that fill wide windows leave it out, so a window never shows it twice.
+enum class Landmark { Shown, LeftOut };
+
 // One backdrop: a still picture drawn once and the moving parts drawn over it per frame;
 // `phase` runs 0 .. 1 over the loop, so motion written in whole turns of it loops cleanly.
 struct Stage {
     const char* folder; // the sprite set its frames are written to
+    const char* wing;   // its side picture (frame 0 without the landmark); null where mirrored frames repeat nothing
     int frames;
-    std::function<Canvas()> still;
-    std::function<void(Canvas&, float phase)> motion;
+    std::function<Canvas(Landmark)> still;
+    std::function<void(Canvas&, float phase, Landmark)> motion;
 };
 
 Stage BasicStage();

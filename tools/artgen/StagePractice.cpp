@@ -40,23 +40,25 @@ Canvas DrawPractice()
     return c;
 }
 
-void Breeze(Canvas& c, float phase)
+void Breeze(Canvas& c, float phase, Landmark mark)
 {
-    // Sun with slowly turning rays: a quarter of the ray spacing per frame of a four-frame loop.
-    const Vec2 sun = kStage.P(-1.3f, 2.75f);
-    constexpr int kRays = 12;
-    const float turn = phase * 2.0f * kPi / float(kRays);
-    for (int i = 0; i < kRays; ++i) {
-        const float a = turn + 2.0f * kPi * float(i) / float(kRays);
-        const float spread = 0.09f;
-        const float r0 = WorldFrame::L(0.45f), r1 = WorldFrame::L(1.05f);
-        const Shape ray = Polygon({sun + Vec2{std::cos(a - spread), -std::sin(a - spread)} * r0,
-                                   sun + Vec2{std::cos(a), -std::sin(a)} * r1,
-                                   sun + Vec2{std::cos(a + spread), -std::sin(a + spread)} * r0});
-        c.Fill(ray, Solid(WithAlpha(Hex(0xFFF3B0), 0.45f)), 6.0f);
+    if (mark == Landmark::Shown) {
+        // Sun with slowly turning rays: a quarter of the ray spacing per frame of a four-frame loop.
+        const Vec2 sun = kStage.P(-1.3f, 2.75f);
+        constexpr int kRays = 12;
+        const float turn = phase * 2.0f * kPi / float(kRays);
+        for (int i = 0; i < kRays; ++i) {
+            const float a = turn + 2.0f * kPi * float(i) / float(kRays);
+            const float spread = 0.09f;
+            const float r0 = WorldFrame::L(0.45f), r1 = WorldFrame::L(1.05f);
+            const Shape ray = Polygon({sun + Vec2{std::cos(a - spread), -std::sin(a - spread)} * r0,
+                                       sun + Vec2{std::cos(a), -std::sin(a)} * r1,
+                                       sun + Vec2{std::cos(a + spread), -std::sin(a + spread)} * r0});
+            c.Fill(ray, Solid(WithAlpha(Hex(0xFFF3B0), 0.45f)), 6.0f);
+        }
+        DrawGlow(c, -1.3f, 2.75f, 1.2f, Hex(0xFFF6C0), 0.55f);
+        c.Fill(Circle(sun, WorldFrame::L(0.36f)), Radial(sun - Vec2{20.0f, 20.0f}, WorldFrame::L(0.5f), Hex(0xFFFDE8), Hex(0xFFD65A)));
     }
-    DrawGlow(c, -1.3f, 2.75f, 1.2f, Hex(0xFFF6C0), 0.55f);
-    c.Fill(Circle(sun, WorldFrame::L(0.36f)), Radial(sun - Vec2{20.0f, 20.0f}, WorldFrame::L(0.5f), Hex(0xFFFDE8), Hex(0xFFD65A)));
     int n = 0;
     for (const Cloud& k : kClouds) {
         const float dx = 0.05f * Wave(phase, float(n) * 0.21f);
@@ -68,4 +70,8 @@ void Breeze(Canvas& c, float phase)
 
 } // namespace
 
-Stage PracticeStage() { return {AssetNames::SpriteSets::BackgroundPractice, 4, DrawPractice, Breeze}; }
+Stage PracticeStage()
+{
+    return {AssetNames::SpriteSets::BackgroundPractice, AssetNames::Sprites::BackgroundPracticeWing, 4,
+            [](Landmark) { return DrawPractice(); }, Breeze};
+}

@@ -6,6 +6,8 @@
 #include "Units.h"
 #include "game/common/AssetNames.h"
 
+#include <algorithm>
+
 // Tile bodies are drawn white and grey inside a near-black outline: the game tints them by value,
 // so any hue here would muddy the tints. Value faces are separate sprites drawn over them.
 using namespace palette;
@@ -191,6 +193,8 @@ Canvas HeldOutline()
     return c;
 }
 
+constexpr float kGlazeShare = 0.35f;
+
 template <class Draw>
 std::vector<Canvas> Frames(int count, Draw draw)
 {
@@ -203,6 +207,22 @@ std::vector<Canvas> Frames(int count, Draw draw)
 } // namespace
 
 Canvas DrawBaseTile(int variant) { return BaseTile(variant); }
+
+void DrawTileGlaze(Canvas& c, TileTints::Tint tint)
+{
+    const float most = std::max({tint.r, tint.g, tint.b});
+    if (most <= 0.0f)
+        return;
+    const Color hue{tint.r / most, tint.g / most, tint.b / most, kGlazeShare};
+    // Shaded top to bottom as the body is.
+    const Color hueLow{hue.r * 0.85f, hue.g * 0.85f, hue.b * 0.85f, kGlazeShare};
+    // The plain tile's face; the bricks' squarer rim lies outside it.
+    const Shape face = Grow(TileShape(), -kEdgeWidth);
+    c.Fill(face, Linear({0.0f, kMargin}, {0.0f, kSpacePixels - kMargin}, hue, hueLow));
+    c.InnerEdge(face, {0.0f, 7.0f}, 7.0f, WithAlpha(kWhite, 0.4f));
+    c.InnerEdge(face, {0.0f, -7.0f}, 8.0f, WithAlpha(kBlack, 0.25f));
+    DrawGloss(c, 0.0f, 0.3f);
+}
 
 void DrawTileArt(AssetWriter& out)
 {

@@ -1,6 +1,7 @@
 #include "TileContrast.h"
 
 #include "TileLooks.h"
+#include "Units.h"
 #include "game/common/TileTints.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr double kMinimumRatio = 3.0;
+// Under this a Marathon tile's body, glazed by its face, reads as a black tile with a digit.
+constexpr double kLeastMarathonBody = 0.06;
 // The rim: opaque tile pixels this close to the tile's outside.
 constexpr int kRimPixels = 5;
 
@@ -94,6 +97,33 @@ double RimLuminance(const Image& tile, const Image& space, const std::vector<boo
     return n ? sum / n : 0.0;
 }
 
+// Mean luminance of the tinted body inside the rim, with the face's glaze over it.
+double BodyLuminance(const Image& tile, const Image& glaze, const std::vector<bool>& rim, TileTints::Tint t)
+{
+    const double tint[3] = {t.r, t.g, t.b};
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < tile.h; ++y)
+        for (int x = 0; x < tile.w; ++x) {
+            if (rim[size_t(y * tile.w + x)] || tile.A(x, y) < 0.95)
+                continue;
+            double rgb[3];
+            const double a = glaze.A(x, y);
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = glaze.C(x, y, k) * a + tile.C(x, y, k) * tint[k] * (1.0 - a);
+            sum += Luminance(rgb[0], rgb[1], rgb[2]);
+            ++n;
+        }
+    return n ? sum / n : 0.0;
+}
+
+Image Glaze(TileTints::Tint tint)
+{
+    Canvas c(kSpacePixels, kSpacePixels);
+    DrawTileGlaze(c, tint);
+    return Render(c);
+}
+
 } // namespace
 
 bool CheckTileContrast(std::ostream& out)
@@ -119,6 +149,17 @@ bool CheckTileContrast(std::ostream& out)
             report("Classic", r, TileTints::Classic(r));
         for (int r = 1; r <= TileTints::MarathonCount; ++r)
             report("Marathon", r, TileTints::Marathon(r));
+        for (int r = 1; r <= TileTints::MarathonCount; ++r) {
+            const double body = BodyLuminance(tile, Glaze(TileTints::Marathon(r)), rim, TileTints::Marathon(r));
+            if (look == 0)
+                out << "Marathon " << std::setw(2) << r << " body luminance " << std::fixed << std::setprecision(3)
+                    << body << "\n";
+            if (body < kLeastMarathonBody) {
+                out << "tile look " << look << ", Marathon " << r << ": body luminance " << body << " is under "
+                    << kLeastMarathonBody << "\n";
+                ok = false;
+            }
+        }
     }
     return ok;
 }

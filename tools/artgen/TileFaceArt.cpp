@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "StrokeFont.h"
 #include "Style.h"
+#include "TileLooks.h"
 #include "Units.h"
 #include "game/common/AssetNames.h"
 
@@ -46,9 +47,12 @@ void DrawInked(Canvas& c, const Shape& glyph, const Ink& ink, float outline)
 
 bool IsMultiplier(const std::string& text) { return !text.empty() && text[0] == '*'; }
 
-Canvas Face(const std::string& text, float height)
+// `glaze`: the tint of the tile it lies on, where its face lifts the tile's colour (Marathon's).
+Canvas Face(const std::string& text, float height, const TileTints::Tint* glaze = nullptr)
 {
     Canvas c(kSpacePixels, kSpacePixels);
+    if (glaze)
+        DrawTileGlaze(c, *glaze);
     const Shape glyph = Numeral(text, height, {kCentre, kCentre + 1.0f});
     const bool multiplier = IsMultiplier(text);
     DrawInked(c, glyph, multiplier ? kMultiplierInk : kPointsInk, 5.0f);
@@ -129,9 +133,13 @@ void DrawTileFaceArt(AssetWriter& out)
 
     // Marathon references 1..61 are points, 62..65 multipliers *2..*5 (64 never carries a record).
     std::vector<Canvas> marathon;
-    for (int points : kMarathonPoints)
-        marathon.push_back(Face(MarathonText(points), 58.0f));
-    for (const char* text : {"*2", "*3", "*4", "*5"})
-        marathon.push_back(Face(text, 62.0f));
+    for (int points : kMarathonPoints) {
+        const TileTints::Tint tint = TileTints::Marathon(int(marathon.size()) + 1);
+        marathon.push_back(Face(MarathonText(points), 58.0f, &tint));
+    }
+    for (const char* text : {"*2", "*3", "*4", "*5"}) {
+        const TileTints::Tint tint = TileTints::Marathon(int(marathon.size()) + 1);
+        marathon.push_back(Face(text, 62.0f, &tint));
+    }
     out.SpriteSet(AssetNames::SpriteSets::MarathonTileValues, marathon);
 }
