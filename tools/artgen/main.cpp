@@ -55,7 +55,8 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::string(argv[1]) == "--contrast")
         return CheckTileContrast(std::cout) ? 0 : 1;
-    if (argc != 2) {
+    // A folder name never starts with '-': a mistyped option must not become an asset tree.
+    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
         std::cerr << "usage: artgen <output-asset-folder> | --contrast\n";
         return 2;
     }
