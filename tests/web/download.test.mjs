@@ -47,3 +47,26 @@ test('the first frame waits only for the first asset package, and the rest arriv
   // A new player's opening moves on to the name entry, which the late package holds.
   await waitForScene(page, 'NameSortScene', 60_000);
 });
+
+test('a late package or loader that fails to come is fetched again until it does', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const flaky = await context.newPage();
+    await flaky.setRequestInterception(true);
+    const refused = {'cratelune-late.data': 0, 'cratelune-late.js': 0};
+    flaky.on('request', (request) => {
+      const name = new URL(request.url()).pathname.slice(1);
+      if (name in refused && refused[name] < 1) {
+        refused[name]++;
+        request.respond({status: 503, body: ''});
+      } else {
+        request.continue();
+      }
+    });
+    await flaky.goto(server.url);
+    await flaky.waitForFunction(() => window.Module?.cratelune?.lateReady, {timeout: 60_000, polling: 100});
+    assert.deepEqual(refused, {'cratelune-late.data': 1, 'cratelune-late.js': 1});
+  } finally {
+    await context.close();
+  }
+});

@@ -72,16 +72,23 @@ Module.cratelune = (function () {
       .then(function (data) {
         lateData = data;
         Module.monitorRunDependencies = function (left) { if (left === 0 && lateTaken) api.lateReady = true; };
-        var script = document.createElement('script');
-        script.src = 'cratelune-late.js';
-        script.onerror = function () { console.error('cratelune: the late assets\' loader did not load'); };
-        document.body.appendChild(script);
+        addLateLoader();
       })
-      .catch(function (e) {
-        console.error('cratelune: the late assets did not arrive (' + e.message + '); trying again');
-        setTimeout(loadLate, lateWait);
-        lateWait = Math.min(2 * lateWait, 30000);
-      });
+      .catch(function (e) { retryLate(loadLate, 'the late assets did not arrive (' + e.message + ')'); });
+  }
+  function addLateLoader() {
+    var script = document.createElement('script');
+    script.src = 'cratelune-late.js';
+    script.onerror = function () {
+      script.remove();
+      retryLate(addLateLoader, 'the late assets\' loader did not load');
+    };
+    document.body.appendChild(script);
+  }
+  function retryLate(step, why) {
+    console.error('cratelune: ' + why + '; trying again');
+    setTimeout(step, lateWait);
+    lateWait = Math.min(2 * lateWait, 30000);
   }
   // The file packager's loader asks for its package here before it would fetch it itself (as it
   // does when what came is not the whole package).
