@@ -23,7 +23,8 @@ bool StartGame(eng::Engine& engine, const Options& options) {
         std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", scene.c_str());
         return false;
     }
-    ReadEveryAssetAhead(engine.Assets());
+    // Assets still on their way are read ahead once they are there (LateAssetsArrived).
+    if (!engine.Assets().AwaitingLateAssets()) ReadEveryAssetAhead(engine.Assets());
     CreateAppWideObject();
     if (!options.leaderboardUrl.empty()) LeaderboardNumberThree::Instance->Settings.WebURL = options.leaderboardUrl;
     Master::Instance->ModeSetForGame = options.mode;

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -13,20 +14,22 @@ namespace {
 const char* const kStageTracks[] = {AssetNames::Clips::MUSHundredShapes, AssetNames::Clips::MUSStandard,
                                     AssetNames::Clips::MUSBuddiesMenu, AssetNames::Clips::MUSNitro};
 
-std::string Path(const char* clip) { return std::string(CRATELUNE_TEST_ASSETS) + "/" + clip + ".wav"; }
+std::string Path(const char* clip) { return std::string(CRATELUNE_TEST_ASSETS) + "/" + clip + ".ogg"; }
 
-// Loading: what a game start costs, and how many bytes of samples the clips then keep.
+// Loading: what a game start costs, and how many bytes (samples or compressed file) the clips then keep.
 void BM_LoadStageMusic(benchmark::State& state) {
     std::size_t kept = 0;
     double seconds = 0;
     for (auto _ : state) {
         std::vector<eng::AudioClip> clips(std::size(kStageTracks));
         for (std::size_t i = 0; i < clips.size(); ++i)
-            if (!eng::LoadWav(Path(kStageTracks[i]), clips[i])) state.SkipWithError("no generated music");
+            if (!eng::LoadOgg(Path(kStageTracks[i]), clips[i])) state.SkipWithError("no generated music");
         kept = 0;
         seconds = 0;
         for (const eng::AudioClip& c : clips) {
             kept += c.samples.capacity() * sizeof(c.samples[0]);
+            if (const auto* ogg = c.stream ? std::get_if<eng::OggStreamSource>(&*c.stream) : nullptr)
+                kept += ogg->bytes->size();
             seconds += c.LengthSeconds();
         }
         benchmark::DoNotOptimize(clips.data());
@@ -36,10 +39,10 @@ void BM_LoadStageMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStageMusic)->Unit(benchmark::kMillisecond);
 
-// Playing: mixing a streamed track (a stage change cross-fades two), its chunks read as it goes.
+// Playing: mixing a streamed track (a stage change cross-fades two), its chunks decoded as it goes.
 void BM_MixStreamedMusic(benchmark::State& state) {
     eng::AudioClip a, b;
-    if (!eng::LoadWav(Path(kStageTracks[0]), a) || !eng::LoadWav(Path(kStageTracks[1]), b))
+    if (!eng::LoadOgg(Path(kStageTracks[0]), a) || !eng::LoadOgg(Path(kStageTracks[1]), b))
         state.SkipWithError("no generated music");
     eng::Mixer mixer;
     mixer.Play(&a, 1, 1, true);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the browser version into one static folder (build/web/site by default, or $1): the
 # native art generator draws the assets, emscripten compiles the game, and the page, its script,
-# its WebAssembly and its packed assets are copied there. Prints the folder's sizes.
+# its WebAssembly and its two asset packages are copied there: cratelune.data with what the opening
+# scene needs (platform/web/first-package.txt), loaded before the first frame, and
+# cratelune-late.data (with its loader cratelune-late.js) with the rest, loaded after it. Prints
+# the folder's sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 site=${1:-build/web/site}
@@ -16,13 +19,22 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset release >/dev/null
 cmake --build build/release --target assets -j"$jobs"
 
-cmake --preset web -DCRATELUNE_WEB_PREFIX="$prefix" >/dev/null
+packages=build/web/packages
+rm -rf "$packages"
+mkdir -p "$packages"
+scripts/split-web-assets.sh build/release/assets "$packages/first" "$packages/late"
+
+cmake --preset web -DCRATELUNE_WEB_PREFIX="$prefix" -DCRATELUNE_WEB_ASSETS="$PWD/$packages/first" >/dev/null
 cmake --build build/web -j"$jobs"
+python3 /usr/share/emscripten/tools/file_packager.py build/web/cratelune-late.data \
+  --preload "$packages/late@/assets" --js-output=build/web/cratelune-late.js >/dev/null ||
+  { echo "build-web: the late asset package could not be made" >&2; exit 1; }
 
 rm -rf "$site"
 mkdir -p "$site"
 cp build/web/cratelune.html "$site/index.html"
-cp build/web/cratelune.js build/web/cratelune.wasm build/web/cratelune.data "$site/"
+cp build/web/cratelune.js build/web/cratelune.wasm build/web/cratelune.data build/web/cratelune-late.js \
+  build/web/cratelune-late.data "$site/"
 for f in "$site"/*; do
-  printf '%-12s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
+  printf '%-20s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
 done

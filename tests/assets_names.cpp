@@ -58,8 +58,13 @@ TEST(AssetNames, EverySpriteSetIsAFolderOfPngsWithMeta) {
     }
 }
 
-TEST(AssetNames, EveryClipIsAWav) {
-    for (const char* name : AssetNames::AllClips) EXPECT_TRUE(IsFile(kAssets / (std::string(name) + ".wav"))) << name;
+// A clip is one sound file: Ogg Vorbis (the music) or WAV (the short effects), never both.
+bool IsOneSoundFile(const std::string& clip) {
+    return IsFile(kAssets / (clip + ".ogg")) != IsFile(kAssets / (clip + ".wav"));
+}
+
+TEST(AssetNames, EveryClipIsOneOggOrWav) {
+    for (const char* name : AssetNames::AllClips) EXPECT_TRUE(IsOneSoundFile(name)) << name;
 }
 
 // The game picks clips of a set by number, so the set holds exactly its numbered clips.
@@ -67,9 +72,10 @@ TEST(AssetNames, EveryClipSetHoldsItsNumberedClipsAndNoMore) {
     for (const AssetNames::ClipSet& set : AssetNames::AllClipSets) {
         for (int i = 0; i < set.count; ++i) {
             const std::string clip = AssetNames::ClipInSet(set, i);
-            EXPECT_TRUE(IsFile(kAssets / (clip + ".wav"))) << clip;
+            EXPECT_TRUE(IsOneSoundFile(clip)) << clip;
         }
-        EXPECT_EQ(FilesEndingIn(kAssets / set.folder, ".wav"), set.count) << set.folder;
+        EXPECT_EQ(FilesEndingIn(kAssets / set.folder, ".wav") + FilesEndingIn(kAssets / set.folder, ".ogg"), set.count)
+            << set.folder;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/WavStream.h"
+#include "engine/audio/ClipStream.h"
 #include "game/common/AssetNames.h"
 
 #ifndef CRATELUNE_TEST_ASSETS
@@ -22,9 +22,10 @@ float Bend(const std::vector<float>& wave, std::size_t before, std::size_t at, s
 
 class MusicTrack : public ::testing::TestWithParam<const char*> {};
 
+// As the player hears it: decoded from its Ogg Vorbis file, a chunk at a time.
 TEST_P(MusicTrack, RunsOneToTwoMinutesAndLoopsWithoutAClick) {
     eng::AudioClip clip;
-    ASSERT_TRUE(eng::LoadWav(std::string(CRATELUNE_TEST_ASSETS) + "/" + GetParam() + ".wav", clip));
+    ASSERT_TRUE(eng::LoadOgg(std::string(CRATELUNE_TEST_ASSETS) + "/" + GetParam() + ".ogg", clip));
     ASSERT_EQ(clip.channels, 1);
     ASSERT_TRUE(clip.stream.has_value());
     EXPECT_GE(clip.LengthSeconds(), 60.f);
@@ -32,9 +33,10 @@ TEST_P(MusicTrack, RunsOneToTwoMinutesAndLoopsWithoutAClick) {
 
     const std::size_t n = clip.FrameCount();
     ASSERT_GT(n, 3u);
-    eng::WavStream stream(*clip.stream);
+    const auto stream = eng::OpenStream(*clip.stream);
+    ASSERT_TRUE(stream);
     std::vector<float> wave(n);
-    for (std::size_t i = 0; i < n; ++i) wave[i] = stream.At(i, 0);
+    for (std::size_t i = 0; i < n; ++i) wave[i] = stream->At(i, 0);
     std::vector<float> bends;
     bends.reserve(n);
     for (std::size_t i = 1; i + 1 < n; ++i) bends.push_back(Bend(wave, i - 1, i, i + 1));

@@ -1,5 +1,5 @@
 // The browser page's program: waits for the save folder to come back from IndexedDB, then plays
-// one frame per animation frame of the page.
+// one frame per animation frame of the page, while the page fetches the rest of the assets.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/LateAssets.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/core/StateReport.h"
@@ -35,6 +36,7 @@ EM_JS(void, cratelune_sync_save, (), { Module.cratelune.syncSave(); });
 EM_JS(int, cratelune_page_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, cratelune_page_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
 EM_JS(void, cratelune_started, (), { Module.cratelune.started(); });
+EM_JS(int, cratelune_late_ready, (), { return Module.cratelune.lateReady ? 1 : 0; });
 // The page address's ?NAME=VALUE, at most `capacity` - 1 bytes; empty without one.
 EM_JS(void, cratelune_page_query, (const char* name, char* out, int capacity), {
     var value = new URLSearchParams(window.location.search).get(UTF8ToString(name)) || '';
@@ -81,6 +83,7 @@ bool Start() {
     eng::Http::Use(std::make_shared<eng::FetchHttpClient>());
     eng::Ads::Use(std::make_shared<TestModeAdService>());
     TheGame() = std::make_unique<Game>();
+    AwaitLateAssets(TheGame()->engine);
     Options options;
     // A player's game differs each time.
     options.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
@@ -97,6 +100,7 @@ void Frame() {
             if (!Start()) throw std::runtime_error("the game has no first scene");
             cratelune_started();
         }
+        if (game->engine.Assets().AwaitingLateAssets() && cratelune_late_ready()) LateAssetsArrived(game->engine);
         game->engine.RunFrame();
         if (game->engine.QuitRequested()) emscripten_cancel_main_loop();
     } catch (const std::exception& e) {

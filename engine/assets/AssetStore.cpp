@@ -32,6 +32,8 @@ bool ReadPngSize(const std::string& file, float& w, float& h) {
     return w > 0 && h > 0;
 }
 
+bool IsSoundFile(const fs::path& file) { return file.extension() == ".ogg" || file.extension() == ".wav"; }
+
 }  // namespace
 
 // meta.txt: "ppu P", "pivot X Y", "border L B R T" for the whole folder, and
@@ -91,9 +93,17 @@ AssetStore::AssetStore(std::string root) : root_(std::move(root)) {
 
 AssetStore::~AssetStore() { g_store = nullptr; }
 
-void AssetStore::ReportMissing(const char* what, const std::string& path) {
-    missing_.push_back(std::string(what) + " \"" + path + "\"");
+bool AssetStore::ReportMissing(const char* what, const std::string& path) {
+    std::vector<std::string>& list = awaitingLate_ ? notYetThere_ : missing_;
+    list.push_back(std::string(what) + " \"" + path + "\"");
+    if (awaitingLate_) return false;
     Log::Debug("missing " + missing_.back());
+    return true;
+}
+
+void AssetStore::LateAssetsArrived() {
+    awaitingLate_ = false;
+    notYetThere_.clear();
 }
 
 AssetStore& AssetStore::Get() {
@@ -126,8 +136,7 @@ const Sprite* AssetStore::GetSprite(const std::string& path) {
     const fs::path p(path);
     const std::string folder = p.parent_path().string();
     const Sprite* s = LoadSprite(root_ + "/" + path + ".png", MetaFor(folder), p.filename().string());
-    if (!s) ReportMissing("sprite", path);
-    spriteByPath_[path] = s;
+    if (s || ReportMissing("sprite", path)) spriteByPath_[path] = s;
     return s;
 }
 
@@ -144,15 +153,20 @@ const SpriteSet& AssetStore::GetSpriteSet(const std::string& path) {
         const Sprite* s = GetSprite(key);
         if (s) set.push_back(s);
     }
-    if (set.empty()) ReportMissing("sprite set", path);
+    if (set.empty() && !ReportMissing("sprite set", path)) {
+        sets_.erase(path);
+        static const SpriteSet kNotYet;
+        return kNotYet;
+    }
     return set;
 }
 
 const AudioClip* AssetStore::GetClip(const std::string& path) {
     if (const auto it = clips_.find(path); it != clips_.end()) return it->second.get();
     auto clip = std::make_unique<AudioClip>();
-    if (!LoadWav(root_ + "/" + path + ".wav", *clip)) {
-        ReportMissing("sound", path);
+    const std::string file = root_ + "/" + path;
+    if (!LoadOgg(file + ".ogg", *clip) && !LoadWav(file + ".wav", *clip)) {
+        if (!ReportMissing("sound", path)) return nullptr;
         clip.reset();  // remembered as missing
     }
     return (clips_[path] = std::move(clip)).get();
@@ -162,7 +176,7 @@ std::vector<const AudioClip*> AssetStore::GetClipSet(const std::string& folder) 
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(root_) / folder, ec))
-        if (entry.path().extension() == ".wav") files.push_back(entry.path());
+        if (IsSoundFile(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<const AudioClip*> clips;
     for (const auto& f : files)

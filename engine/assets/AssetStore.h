@@ -13,7 +13,7 @@ namespace eng {
 // Sprites, sprite sets and sounds by path, as the game names them:
 //   "Sprites/UIStuff/FixBanner"        -> <root>/Sprites/UIStuff/FixBanner.png
 //   "Sprites/SpaceSprites/.../Green"   -> every .png of that folder, in name order
-//   "Sounds/UI/Click"                  -> <root>/Sounds/UI/Click.wav
+//   "Sounds/UI/Click"                  -> <root>/Sounds/UI/Click.ogg, or else .wav
 // A folder's meta.txt gives pixels per unit, pivot and slicing borders (see README). Only image
 // sizes are read here; pixels are decoded by the platform that draws them.
 class AssetStore {
@@ -39,8 +39,17 @@ public:
     // Every asset asked for and not found, as "sprite \"path\"" and the like, in asking order.
     const std::vector<std::string>& Missing() const { return missing_; }
 
+    // The browser's assets come in two parts, the second after the first frame. Until it has
+    // arrived, an asset not there is not missing yet: it is neither remembered nor reported, so a
+    // later ask finds it, and NotYetThere() lists it.
+    void AwaitLateAssets() { awaitingLate_ = true; }
+    void LateAssetsArrived();
+    bool AwaitingLateAssets() const { return awaitingLate_; }
+    const std::vector<std::string>& NotYetThere() const { return notYetThere_; }
+
 private:
-    void ReportMissing(const char* what, const std::string& path);
+    // False when the asset may still arrive, and must not be remembered as missing.
+    bool ReportMissing(const char* what, const std::string& path);
     struct FolderMeta;
     const Sprite* LoadSprite(const std::string& file, const FolderMeta& meta, const std::string& stem);
     const FolderMeta& MetaFor(const std::string& folder);
@@ -53,6 +62,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<FolderMeta>> metas_;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::vector<std::string> missing_;
+    bool awaitingLate_ = false;
+    std::vector<std::string> notYetThere_;
 };
 
 }  // namespace eng

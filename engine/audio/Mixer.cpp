@@ -35,10 +35,10 @@ bool Playable(const AudioClip* clip) {
 
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
     if (!Playable(clip) || !(pitch > 0) || !std::isfinite(pitch)) return 0;
-    std::unique_ptr<WavStream> stream;
+    std::unique_ptr<ClipStream> stream;
     if (clip->stream) {
-        stream = std::make_unique<WavStream>(*clip->stream);
-        if (!stream->IsOpen()) return 0;
+        stream = OpenStream(*clip->stream);
+        if (!stream) return 0;
     }
     std::lock_guard lock(mutex_);
     const VoiceId id = nextId_++;
@@ -102,7 +102,7 @@ void Mixer::Mix(float* stereoOut, int frames) {
         const std::size_t length = clip.FrameCount();
         const double step = Rate(clip, v.pitch);
         const std::size_t right = channels > 1 ? 1 : 0;
-        WavStream* stream = v.stream.get();
+        ClipStream* stream = v.stream.get();
         const auto level = [&](std::size_t frame, std::size_t channel) {
             return stream ? stream->At(frame, channel) : clip.At(frame * channels + channel);
         };

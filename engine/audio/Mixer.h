@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/WavStream.h"
+#include "engine/audio/ClipStream.h"
 
 namespace eng {
 
@@ -14,7 +14,7 @@ using VoiceId = std::uint32_t;
 // Our own mixer: every playing clip is a voice with its volume and pitch (pitch resamples, so a
 // pitch of 2 plays an octave up in half the time). The game thread starts and changes voices; the
 // platform's audio thread pulls mixed stereo frames. Voice ids are never reused. A streamed clip
-// gets its own window on the file per voice, so only what plays is in memory.
+// gets its own window on its source per voice, so only what plays is decoded.
 class Mixer {
 public:
     static constexpr int kOutputRate = 44100;
@@ -40,7 +40,7 @@ private:
         float volume;
         float pitch;
         bool loop;
-        std::unique_ptr<WavStream> stream;  // for a streamed clip
+        std::unique_ptr<ClipStream> stream;  // for a streamed clip
     };
     bool StepVoice(Voice& v, double frames);  // false once the voice has ended
     Voice* Find(VoiceId id);

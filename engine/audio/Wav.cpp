@@ -2,11 +2,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/audio/WavFormat.h"
 
 namespace eng {
@@ -18,20 +18,9 @@ using wav::Format;
 
 // Bounds what a hostile file can make us allocate; our longest music loop is far below this.
 constexpr std::uint64_t kMaxFileBytes = 64u << 20;
-constexpr std::uint32_t kMaxSampleRate = 1'000'000;
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff end = in.tellg();
-    if (end <= 0 || static_cast<std::uint64_t>(end) > kMaxFileBytes) return false;
-    bytes.resize(static_cast<std::size_t>(end));
-    in.seekg(0);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), end));
-}
 
 bool ParseFormat(const Bytes& file, std::uint64_t at, std::uint32_t size, Format& f) {
     if (size < 16) return false;
@@ -48,7 +37,7 @@ bool ParseFormat(const Bytes& file, std::uint64_t at, std::uint32_t size, Format
     const bool pcm = f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16);
     const bool flt = f.tag == kFormatFloat && f.bits == 32;
     return (pcm || flt) && (f.channels == 1 || f.channels == 2) && f.sampleRate > 0 &&
-           f.sampleRate <= kMaxSampleRate && f.blockAlign == f.channels * f.bits / 8;
+           f.sampleRate <= AudioClip::kMaxSampleRate && f.blockAlign == f.channels * f.bits / 8;
 }
 
 }  // namespace
@@ -73,7 +62,7 @@ std::int16_t ToSample(float level) {
 
 bool LoadWav(const std::string& path, AudioClip& out) {
     std::vector<std::uint8_t> storage;
-    if (!ReadFile(path, storage)) return false;
+    if (!ReadSoundFile(path, kMaxFileBytes, storage)) return false;
     const Bytes file{storage.data(), storage.size()};
     if (!file.Has(0, 12) || !file.Tag(0, "RIFF") || !file.Tag(8, "WAVE")) return false;
     const std::uint64_t riffEnd = std::uint64_t{file.U32(4)} + 8;
@@ -101,7 +90,7 @@ bool LoadWav(const std::string& path, AudioClip& out) {
 
     const std::uint64_t frames = dataSize / format.blockAlign;
     if (frames == 0) return false;
-    std::optional<WavStreamSource> stream;
+    std::optional<StreamSource> stream;
     std::vector<std::int16_t> samples;
     if (static_cast<double>(frames) > AudioClip::kStreamAboveSeconds * format.sampleRate) {
         stream = WavStreamSource{path, dataAt, static_cast<std::size_t>(frames), format};

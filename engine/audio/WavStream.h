@@ -4,21 +4,20 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipStream.h"
 
 namespace eng {
 
-// One playing voice's window on a streamed clip: the chunk round the frames it plays, read
-// from the file when the voice moves past it.
-class WavStream {
+// A streamed WAV: the chunk round the frames a voice plays, read from the file when the voice
+// moves past it.
+class WavStream : public ClipStream {
 public:
     static constexpr std::size_t kChunkFrames = 8192;
 
     explicit WavStream(WavStreamSource source);
     bool IsOpen() const { return in_.is_open(); }
 
-    // The level of `channel` at `frame` (below the clip's frame count). Where the file no longer
-    // holds the frame (cut short since it was loaded), silence.
-    float At(std::size_t frame, std::size_t channel);
+    float At(std::size_t frame, std::size_t channel) override;
 
 private:
     void Load(std::size_t frame);

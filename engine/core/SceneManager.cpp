@@ -12,6 +12,7 @@ struct State {
     std::unordered_map<std::string, SceneManager::Builder> builders;
     std::string active;
     std::string pending;
+    std::function<bool(const std::string&)> hold;
 };
 State& S() {
     static State s;
@@ -34,7 +35,7 @@ void SceneManager::LoadScene(const std::string& name) {
 const std::string& SceneManager::ActiveScene() { return S().active; }
 
 bool SceneManager::ApplyPendingLoad() {
-    if (S().pending.empty()) return false;
+    if (S().pending.empty() || (S().hold && S().hold(S().pending))) return false;
     const std::string name = std::exchange(S().pending, {});
     World& world = World::Current();
     world.ClearScene();
@@ -44,9 +45,12 @@ bool SceneManager::ApplyPendingLoad() {
     return true;
 }
 
+void SceneManager::HoldLoadsWhile(std::function<bool(const std::string& scene)> hold) { S().hold = std::move(hold); }
+
 void SceneManager::Reset() {
     S().active.clear();
     S().pending.clear();
+    S().hold = nullptr;
 }
 
 }  // namespace eng

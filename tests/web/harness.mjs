@@ -4,6 +4,7 @@ import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {extname, join, normalize, resolve, sep} from 'node:path';
+import {createGzip} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -13,8 +14,9 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files of one folder on 127.0.0.1, on a port of the system's choosing.
-export async function serveFolder(folder) {
+// Serves the files of one folder on 127.0.0.1, on a port of the system's choosing; gzipped to a
+// browser that takes it when `gzip` is set, as a web host would.
+export async function serveFolder(folder, {gzip = false} = {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -23,8 +25,13 @@ export async function serveFolder(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-store'});
+    const headers = {'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store'};
+    if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      response.writeHead(200, {...headers, 'Content-Encoding': 'gzip'});
+      createReadStream(file).pipe(createGzip()).pipe(response);
+      return;
+    }
+    response.writeHead(200, headers);
     createReadStream(file).pipe(response);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));

@@ -1,7 +1,7 @@
 #include "AssetWriter.h"
 
+#include "Ogg.h"
 #include "Png.h"
-#include "Wav.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -44,11 +44,11 @@ void AssetWriter::SpriteSet(const std::string& path, const std::vector<Canvas>& 
     }
 }
 
-void AssetWriter::Sound(const std::string& path, const Samples& samples, int sampleRate)
+void AssetWriter::Sound(const std::string& path, const Samples& samples, int sampleRate, float quality)
 {
     const std::filesystem::path p(path);
     const std::filesystem::path full = MakeFolder(p.parent_path());
-    WriteWav(full / (p.filename().string() + ".wav"), samples, sampleRate);
+    WriteOgg(full / (p.filename().string() + ".ogg"), samples, sampleRate, quality);
 }
 
 void AssetWriter::Finish() const

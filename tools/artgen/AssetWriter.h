@@ -21,8 +21,11 @@ public:
     // "Sprites/X/Y" -> <root>/Sprites/X/Y/00.png, 01.png, ...
     void SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta = {});
 
-    // "Sounds/Folder/Name" -> <root>/Sounds/Folder/Name.wav
-    void Sound(const std::string& path, const Samples& samples, int sampleRate = kSampleRate);
+    // "Sounds/Folder/Name" -> <root>/Sounds/Folder/Name.ogg, Vorbis at `quality` (-0.1..1): a sixth of
+    // the size of 16-bit samples for the effects, a tenth for the music at its lower quality.
+    static constexpr float kEffectQuality = 0.4f;
+    void Sound(const std::string& path, const Samples& samples, int sampleRate = kSampleRate,
+               float quality = kEffectQuality);
 
     // Writes the meta.txt files; call once after every family has drawn.
     void Finish() const;

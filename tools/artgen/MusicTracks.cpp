@@ -19,6 +19,8 @@ namespace {
 // The music sits well under the effects (scripts/measure-mix.sh measures the mix).
 constexpr float kMusicRmsDb = -27.0f;
 constexpr float kMusicCeilingDb = -9.0f;
+// Vorbis quality of the loops: soft synth pads and plucks at 22.05 kHz stay clean well below 0.5.
+constexpr float kMusicQuality = 0.3f;
 
 struct Chord {
     int root;                // midi note of the bass root
@@ -331,5 +333,5 @@ void DrawMusic(AssetWriter& out)
     std::vector<Samples> tracks(std::size(kSongs));
     ParallelFor(int(std::size(kSongs)), [&](int i) { tracks[size_t(i)] = Render(kSongs[i]); });
     for (size_t i = 0; i < tracks.size(); ++i)
-        out.Sound(kSongs[i].clip, tracks[i], kMusicRate);
+        out.Sound(kSongs[i].clip, tracks[i], kMusicRate, kMusicQuality);
 }

@@ -1,5 +1,7 @@
 #include "Png.h"
 
+#include "Quantise.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kCompressionLevel = 6;
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::array<uint32_t, 256> MakeCrcTable()
 {
@@ -121,6 +124,64 @@ std::vector<uint8_t> FilterImage(int width, int height, const std::vector<uint8_
     return filtered;
 }
 
+std::vector<uint8_t> Deflate(const std::filesystem::path& path, const std::vector<uint8_t>& raw)
+{
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), kCompressionLevel) != Z_OK)
+        throw std::runtime_error("zlib failed to compress " + path.string());
+    packed.resize(packedSize);
+    return packed;
+}
+
+std::vector<uint8_t> Header(int width, int height, uint8_t colourType)
+{
+    std::vector<uint8_t> header;
+    PutU32(header, uint32_t(width));
+    PutU32(header, uint32_t(height));
+    header.insert(header.end(), {8, colourType, 0, 0, 0}); // 8-bit, deflate, adaptive filter, no interlace
+    return header;
+}
+
+std::vector<uint8_t> RgbaFile(const std::filesystem::path& path, int width, int height,
+                              const std::vector<uint8_t>& rgba)
+{
+    std::vector<uint8_t> file(std::begin(kSignature), std::end(kSignature));
+    AppendChunk(file, "IHDR", Header(width, height, 6));
+    AppendChunk(file, "IDAT", Deflate(path, FilterImage(width, height, rgba)));
+    AppendChunk(file, "IEND", {});
+    return file;
+}
+
+std::vector<uint8_t> PaletteFile(const std::filesystem::path& path, int width, int height,
+                                 const IndexedImage& image)
+{
+    std::vector<uint8_t> colours, alphas;
+    for (const auto& entry : image.palette) {
+        colours.insert(colours.end(), entry.begin(), entry.begin() + 3);
+        alphas.push_back(entry[3]);
+    }
+    // Entries past the last see-through one are opaque without saying so.
+    while (!alphas.empty() && alphas.back() == 255)
+        alphas.pop_back();
+    // Palette rows compress best unfiltered.
+    std::vector<uint8_t> raw;
+    raw.reserve((size_t(width) + 1) * size_t(height));
+    for (size_t y = 0; y < size_t(height); ++y) {
+        raw.push_back(0);
+        const auto row = image.pixels.begin() + long(y * size_t(width));
+        raw.insert(raw.end(), row, row + width);
+    }
+    std::vector<uint8_t> file(std::begin(kSignature), std::end(kSignature));
+    AppendChunk(file, "IHDR", Header(width, height, 3));
+    AppendChunk(file, "PLTE", colours);
+    if (!alphas.empty())
+        AppendChunk(file, "tRNS", alphas);
+    AppendChunk(file, "IDAT", Deflate(path, raw));
+    AppendChunk(file, "IEND", {});
+    return file;
+}
+
 } // namespace
 
 void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba)
@@ -128,22 +189,10 @@ void WritePng(const std::filesystem::path& path, int width, int height, const st
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * kChannels)
         throw std::runtime_error("bad image size for " + path.string());
 
-    const std::vector<uint8_t> raw = FilterImage(width, height, rgba);
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), kCompressionLevel) != Z_OK)
-        throw std::runtime_error("zlib failed to compress " + path.string());
-    packed.resize(packedSize);
-
-    std::vector<uint8_t> header;
-    PutU32(header, uint32_t(width));
-    PutU32(header, uint32_t(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit depth, RGBA, deflate, adaptive filter, no interlace
-
-    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    AppendChunk(file, "IHDR", header);
-    AppendChunk(file, "IDAT", packed);
-    AppendChunk(file, "IEND", {});
+    // Whichever is smaller: nearly always the palette, at a third to a half of the size.
+    std::vector<uint8_t> file = PaletteFile(path, width, height, Quantise(width, height, rgba));
+    if (std::vector<uint8_t> full = RgbaFile(path, width, height, rgba); full.size() < file.size())
+        file = std::move(full);
 
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));

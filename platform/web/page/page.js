@@ -58,6 +58,48 @@ Module.cratelune = (function () {
     });
   }
 
+  // The second asset package, fetched after the first frame (again and again, more slowly each
+  // time, while the network fails) and handed to its loader, which makes its files.
+  var lateData = null;
+  var lateTaken = false;  // its loader has begun making the files
+  var lateWait = 1000;
+  function loadLate() {
+    fetch('cratelune-late.data', {credentials: 'omit'})
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(function (data) {
+        lateData = data;
+        Module.monitorRunDependencies = function (left) { if (left === 0 && lateTaken) api.lateReady = true; };
+        addLateLoader();
+      })
+      .catch(function (e) { retryLate(loadLate, 'the late assets did not arrive (' + e.message + ')'); });
+  }
+  function addLateLoader() {
+    var script = document.createElement('script');
+    script.src = 'cratelune-late.js';
+    script.onerror = function () {
+      script.remove();
+      retryLate(addLateLoader, 'the late assets\' loader did not load');
+    };
+    document.body.appendChild(script);
+  }
+  function retryLate(step, why) {
+    console.error('cratelune: ' + why + '; trying again');
+    setTimeout(step, lateWait);
+    lateWait = Math.min(2 * lateWait, 30000);
+  }
+  // The file packager's loader asks for its package here before it would fetch it itself (as it
+  // does when what came is not the whole package).
+  Module.getPreloadedPackage = function (name, size) {
+    if (name.indexOf('cratelune-late.data') < 0) return null;
+    var data = lateData;
+    lateData = null;
+    lateTaken = true;
+    return data && data.byteLength === size ? data : null;
+  };
+
   function syncSave() {
     if (!api.saveReady) return;
     if (syncing) { syncAgain = true; return; }
@@ -107,9 +149,14 @@ Module.cratelune = (function () {
       });
     },
     syncSave: syncSave,
+    lateReady: false,
+    startedAt: null,  // performance.now() at the game's first frame
     started: function () {
+      api.startedAt = performance.now();
       console.log('cratelune: started');
       if (Module.onGameStarted) Module.onGameStarted();
+      // After this frame is drawn.
+      setTimeout(loadLate, 0);
     },
     fetchStart: function (url, limit, milliseconds) {
       var id = nextFetch++;
