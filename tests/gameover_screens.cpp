@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,7 @@
 #include "engine/services/HttpClient.h"
 #include "game/achievements/AchievementMasterScript.h"
 #include "game/boxes/ScoreScript.h"
+#include "game/common/AssetNames.h"
 #include "game/gameover/CrateluneGameOverScript.h"
 #include "game/gameover/EndOfGameHintClass.h"
 #include "game/gameover/GameOverButtonSelectionScript.h"
@@ -246,6 +248,15 @@ TEST_P(HandOff, GoesOnByMode) {
 class WatchEnding : public EndedGame {
 protected:
     WatchEnding() : EndedGame("ClassicAIMode") {}
+
+    // The text of a label on the final-score card; empty when there is none.
+    std::string FinalScoreText(const char* name) {
+        const eng::Object* card = World().Find(WatchCaptions::kFinalScoreName);
+        if (!card) return {};
+        for (const auto* label : card->GetComponentsInChildren<eng::TextLabel>())
+            if (label->GetObject()->Name == name) return label->Text;
+        return {};
+    }
 };
 
 // A watched game says the computer plays, shows its final score, and only then goes to the menu.
@@ -256,8 +267,9 @@ TEST_F(WatchEnding, TheComputersGameIsLabelledAndHoldsItsFinalScore) {
     const eng::Ref<GameOverScript> ending = GameOver();
     ending->StartGameOver();
     ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kFinalScoreName) != nullptr; }));
-    const auto* score = World().Find(WatchCaptions::kFinalScoreName)->GetComponent<eng::TextLabel>();
-    EXPECT_EQ(score->Text, "Final score\n" + std::to_string(World().FindComponent<ScoreScript>()->ActualScore));
+    EXPECT_EQ(FinalScoreText(WatchCaptions::kFinalScoreCaptionName), WatchCaptions::kFinalScoreCaption);
+    EXPECT_EQ(FinalScoreText(WatchCaptions::kFinalScoreNumberName),
+              std::to_string(World().FindComponent<ScoreScript>()->ActualScore));
     Seconds(WatchCaptions::kFinalScoreSeconds - 0.1f);
     EXPECT_EQ(eng::SceneManager::ActiveScene(), "MainGame");
     EXPECT_NE(World().Find(WatchCaptions::kFinalScoreName), nullptr);
@@ -277,6 +289,26 @@ TEST_F(WatchEnding, TheFinalScoreStandsOnTheGameOverBackdrop) {
     EXPECT_NE(backdrop->ChumInt, -1) << "no backdrop animation runs";
     ASSERT_NE(backdrop->BackgroundSR, nullptr);
     EXPECT_NE(backdrop->BackgroundSR->Picture, nullptr);
+}
+
+// The final score is a finished moment: the number on a card of the game-over panels' kind, bigger
+// than its caption, and the caption of the game in play gone.
+TEST_F(WatchEnding, TheFinalScoreStandsOnACardWithoutThePlayingCaption) {
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kPlayingName) != nullptr; }));
+    GameOver()->StartGameOver();
+    ASSERT_TRUE(RunUntil([this] { return World().Find(WatchCaptions::kFinalScoreName) != nullptr; }));
+    Frames(1);
+    EXPECT_EQ(World().Find(WatchCaptions::kPlayingName), nullptr);
+    const eng::Object* card = World().Find(WatchCaptions::kFinalScoreName);
+    const auto* back = card->GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Picture, eng::AssetStore::Get().GetSprite(AssetNames::Sprites::GameOverTab));
+    float caption = 0, number = 0;
+    for (const auto* label : card->GetComponentsInChildren<eng::TextLabel>()) {
+        EXPECT_GT(label->SortingOrder, back->SortingOrder) << label->Text;
+        (label->GetObject()->Name == WatchCaptions::kFinalScoreNumberName ? number : caption) = label->Size;
+    }
+    EXPECT_GT(number, caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, HandOff,

@@ -10,8 +10,11 @@ inline constexpr float SlotY = -3.636f;
 inline constexpr float HalfWidth = 0.66f;
 // The bottom edge stays clear of the belt housing.
 inline constexpr float HalfHeight = 0.53f;
-// Tiles keep this far in from the panel's edges.
-inline constexpr float Inset = 0.02f;
+// The shallow bed the shape rests in, this far inside the panel's edges.
+inline constexpr float BedInset = 0.04f;
+// Tiles keep this far in from the panel's edges, clear of the bed's rim: a shape three rows tall
+// takes a little less than the usual slot size.
+inline constexpr float Inset = 0.07f;
 // The arrow tab: its centre above the panel's centre, its half size.
 inline constexpr float TabRise = 0.68f;
 inline constexpr float TabHalfWidth = 0.27f;

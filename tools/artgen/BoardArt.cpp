@@ -54,6 +54,26 @@ void DrawSocket(Canvas& c, const Shape& hole, float ringPixels, const RecessLook
     DrawRecess(c, hole, look);
 }
 
+// The belt's warning light while it is off: a bezel round a dim coral glass with a dark mark. The
+// game draws the lit light over it at the same size.
+void DrawUnlitLamp(Canvas& c, float x, float y)
+{
+    DrawSocket(c, kFrame.Disc(x, y, 0.25f), 7.0f, kDeepRecess);
+    const Shape bezel = kFrame.Disc(x, y, 0.215f);
+    c.Fill(Move(bezel, {0.0f, 4.0f}), Solid(WithAlpha(kInk, 0.7f)), 6.0f);
+    c.Fill(bezel, VerticalGradient(bezel, Hex(0x8E80E0), Hex(0x2E2766)));
+    const Shape glass = kFrame.Disc(x, y, 0.175f);
+    const Vec2 centre = kFrame.P(x, y);
+    c.Fill(glass, Radial(centre - Vec2{0.0f, L(0.05f)}, L(0.2f), Hex(0x8A3A4C), Hex(0x3A1626)));
+    c.InnerEdge(glass, {0.0f, 5.0f}, 6.0f, WithAlpha(kInk, 0.7f));
+    const Shape mark = Union(Stroke({kFrame.P(x, y + 0.1f), kFrame.P(x, y - 0.035f)}, L(0.028f)),
+                             kFrame.Disc(x, y - 0.105f, 0.03f));
+    c.Fill(mark, Solid(WithAlpha(Hex(0x2A0E18), 0.75f)));
+    // The glass's reflection of the room: a soft crescent at the top left.
+    const Shape glint = Subtract(kFrame.Disc(x - 0.03f, y + 0.03f, 0.13f), kFrame.Disc(x, y - 0.01f, 0.13f));
+    c.Fill(glint, Solid(WithAlpha(kWhite, 0.35f)), 2.0f);
+}
+
 void DrawRivet(Canvas& c, float x, float y)
 {
     const Shape head = kFrame.Disc(x, y, 0.045f);
@@ -107,9 +127,8 @@ void DrawTopBar(Canvas& c)
     const Shape caption = TextShape("SCORE", kFrame.P(-2.16f, 3.97f), L(0.105f), 2.4f);
     c.Fill(Move(caption, {0.0f, -2.0f}), Solid(WithAlpha(kInk, 0.7f)));
     c.Fill(caption, Solid(Hex(0x9A8DEA)));
-
-    // Socket for the pause button, which the game draws on top.
-    DrawSocket(c, kFrame.Disc(2.0f, 4.0f, 0.42f), 6.0f, kDeepRecess);
+    // No socket for the pause button here: the button brings its own, and games without one
+    // (practice, the tutorials) show a whole bar.
 }
 
 void DrawGridWell(Canvas& c)
@@ -150,8 +169,8 @@ void DrawSlot(Canvas& c, float x, RotateButtons kind)
                                           tabY + TabHalfHeight, 0.12f));
     DrawPanel(c, button, kButtonPanel);
     // The shape's bed: a shallow recess a little inside the panel.
-    const Shape bed = kFrame.Box(x - HalfWidth + 0.04f, y - HalfHeight + 0.04f, x + HalfWidth - 0.04f,
-                                 y + HalfHeight - 0.04f, 0.13f);
+    const Shape bed = kFrame.Box(x - HalfWidth + BedInset, y - HalfHeight + BedInset, x + HalfWidth - BedInset,
+                                 y + HalfHeight - BedInset, 0.13f);
     DrawRecess(c, bed,
                {.top = Hex(0x1E1948), .bottom = Hex(0x2A2360), .shadow = WithAlpha(kInk, 0.6f), .depth = 8.0f,
                 .lip = WithAlpha(kRimLight, 0.35f), .lipWidth = 2.5f});
@@ -182,8 +201,7 @@ void DrawBeltHousing(Canvas& c)
         c.Fill(Stroke({kFrame.P(-2.2f, y), kFrame.P(1.8f, y)}, 1.5f), Solid(WithAlpha(kRim, 0.35f)));
 
     DrawRivet(c, -2.55f, -4.62f);
-    // Warning light socket; the light itself is drawn by the game.
-    DrawSocket(c, kFrame.Disc(2.35f, -4.6f, 0.25f), 7.0f, kDeepRecess);
+    DrawUnlitLamp(c, 2.35f, -4.6f);
 }
 
 Canvas DrawBoard(RotateButtons kind)

@@ -17,6 +17,28 @@ constexpr int kPanelWidth = 846;
 constexpr int kPanelHeight = 239;
 // 0.8 world units.
 constexpr int kTickSize = 147;
+// The plaque's middle is above the sprite's (its shadow hangs below), so the checkbox is too.
+constexpr float kBoxCentreY = (float(kPanelHeight) - 14.0f) * 0.5f;
+constexpr float kBoxRise = float(kPanelHeight) * 0.5f - kBoxCentreY;
+constexpr float kBoxHalf = 58.0f;
+
+// A gold-rimmed checkbox with an inset well: dark and empty, or lit mint once ticked.
+void DrawCheckbox(Canvas& c, Vec2 centre, bool lit)
+{
+    const Shape rim = RoundRect(centre, {kBoxHalf, kBoxHalf}, 20.0f);
+    c.Fill(Move(rim, {0.0f, 5.0f}), Solid(WithAlpha(kBlack, 0.5f)), 8.0f);
+    c.Fill(rim, VerticalGradient(rim, kGoldLight, kGoldDeep));
+    c.InnerEdge(rim, {0.0f, -3.0f}, 3.0f, WithAlpha(Hex(0x8A5A10), 0.8f));
+    const Shape well = Grow(rim, -9.0f);
+    if (lit) {
+        c.Fill(well, VerticalGradient(well, kMintLight, kMintDeep));
+        c.InnerEdge(well, {0.0f, 6.0f}, 8.0f, WithAlpha(kWhite, 0.6f));
+        return;
+    }
+    DrawRecess(c, well,
+               {.top = Hex(0x0E0B28), .bottom = Hex(0x2A2366), .shadow = WithAlpha(kInk, 0.85f), .depth = 12.0f,
+                .lip = WithAlpha(kRimLight, 0.7f), .lipWidth = 3.0f});
+}
 
 Canvas Panel()
 {
@@ -32,22 +54,18 @@ Canvas Panel()
     c.InnerEdge(body, {0.0f, -26.0f}, 36.0f, WithAlpha(kRimLight, 0.22f));
     c.Fill(InnerBand(Grow(body, -8.0f), 2.0f), Solid(WithAlpha(kGold, 0.45f)));
 
-    // A recessed well on the right where the tick box lands.
-    const Vec2 well{float(kPanelWidth) * 0.5f + 1.66f * 184.0f, (float(kPanelHeight) - 14.0f) * 0.5f};
-    const Shape socket = RoundRect(well, {82.0f, 82.0f}, 22.0f);
-    DrawRecess(c, socket,
-               {.top = kWell, .bottom = kWellLow, .shadow = WithAlpha(kInk, 0.8f), .depth = 8.0f,
-                .lip = WithAlpha(kRimLight, 0.5f), .lipWidth = 3.0f});
+    // The empty checkbox on the right, where the tick box fades in; it stays when the tick hops off.
+    DrawCheckbox(c, {float(kPanelWidth) * 0.5f + 1.66f * 184.0f, kBoxCentreY}, false);
 
     for (const Vec2 centre : {Vec2{46.0f, 40.0f}, Vec2{46.0f, float(kPanelHeight) - 58.0f}})
         c.Fill(Sparkle(centre, 16.0f, 4.0f), Solid(WithAlpha(kGoldLight, 0.9f)));
     return c;
 }
 
-// The tick's path, drawn up to `share` of its length.
-std::vector<Vec2> TickPath(float share)
+// The tick's path around the box centre, drawn up to `share` of its length.
+std::vector<Vec2> TickPath(Vec2 centre, float share)
 {
-    const Vec2 points[3] = {{36.0f, 78.0f}, {62.0f, 106.0f}, {114.0f, 40.0f}};
+    const Vec2 points[3] = {centre + Vec2{-30.0f, 0.0f}, centre + Vec2{-9.0f, 22.0f}, centre + Vec2{30.0f, -25.0f}};
     const float first = std::hypot(points[1].x - points[0].x, points[1].y - points[0].y);
     const float second = std::hypot(points[2].x - points[1].x, points[2].y - points[1].y);
     float left = share * (first + second);
@@ -66,20 +84,16 @@ std::vector<Vec2> TickPath(float share)
 Canvas TickBox(float share, bool lit)
 {
     Canvas c(kTickSize, kTickSize);
-    const Shape box = RoundRectEdges(14.0f, 12.0f, kTickSize - 14.0f, kTickSize - 16.0f, 18.0f);
-    c.Fill(Move(box, {0.0f, 5.0f}), Solid(WithAlpha(kBlack, 0.5f)), 8.0f);
-    c.Fill(box, VerticalGradient(box, kWhite, Hex(0xCFCBE2)));
-    const Shape inner = Grow(box, -8.0f);
-    c.Fill(inner, VerticalGradient(inner, lit ? kMintLight : Hex(0xEDEBF6), lit ? kMint : Hex(0xD9D5EA)));
-    c.InnerEdge(inner, {0.0f, 5.0f}, 6.0f, WithAlpha(Hex(0x6E6A8A), 0.45f));
+    const Vec2 centre{kTickSize * 0.5f, kTickSize * 0.5f - kBoxRise};
+    DrawCheckbox(c, centre, lit);
     if (share <= 0.0f) return c;
 
-    const std::vector<Vec2> path = TickPath(share);
-    c.Fill(Move(Stroke(path, 12.0f), {0.0f, 4.0f}), Solid(WithAlpha(kInk, 0.35f)), 4.0f);
-    // Once lit the box turns mint, so the tick turns white to stay clear.
-    c.Fill(Stroke(path, 12.0f), Solid(lit ? kWhite : kMintDeep));
-    c.Fill(Move(Stroke(path, 5.0f), {-2.0f, -3.0f}), Solid(WithAlpha(kMintLight, 0.7f)), 2.0f);
-    if (lit) c.Fill(Sparkle({116.0f, 30.0f}, 18.0f, 4.0f), Solid(kWhite));
+    const std::vector<Vec2> path = TickPath(centre, share);
+    c.Fill(Move(Stroke(path, 13.0f), {0.0f, 4.0f}), Solid(WithAlpha(kInk, 0.5f)), 4.0f);
+    // Mint in the dark well; white once the box is lit mint.
+    c.Fill(Stroke(path, 13.0f), Solid(lit ? kWhite : kMint));
+    c.Fill(Move(Stroke(path, 5.0f), {-2.0f, -3.0f}), Solid(WithAlpha(lit ? kWhite : kMintLight, 0.8f)), 2.0f);
+    if (lit) c.Fill(Sparkle(centre + Vec2{40.0f, -40.0f}, 16.0f, 3.5f), Solid(kWhite));
     return c;
 }
 

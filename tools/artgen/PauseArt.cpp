@@ -13,7 +13,7 @@ using namespace palette;
 
 namespace {
 
-constexpr int kRoundButton = 184;   // one world unit; fits the board's socket at the top right (radius 0.42)
+constexpr int kRoundButton = 184;   // one world unit, for the board's top right
 constexpr int kMenuButton = 240;
 // The game places the two menu buttons this far either side of the menu's middle, in units.
 constexpr float kButtonsApart = 0.95f;
@@ -43,12 +43,18 @@ Shape HomeIcon(Vec2 centre, float size)
     return Subtract(Union(roof, body), door);
 }
 
-// A round night-sky button with a moonlit icon, for the board's top-right socket.
+// A round night-sky button with a moonlit icon, sunk in a socket of its own in the score bar.
 Canvas RoundButton(bool pressed, const Shape& icon, Color capTop, Color capBottom, Color iconColour)
 {
     Canvas c(kRoundButton, kRoundButton);
     const float mid = kRoundButton * 0.5f;
     const float sink = pressed ? 5.0f : 0.0f;
+    const Shape socket = Circle({mid, mid}, 77.0f);
+    const Shape ring = Grow(socket, 6.0f);
+    c.Fill(ring, VerticalGradient(ring, Hex(0x1F1A47), kRimLight));
+    DrawRecess(c, socket,
+               {.top = kWell, .bottom = kWellLow, .shadow = WithAlpha(kInk, 0.75f), .depth = 14.0f,
+                .lip = WithAlpha(kRimLight, 0.45f), .lipWidth = 4.0f});
     const Shape base = Circle({mid, mid + 3.0f}, 74.0f);
     c.Fill(Move(base, {0.0f, 4.0f}), Solid(WithAlpha(kBlack, 0.5f)), 10.0f);
     c.Fill(base, Solid(kInk));
