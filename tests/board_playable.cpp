@@ -75,8 +75,7 @@ TEST_F(Shapes, PivotAndTilePlaces) {
 
 TEST_F(Shapes, SummonFliesToTheSlotAtSlotSize) {
     auto record = std::make_shared<ShapeValueIntClass>();
-    // One row: a shape that rises above its pivot row takes a little less than the usual size.
-    record->SetIntValues(Picture("XXX"));
+    record->SetIntValues(Picture("XX / .X"));
     auto* shape = eng::Templates::Create(AssetNames::Templates::PlayableShapeGO, eng::Vec3{0, 4, 0}, nullptr)
                       ->GetComponent<PlayableShapeScript>();
     shape->SummonPlayableShape(record, sgs, designer, Get<BusyScript>(), scaler, Get<NextShapeCreatorScript>(), 0,

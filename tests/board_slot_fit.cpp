@@ -12,16 +12,11 @@ namespace {
 
 using SlotShapes = PieceFixture;
 
-// A tile stays this far inside the bed's rim, so it rests in the bed rather than on its edge
-// (about two pixels in the smallest window).
-constexpr float kRimClearance = 0.02f;
-
-// Every drawn tile of a settled shape lies inside the bed of the slot it sits in, clear of its rim.
+// Every drawn tile of a settled shape lies inside the panel of the slot it sits in.
 void ExpectInsidePanel(const PlayableShapeScript* shape, eng::Vec3 slot, const std::string& what) {
     const float half = SlotFit::TileHalf * Grid::Step * shape->GetTrans()->LocalScale.x;
-    const float inset = SlotPanels::BedInset + kRimClearance;
-    const float left = slot.x - SlotPanels::HalfWidth + inset, right = slot.x + SlotPanels::HalfWidth - inset;
-    const float bottom = slot.y - SlotPanels::HalfHeight + inset, top = slot.y + SlotPanels::HalfHeight - inset;
+    const float left = slot.x - SlotPanels::HalfWidth, right = slot.x + SlotPanels::HalfWidth;
+    const float bottom = slot.y - SlotPanels::HalfHeight, top = slot.y + SlotPanels::HalfHeight;
     const ShapeGrid& cells = shape->OccupiedBools;
     for (int x = 0; x < cells.Width(); ++x)
         for (int y = 0; y < cells.Height(); ++y) {
@@ -50,14 +45,9 @@ TEST_F(SlotShapes, EveryCatalogueShapeInEveryTurnStaysInsideItsPanel) {
         }
 }
 
-// One-row shapes keep the usual size; a shape that rises a row above its pivot gives up a little
-// of it to stay in the bed, though it stays larger than the large shapes' size.
 TEST_F(SlotShapes, SmallShapesKeepTheUsualSlotSize) {
-    for (const char* picture : {"X", "XX", "XXX"}) EXPECT_FLOAT_EQ(SlotFit::Scale(Picture(picture)), 0.5f) << picture;
-    for (const char* picture : {"XX / XX", "X. / XX", "XXX / .X.", "..X / XX. / XX."}) {
-        EXPECT_LT(SlotFit::Scale(Picture(picture)), 0.5f) << picture;
-        EXPECT_GT(SlotFit::Scale(Picture(picture)), 0.4f) << picture;
-    }
+    for (const char* picture : {"X", "XX", "XXX", "XX / XX", "X. / XX", "XXX / .X."})
+        EXPECT_FLOAT_EQ(SlotFit::Scale(Picture(picture)), 0.5f) << picture;
     EXPECT_LT(SlotFit::Scale(Picture("XXXX")), 0.4f);
 }
 

@@ -12,9 +12,9 @@ inline constexpr float HalfWidth = 0.66f;
 inline constexpr float HalfHeight = 0.53f;
 // The shallow bed the shape rests in, this far inside the panel's edges.
 inline constexpr float BedInset = 0.04f;
-// Tiles keep this far in from the panel's edges, clear of the bed's rim: a shape three rows tall
-// takes a little less than the usual slot size.
-inline constexpr float Inset = 0.07f;
+// Tiles keep this far in from the panel's edges. Kept small so that every shape up to three wide
+// keeps the usual slot size; a three-row shape may rest on the bed's rim.
+inline constexpr float Inset = 0.02f;
 // The arrow tab: its centre above the panel's centre, its half size.
 inline constexpr float TabRise = 0.68f;
 inline constexpr float TabHalfWidth = 0.27f;
