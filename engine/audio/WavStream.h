@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <fstream>
-#include <vector>
+#include <memory>
 
 #include "engine/audio/AudioClip.h"
 
@@ -25,8 +25,9 @@ private:
 
     WavStreamSource source_;
     std::ifstream in_;
-    std::vector<char> raw_;
-    std::vector<std::int16_t> chunk_;
+    std::size_t rawSize_;
+    std::unique_ptr<char[]> raw_;
+    std::unique_ptr<std::int16_t[]> chunk_;
     std::size_t first_ = 0;
     std::size_t count_ = 0;
 };

@@ -96,7 +96,8 @@ private:
 
     void Simulate(float dt);
     void AdvanceCycle(float dt);
-    std::size_t Capacity();  // MaxParticles, with storage for that many reserved once
+    std::size_t Capacity();         // MaxParticles, with storage for that many reserved once
+    Affine SpawnTransform() const;  // where new particles are placed from
     void SpawnOne(const Affine& toWorld);
     float Uniform();  // [0, 1)
     float Pick(Range r) { return r.min + (r.max - r.min) * Uniform(); }
