@@ -1,6 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -30,39 +31,50 @@ void DrawOrder::Clear() {
 }
 
 void DrawOrder::FollowMembership(const World& world) {
+    newcomers_ = 0;
     const std::uint64_t stamp = world.RoleStamp(Component::Role::Renderer);
     if (stamp == membershipStamp_) return;
     membershipStamp_ = stamp;
     const std::vector<Component*>& renderers = world.WithRole(Component::Role::Renderer);  // creation order
     alive_.clear();
     for (const Component* c : renderers) alive_.push_back(c->CreationNumber());
-    std::erase_if(entries_,
-                  [&](const Entry& e) { return !std::binary_search(alive_.begin(), alive_.end(), e.created); });
-    // Newcomers join at the back; Reorder puts them in their place.
-    const auto first = std::upper_bound(alive_.begin(), alive_.end(), newestCreated_) - alive_.begin();
-    for (std::size_t i = static_cast<std::size_t>(first); i < renderers.size(); ++i) {
+    const auto first =
+        static_cast<std::size_t>(std::upper_bound(alive_.begin(), alive_.end(), newestCreated_) - alive_.begin());
+    if (entries_.size() != first)  // some have gone
+        std::erase_if(entries_,
+                      [&](const Entry& e) { return !std::binary_search(alive_.begin(), alive_.end(), e.created); });
+    for (std::size_t i = first; i < renderers.size(); ++i) {
         const auto* r = static_cast<const Renderer*>(renderers[i]);
         entries_.push_back({r->SortingOrder, r->GetObject()->LocalToWorld().tz, alive_[i], r, false});
     }
+    newcomers_ = renderers.size() - first;
     if (!alive_.empty()) newestCreated_ = std::max(newestCreated_, alive_.back());
 }
 
 void DrawOrder::Reorder() {
-    // Insertion sort: linear when nothing moved, a few shifts for each renderer that did.
+    const auto settled = entries_.end() - static_cast<std::ptrdiff_t>(newcomers_);
+    // Insertion sort of those already placed: linear when nothing moved, a few shifts for each
+    // renderer that did.
     const std::size_t budget = kShiftsPerEntry * entries_.size();
     std::size_t shifts = 0;
-    for (std::size_t i = 1; i < entries_.size(); ++i) {
-        if (!Before(entries_[i], entries_[i - 1])) continue;
-        const Entry moving = entries_[i];
-        std::size_t j = i;
-        for (; j > 0 && Before(moving, entries_[j - 1]); --j) entries_[j] = entries_[j - 1];
-        entries_[j] = moving;
-        shifts += i - j;
+    for (auto it = entries_.begin() + (entries_.empty() ? 0 : 1); it < settled; ++it) {
+        if (!Before(*it, *(it - 1))) continue;
+        const Entry moving = *it;
+        auto to = it;
+        for (; to > entries_.begin() && Before(moving, *(to - 1)); --to) *to = *(to - 1);
+        *to = moving;
+        shifts += static_cast<std::size_t>(it - to);
         if (shifts > budget) {
-            std::sort(entries_.begin(), entries_.end(), Before<Entry>);
-            return;
+            std::sort(entries_.begin(), settled, Before<Entry>);
+            break;
         }
     }
+    if (newcomers_ == 0) return;
+    // Newcomers (a whole template at a time) are sorted among themselves and merged in.
+    std::sort(settled, entries_.end(), Before<Entry>);
+    merged_.clear();
+    std::merge(entries_.begin(), settled, settled, entries_.end(), std::back_inserter(merged_), Before<Entry>);
+    entries_.swap(merged_);
 }
 
 void DrawOrder::Build(const World& world, DrawList& list) {

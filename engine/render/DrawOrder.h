@@ -35,8 +35,10 @@ private:
     std::vector<Entry> entries_;  // sorted by the keys each held when last visible
     std::uint64_t membershipStamp_ = 0;
     std::uint64_t newestCreated_ = 0;
+    std::size_t newcomers_ = 0;  // at the back of entries_ this frame, not yet in place
     // Scratch, kept so that a warm frame allocates nothing.
     std::vector<std::uint64_t> alive_;  // creation numbers of the world's renderers
+    std::vector<Entry> merged_;
     struct Run {
         std::uint32_t firstItem;
         std::uint64_t created;
