@@ -118,16 +118,20 @@ RoutineId World::AddRoutine(Component* owner, Routine routine) {
     return id;
 }
 
+// Outside the routine pass no stopped entry is left over, so a stop that stopped nothing has
+// nothing to compact (every dying component asks).
 void World::StopRoutine(RoutineId id) {
+    bool stopped = false;
     for (auto& r : routines_)
-        if (r.id == id) r.stopped = true;
-    if (!steppingRoutines_) CompactRoutines();
+        if (r.id == id && !r.stopped) r.stopped = stopped = true;
+    if (stopped && !steppingRoutines_) CompactRoutines();
 }
 
 void World::StopRoutinesOf(const Component* owner) {
+    bool stopped = false;
     for (auto& r : routines_)
-        if (r.owner == owner) r.stopped = true;
-    if (!steppingRoutines_) CompactRoutines();
+        if (r.owner == owner && !r.stopped) r.stopped = stopped = true;
+    if (stopped && !steppingRoutines_) CompactRoutines();
 }
 
 std::size_t World::RunningRoutineCount() const {

@@ -123,8 +123,16 @@ void ParticleEmitter::Simulate(float dt) {
     if (particles_.empty()) return;
     const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
     if (!MoveParticles) {
-        for (Particle& p : particles_) p.age += dt;
-        std::erase_if(particles_, dead);
+        // Ageing and removing in one pass, oldest first as ever.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < particles_.size(); ++i) {
+            Particle& p = particles_[i];
+            p.age += dt;
+            if (dead(p)) continue;
+            if (kept != i) particles_[kept] = p;
+            ++kept;
+        }
+        particles_.resize(kept);
         return;
     }
     Vec3 gravity = Gravity;

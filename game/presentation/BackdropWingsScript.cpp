@@ -24,7 +24,8 @@ void BackdropWingsScript::Awake() {
 }
 
 void BackdropWingsScript::Update() {
-    if (!source_) return;
+    // A simulation draws nothing, so the wings need not follow.
+    if (!source_ || eng::Engine::Get().Simulating()) return;
     const eng::Sprite* picture = source_->Picture;
     const eng::Vec2 screen = eng::Engine::Get().GetPlatform().ScreenSize();
     const float ppu = eng::Camera::PixelsPerUnit(screen);
