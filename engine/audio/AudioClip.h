@@ -14,6 +14,8 @@ struct WavStreamSource {
     std::uint64_t dataAt = 0;  // file offset of the first frame
     std::size_t frames = 0;
     wav::Format format;
+
+    bool operator==(const WavStreamSource&) const = default;
 };
 
 // Decoded sound: interleaved 16-bit samples, as the files keep them (half the memory of floats;

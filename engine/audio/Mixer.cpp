@@ -33,11 +33,37 @@ bool Playable(const AudioClip* clip) {
 
 }  // namespace
 
+std::unique_ptr<WavStream> Mixer::TakeSpare(const WavStreamSource& source) {
+    const auto it = std::find_if(spare_.begin(), spare_.end(), [&](const auto& s) { return s->Source() == source; });
+    if (it == spare_.end()) return nullptr;
+    std::unique_ptr<WavStream> stream = std::move(*it);
+    spare_.erase(it);
+    return stream;
+}
+
+void Mixer::Prepare(const AudioClip* clip) {
+    if (!Playable(clip) || !clip->stream) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (std::any_of(spare_.begin(), spare_.end(), [&](const auto& s) { return s->Source() == *clip->stream; }))
+            return;
+    }
+    auto stream = std::make_unique<WavStream>(*clip->stream);  // opened outside the lock
+    if (!stream->IsOpen()) return;
+    std::lock_guard lock(mutex_);
+    if (spare_.size() >= kSpareStreams) spare_.erase(spare_.begin());
+    spare_.push_back(std::move(stream));
+}
+
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
     if (!Playable(clip) || !(pitch > 0) || !std::isfinite(pitch)) return 0;
     std::unique_ptr<WavStream> stream;
     if (clip->stream) {
-        stream = std::make_unique<WavStream>(*clip->stream);
+        {
+            std::lock_guard lock(mutex_);
+            stream = TakeSpare(*clip->stream);
+        }
+        if (!stream) stream = std::make_unique<WavStream>(*clip->stream);
         if (!stream->IsOpen()) return 0;
     }
     std::lock_guard lock(mutex_);

@@ -15,6 +15,7 @@ public:
 
     explicit WavStream(WavStreamSource source);
     bool IsOpen() const { return in_.is_open(); }
+    const WavStreamSource& Source() const { return source_; }
 
     // The level of `channel` at `frame` (below the clip's frame count). Where the file no longer
     // holds the frame (cut short since it was loaded), silence.

@@ -44,7 +44,7 @@ float ParticleEmitter::Uniform() {
 }
 
 void ParticleEmitter::Awake() {
-    Capacity();
+    ReserveForItsEffect();
     playing_ = PlayOnAwake;
 }
 
@@ -67,10 +67,16 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
-std::size_t ParticleEmitter::Capacity() {
-    const auto cap = static_cast<std::size_t>(std::max(MaxParticles, 0));
-    if (particles_.capacity() < cap) particles_.reserve(cap);
-    return cap;
+std::size_t ParticleEmitter::Capacity() const { return static_cast<std::size_t>(std::max(MaxParticles, 0)); }
+
+void ParticleEmitter::ReserveForItsEffect() {
+    // Room for what the effect puts out at once, not for MaxParticles: effects are made in play,
+    // a few at a time, and 500 particles' room each would be 34 KB from the heap's slow path.
+    std::size_t expected = 0;
+    for (const Burst& b : Bursts) expected += static_cast<std::size_t>(std::max(b.count, 0));
+    const float fromRate = std::max(RateOverTime, 0.f) * std::max(StartLifetime.max, 0.f);
+    if (fromRate < static_cast<float>(Capacity())) expected += static_cast<std::size_t>(std::ceil(fromRate));
+    particles_.reserve(std::min(expected, Capacity()));
 }
 
 void ParticleEmitter::Emit(int count) {
