@@ -94,6 +94,7 @@ TEST_F(KeptDrawOrder, EqualsAFullSortAfterEveryKindOfChange) {
     sprite.border[0] = sprite.border[2] = 10;
     std::vector<eng::Object*> parents;
     for (int i = 0; i < 3; ++i) parents.push_back(NewObject("parent"));
+    parents[2]->SetParent(parents[0]);  // a grandparent's changes reach two levels down
     for (int i = 0; i < 30; ++i) AddNumbered(i % 2 ? parents[static_cast<std::size_t>(i % 3)] : nullptr);
     auto* label = NewObject("label", parents[0])->AddComponent<eng::TextLabel>();
     label->Text = "12";
@@ -116,6 +117,12 @@ TEST_F(KeptDrawOrder, EqualsAFullSortAfterEveryKindOfChange) {
         [&] { anySprite()->GetComponent<eng::SpriteRenderer>()->SortingOrder = static_cast<int>(any(4)); },
         [&] { anySprite()->LocalPosition.z = static_cast<float>(any(5)) - 2; },
         [&] { parents[any(3)]->LocalPosition.z = static_cast<float>(any(5)) - 2; },
+        [&] { parents[any(3)]->LocalPosition.x = static_cast<float>(any(5)) * 0.1f; },
+        [&] { parents[any(3)]->LocalRotation.z = static_cast<float>(any(4)) * 30; },
+        [&] {
+            parents[any(3)]->LocalScale = {static_cast<float>(1 + any(2)), 1, 1};
+        },
+        [&] { anySprite()->LocalPosition.x = static_cast<float>(any(10)) * 0.1f; },
         [&] { anySprite()->SetParent(any(4) == 3 ? nullptr : parents[any(3)]); },
         [&] { anySprite()->SetActive(any(2) == 0); },
         [&] { parents[any(3)]->SetActive(any(3) != 0); },
