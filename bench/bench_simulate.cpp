@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
-#include "app/Game.h"
 #include "app/Options.h"
 #include "app/SimulateRun.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/core/Lifetime.h"
 #include "game/common/AssetPreload.h"
-#include "game/progression/SkillScalerScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/FreshGameFrames.h"
 
 #ifndef CRATELUNE_TEST_ASSETS
 #define CRATELUNE_TEST_ASSETS ""
@@ -48,39 +47,37 @@ static void BM_WatchGameSimulated(benchmark::State& state) {
 }
 BENCHMARK(BM_WatchGameSimulated)->Unit(benchmark::kMillisecond);
 
-// The longest frame of a game played from a fresh engine and asset store, drawn headless, from the
-// frame it is set in motion to its end: every first use of a picture, sound and template in play.
+// The longest frame of a watch game in a fresh process, from the frame it is set in motion to
+// its end: every first use of a picture, sound and template in play. The same game is played in
+// several processes and each frame counts at its fastest, so that the machine pre-empting a
+// process is not taken for the game's work (worst_raw_us is the longest as measured). The last
+// frame, which builds the menu, is reported on its own.
 static void BM_WorstFrameOfAFreshGame(benchmark::State& state) {
-    double worst = 0;
+    constexpr int kGames = 5;
+    std::vector<double> fastest;
+    double worstRaw = 0;
     for (auto _ : state) {
-        eng::HeadlessPlatform platform;
-        eng::Engine engine(platform, CRATELUNE_TEST_ASSETS);
-        Options options = WatchOptions();
-        options.seed = SimulatedGameSeed(7, 0);
-        options.scene = "MainGame";
-        StartGame(engine, options);
-        double thisGame = 0;
-        long frames = 0;
-        eng::Ref<SkillScalerScript> scaler;
-        bool inMotion = false;
-        for (long frame = 0; frame < kSimulatedGameFrameCap && !engine.QuitRequested(); ++frame) {
-            const auto start = Clock::now();
-            engine.RunFrame();
-            const double took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-            if (inMotion) {
-                thisGame = std::max(thisGame, took);
-                ++frames;
+        for (int game = 0; game < kGames; ++game) {
+            const std::vector<double> times = FrameTimesFromAFreshProcess("/proc/self/exe");
+            if (times.empty() || (!fastest.empty() && times.size() != fastest.size())) {
+                state.SkipWithError("a fresh game failed or played differently");
+                return;
             }
-            if (!scaler) scaler = engine.GetWorld().FindComponent<SkillScalerScript>();
-            if (!scaler && inMotion) break;  // the game handed over to the menu
-            inMotion = inMotion || (scaler && scaler->GameInMotion);
+            if (fastest.empty()) fastest = times;
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                fastest[i] = std::min(fastest[i], times[i]);
+                worstRaw = std::max(worstRaw, times[i]);
+            }
         }
-        worst = thisGame;
-        state.counters["frames"] = static_cast<double>(frames);
     }
-    state.counters["worst_frame_us"] = worst;
+    const auto worst = std::max_element(fastest.begin(), fastest.end() - 1);
+    state.counters["worst_frame_us"] = *worst;
+    state.counters["worst_frame_at"] = static_cast<double>(worst - fastest.begin());
+    state.counters["handover_frame_us"] = fastest.back();
+    state.counters["worst_raw_us"] = worstRaw;
+    state.counters["frames"] = static_cast<double>(fastest.size());
 }
-BENCHMARK(BM_WorstFrameOfAFreshGame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_WorstFrameOfAFreshGame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Reading every picture's size and slicing and every sound from disk, as a fresh store does.
 static void BM_ReadEveryAsset(benchmark::State& state) {

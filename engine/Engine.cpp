@@ -8,7 +8,6 @@
 #include "engine/input/TouchArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -42,6 +41,7 @@ void Engine::End() {
     mixer_.StopAll();
     ResetTouchState();
     drawList_.Clear();
+    drawOrder_.Clear();
 }
 
 void Engine::Restart() {
@@ -76,7 +76,7 @@ void Engine::RunFrame() {
 
     platform_.SetTextInput(Input::TextInputWanted());
     if (!simulating_ && !loaded) {
-        BuildDrawList(drawList_);
+        drawOrder_.Build(*world_, drawList_);
         const Camera* cam = Camera::Main();
         platform_.Present(drawList_, {screen, Camera::Centre(), Camera::PixelsPerUnit(screen),
                                       cam ? cam->Background : Color{0, 0, 0, 1}});

@@ -7,6 +7,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
 
 namespace eng {
 
@@ -51,6 +52,7 @@ private:
     Mixer mixer_;
     std::unique_ptr<World> world_;
     DrawList drawList_;
+    DrawOrder drawOrder_;
     bool quit_ = false;
     bool simulating_ = false;
 };

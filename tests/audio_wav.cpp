@@ -95,9 +95,9 @@ Bytes Float32(const std::vector<float>& values) {
     return b;
 }
 
-std::string WriteTemp(const Bytes& bytes) {
+std::string WriteTemp(const Bytes& bytes, const char* suffix = "") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name() + ".wav";
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name() + suffix + ".wav";
     for (char& c : name)
         if (c == '/') c = '_';
     const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
@@ -335,6 +335,30 @@ TEST(WavStreamedDamage, CutFilePlaysSilenceWhereItEndsAndMissingFileDoesNotPlay)
 
     std::filesystem::remove(path);
     EXPECT_EQ(mixer.Play(&clip, 1, 1, true), 0u);
+}
+
+// A prepared clip's file is opened by Prepare, not by the voice that plays it later: a voice plays
+// it though the file went in between, and each of two prepared clips plays its own samples.
+TEST(WavStreamedPrepared, PlaysFromTheFileOpenedAhead) {
+    const std::vector<int> low(kStreamFrames, 8192), high(kStreamFrames, 16384);
+    const std::string lowPath = WriteTemp(Build({1, 1, 1, kStreamRate, 16, Pcm16(low), false}), "_low");
+    const std::string highPath = WriteTemp(Build({1, 1, 1, kStreamRate, 16, Pcm16(high), false}), "_high");
+    AudioClip lowClip, highClip;
+    ASSERT_TRUE(LoadWav(lowPath, lowClip));
+    ASSERT_TRUE(LoadWav(highPath, highClip));
+    Mixer mixer;
+    mixer.Prepare(&lowClip);
+    mixer.Prepare(&highClip);
+    std::filesystem::remove(lowPath);
+    std::filesystem::remove(highPath);
+
+    ASSERT_NE(mixer.Play(&highClip, 1, 1, false), 0u);
+    EXPECT_EQ(MixAll(mixer, 100)[0], 0.5f);
+    mixer.StopAll();
+    ASSERT_NE(mixer.Play(&lowClip, 1, 1, false), 0u);
+    EXPECT_EQ(MixAll(mixer, 100)[0], 0.25f);
+    mixer.StopAll();
+    EXPECT_EQ(mixer.Play(&lowClip, 1, 1, false), 0u) << "a prepared file serves one voice";
 }
 
 TEST(WavLoad, MissingFileIsRejected) {

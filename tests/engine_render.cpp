@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneManager.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -38,6 +45,102 @@ TEST_F(Render, SortedByOrderThenDepthThenCreation) {
     EXPECT_EQ(items[1].color, (eng::Color{0, 1, 0, 1}));
     EXPECT_EQ(items[2].color, (eng::Color{1, 1, 0, 1}));
     EXPECT_EQ(items[3].color, (eng::Color{1, 0, 0, 1}));
+}
+
+// The draw order is kept from frame to frame. After each frame of changes such as play makes it
+// must equal a fresh sort of every visible renderer's items by order, then depth, then creation.
+class KeptDrawOrder : public Render {
+protected:
+    // What tells one item from another: each renderer has its own colour.
+    struct Seen {
+        eng::DrawItem::Kind kind;
+        eng::Color colour;
+        eng::Vec2 corner;
+        std::string text;
+        bool operator==(const Seen&) const = default;
+    };
+    static std::vector<Seen> Describe(const eng::DrawList& list) {
+        std::vector<Seen> seen;
+        for (const eng::DrawItem& item : list.items)
+            seen.push_back({item.kind, item.color, item.corners[0], item.text >= 0 ? list.texts[item.text].text : ""});
+        return seen;
+    }
+    std::vector<Seen> FullySorted() {
+        eng::DrawList list;
+        for (eng::Component* c : World().WithRole(eng::Component::Role::Renderer)) {
+            const eng::Object* o = c->GetObject();
+            if (c->Enabled && !o->Destroying() && o->ActiveInHierarchy())
+                static_cast<const eng::Renderer*>(c)->Emit(list);
+        }
+        std::stable_sort(list.items.begin(), list.items.end(), [](const eng::DrawItem& a, const eng::DrawItem& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+        });
+        return Describe(list);
+    }
+    eng::SpriteRenderer* AddNumbered(eng::Object* parent) {
+        const float n = static_cast<float>(++count);
+        eng::SpriteRenderer* sr = Add("sprite", static_cast<int>(count % 4), 0, parent);
+        sr->Tint = {n / 256, 1 - n / 256, 0.5f, 1};
+        sr->GetObject()->LocalPosition = {n * 0.1f, 0, 0};
+        if (count % 5 == 0) sr->Mode = eng::SpriteRenderer::DrawMode::Sliced;  // several items
+        sprites.push_back(sr->GetObject());
+        return sr;
+    }
+    unsigned count = 0;
+    std::vector<eng::Object*> sprites;
+};
+
+TEST_F(KeptDrawOrder, EqualsAFullSortAfterEveryKindOfChange) {
+    sprite.border[0] = sprite.border[2] = 10;
+    std::vector<eng::Object*> parents;
+    for (int i = 0; i < 3; ++i) parents.push_back(NewObject("parent"));
+    parents[2]->SetParent(parents[0]);  // a grandparent's changes reach two levels down
+    for (int i = 0; i < 30; ++i) AddNumbered(i % 2 ? parents[static_cast<std::size_t>(i % 3)] : nullptr);
+    auto* label = NewObject("label", parents[0])->AddComponent<eng::TextLabel>();
+    label->Text = "12";
+    label->SortingOrder = 2;
+    // Particles spread in depth draw among the sprites one by one; they come and go.
+    eng::Object* effect = NewObject("effect");
+    effect->SetActive(false);
+    auto* emitter = effect->AddComponent<eng::ParticleEmitter>();
+    emitter->Picture = &sprite;
+    emitter->ShapeScale = {1, 1, 4};
+    emitter->StartSpeed = {0, 0};
+    emitter->SortingOrder = 1;
+    emitter->Looping = true;
+    emitter->Bursts = {{0, 6}};
+
+    std::mt19937 pick(17);
+    const auto any = [&](std::size_t n) { return static_cast<std::size_t>(pick() % n); };
+    const auto anySprite = [&] { return sprites[any(sprites.size())]; };
+    const std::vector<std::function<void()>> changes = {
+        [&] { anySprite()->GetComponent<eng::SpriteRenderer>()->SortingOrder = static_cast<int>(any(4)); },
+        [&] { anySprite()->LocalPosition.z = static_cast<float>(any(5)) - 2; },
+        [&] { parents[any(3)]->LocalPosition.z = static_cast<float>(any(5)) - 2; },
+        [&] { parents[any(3)]->LocalPosition.x = static_cast<float>(any(5)) * 0.1f; },
+        [&] { parents[any(3)]->LocalRotation.z = static_cast<float>(any(4)) * 30; },
+        [&] {
+            parents[any(3)]->LocalScale = {static_cast<float>(1 + any(2)), 1, 1};
+        },
+        [&] { anySprite()->LocalPosition.x = static_cast<float>(any(10)) * 0.1f; },
+        [&] { anySprite()->SetParent(any(4) == 3 ? nullptr : parents[any(3)]); },
+        [&] { anySprite()->SetActive(any(2) == 0); },
+        [&] { parents[any(3)]->SetActive(any(3) != 0); },
+        [&] { effect->SetActive(any(3) == 0); },
+        [&] { anySprite()->GetComponent<eng::SpriteRenderer>()->Enabled = any(2) == 0; },
+        [&] { AddNumbered(any(2) ? parents[any(3)] : nullptr); },
+        [&] {
+            const std::size_t i = any(sprites.size());
+            eng::Destroy(sprites[i]);
+            sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(i));
+        },
+        [] {},  // a frame where nothing changes
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        for (std::size_t n = any(4); n > 0; --n) changes[any(changes.size())]();
+        Frames(1);
+        ASSERT_EQ(Describe(engine.LastDrawList()), FullySorted()) << "frame " << frame;
+    }
 }
 
 TEST_F(Render, QuadIsPlacedByPivotAndParentAndHiddenWhenInactive) {

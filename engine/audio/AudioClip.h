@@ -16,6 +16,8 @@ struct WavStreamSource {
     std::uint64_t dataAt = 0;  // file offset of the first frame
     std::size_t frames = 0;
     wav::Format format;
+
+    bool operator==(const WavStreamSource&) const = default;
 };
 
 // A streamed Ogg Vorbis clip: the whole compressed file (a tenth of its samples), which every
@@ -24,6 +26,8 @@ struct OggStreamSource {
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     std::size_t frames = 0;
     int channels = 1;
+
+    bool operator==(const OggStreamSource&) const = default;  // the same bytes, not equal bytes
 };
 
 using StreamSource = std::variant<WavStreamSource, OggStreamSource>;

@@ -33,11 +33,37 @@ bool Playable(const AudioClip* clip) {
 
 }  // namespace
 
+std::unique_ptr<ClipStream> Mixer::TakeSpare(const StreamSource& source) {
+    const auto it = std::find_if(spare_.begin(), spare_.end(), [&](const Spare& s) { return s.source == source; });
+    if (it == spare_.end()) return nullptr;
+    std::unique_ptr<ClipStream> stream = std::move(it->stream);
+    spare_.erase(it);
+    return stream;
+}
+
+void Mixer::Prepare(const AudioClip* clip) {
+    if (!Playable(clip) || !clip->stream) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (std::any_of(spare_.begin(), spare_.end(), [&](const Spare& s) { return s.source == *clip->stream; }))
+            return;
+    }
+    auto stream = OpenStream(*clip->stream);  // opened outside the lock
+    if (!stream) return;
+    std::lock_guard lock(mutex_);
+    if (spare_.size() >= kSpareStreams) spare_.erase(spare_.begin());
+    spare_.push_back({*clip->stream, std::move(stream)});
+}
+
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
     if (!Playable(clip) || !(pitch > 0) || !std::isfinite(pitch)) return 0;
     std::unique_ptr<ClipStream> stream;
     if (clip->stream) {
-        stream = OpenStream(*clip->stream);
+        {
+            std::lock_guard lock(mutex_);
+            stream = TakeSpare(*clip->stream);
+        }
+        if (!stream) stream = OpenStream(*clip->stream);
         if (!stream) return 0;
     }
     std::lock_guard lock(mutex_);

@@ -20,6 +20,10 @@ public:
     static constexpr int kOutputRate = 44100;
 
     VoiceId Play(const AudioClip* clip, float volume, float pitch, bool loop);
+    // Opens a streamed clip's file now (at a scene's load), so that its next voice opens
+    // nothing. A few are kept at most; the longest kept goes first.
+    void Prepare(const AudioClip* clip);
+    static constexpr std::size_t kSpareStreams = 6;
     void SetVolume(VoiceId id, float volume);
     void SetPitch(VoiceId id, float pitch);
     void Stop(VoiceId id);
@@ -44,9 +48,16 @@ private:
     };
     bool StepVoice(Voice& v, double frames);  // false once the voice has ended
     Voice* Find(VoiceId id);
+    // With the lock held.
+    std::unique_ptr<ClipStream> TakeSpare(const StreamSource& source);
+    struct Spare {
+        StreamSource source;
+        std::unique_ptr<ClipStream> stream;
+    };
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    std::vector<Spare> spare_;  // prepared, for the next voice of their clip
     VoiceId nextId_ = 1;
 };
 

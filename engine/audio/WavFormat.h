@@ -24,6 +24,8 @@ struct Format {
     std::uint32_t sampleRate = 0;
     std::uint16_t blockAlign = 0;
     std::uint16_t bits = 0;
+
+    bool operator==(const Format&) const = default;
 };
 
 // One sample at `at` (which must hold bits / 8 bytes), as 16 bits.

@@ -1,6 +1,7 @@
 #include "engine/audio/WavStream.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace eng {
@@ -8,8 +9,11 @@ namespace eng {
 WavStream::WavStream(WavStreamSource source)
     : source_(std::move(source)),
       in_(source_.path, std::ios::binary),
-      raw_(kChunkFrames * source_.format.blockAlign),
-      chunk_(kChunkFrames * source_.format.channels) {}
+      rawSize_(kChunkFrames * source_.format.blockAlign),
+      // Left unfilled: starting a voice on the game's frame should not clear 64 KB. Load writes
+      // every sample the voice reads before it reads it.
+      raw_(std::make_unique_for_overwrite<char[]>(rawSize_)),
+      chunk_(std::make_unique_for_overwrite<std::int16_t[]>(kChunkFrames * source_.format.channels)) {}
 
 float WavStream::At(std::size_t frame, std::size_t channel) {
     if (frame < first_ || frame - first_ >= count_) Load(frame);
@@ -23,15 +27,14 @@ void WavStream::Load(std::size_t frame) {
     const std::size_t align = source_.format.blockAlign;
     in_.clear();
     in_.seekg(static_cast<std::streamoff>(source_.dataAt + first_ * align));
-    in_.read(raw_.data(), static_cast<std::streamsize>(count_ * align));
+    in_.read(raw_.get(), static_cast<std::streamsize>(count_ * align));
     const std::size_t whole = static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0)) / align;
-    const wav::Bytes bytes{reinterpret_cast<const std::uint8_t*>(raw_.data()), raw_.size()};
+    const wav::Bytes bytes{reinterpret_cast<const std::uint8_t*>(raw_.get()), rawSize_};
     const std::size_t channels = source_.format.channels;
     const std::size_t bytesPerSample = source_.format.bits / 8u;
     for (std::size_t k = 0; k < whole * channels; ++k)
         chunk_[k] = wav::Decode(bytes, k * bytesPerSample, source_.format);
-    std::fill(chunk_.begin() + static_cast<std::ptrdiff_t>(whole * channels),
-              chunk_.begin() + static_cast<std::ptrdiff_t>(count_ * channels), std::int16_t{0});
+    std::fill(chunk_.get() + whole * channels, chunk_.get() + count_ * channels, std::int16_t{0});
 }
 
 }  // namespace eng

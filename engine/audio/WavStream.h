@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <fstream>
-#include <vector>
+#include <memory>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipStream.h"
@@ -16,6 +16,7 @@ public:
 
     explicit WavStream(WavStreamSource source);
     bool IsOpen() const { return in_.is_open(); }
+    const WavStreamSource& Source() const { return source_; }
 
     float At(std::size_t frame, std::size_t channel) override;
 
@@ -24,8 +25,9 @@ private:
 
     WavStreamSource source_;
     std::ifstream in_;
-    std::vector<char> raw_;
-    std::vector<std::int16_t> chunk_;
+    std::size_t rawSize_;
+    std::unique_ptr<char[]> raw_;
+    std::unique_ptr<std::int16_t[]> chunk_;
     std::size_t first_ = 0;
     std::size_t count_ = 0;
 };

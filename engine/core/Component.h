@@ -32,6 +32,8 @@ public:
     T* GetComponent() const;
 
     bool Enabled = true;
+    // Larger for a component registered later, in any world: the last key of the draw order.
+    std::uint64_t CreationNumber() const { return created_; }
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -55,6 +57,7 @@ private:
     bool updates_ = true;  // false when the class keeps the empty Update: the world skips it
     bool awoken_ = false;
     bool started_ = false;
+    std::uint64_t created_ = 0;
 };
 
 }  // namespace eng

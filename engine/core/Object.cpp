@@ -64,6 +64,8 @@ void Object::Attach(std::unique_ptr<Component> c, bool updates) {
     c->object_ = this;
     c->updates_ = updates;
     Component* raw = c.get();
+    // Most objects get a few components: room for them at once rather than growing 1, 2, 4.
+    if (components_.empty()) components_.reserve(kComponentsAtFirst);
     components_.push_back(std::move(c));
     world_->Register(raw);
 }

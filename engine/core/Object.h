@@ -65,8 +65,11 @@ public:
 private:
     friend class World;
     void Attach(std::unique_ptr<Component> c, bool updates);
+    template <class T>
+    void AddComponentsInChildren(std::vector<T*>& found) const;
     Affine ComputeLocalToWorld() const;
 
+    static constexpr std::size_t kComponentsAtFirst = 4;
     World* world_ = nullptr;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
@@ -109,14 +112,17 @@ T* Object::GetComponentOfChild(const std::string& name) const {
 }
 
 template <class T>
-std::vector<T*> Object::GetComponentsInChildren() const {
-    std::vector<T*> found;
+void Object::AddComponentsInChildren(std::vector<T*>& found) const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    for (Object* child : children_) {
-        auto more = child->GetComponentsInChildren<T>();
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    for (const Object* child : children_) child->AddComponentsInChildren(found);
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren() const {
+    // One list for the whole subtree, not one per level.
+    std::vector<T*> found;
+    AddComponentsInChildren(found);
     return found;
 }
 

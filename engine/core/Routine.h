@@ -27,6 +27,11 @@ public:
         coro::coroutine_handle<> continuation;
         Wait wait;
 
+        // Frames come from per-size free lists: a tween's frame is made and dropped many
+        // times a second, and reusing one costs less than the heap's slow path.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_never initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {

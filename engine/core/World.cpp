@@ -9,11 +9,14 @@ namespace eng {
 
 namespace {
 World* g_current = nullptr;
-}
+std::uint64_t g_lastStamp = 0;    // of every world's role lists
+std::uint64_t g_lastCreated = 0;  // of every world's components
+}  // namespace
 
 World::World() {
     assert(!g_current && "one world at a time");
     g_current = this;
+    for (auto& stamp : roleStamps_) stamp = ++g_lastStamp;
 }
 
 World::~World() {
@@ -60,9 +63,12 @@ Object* World::Find(const std::string& name) const {
 }
 
 void World::Register(Component* c) {
+    c->created_ = ++g_lastCreated;
     components_.push_back(c);
     if (c->updates_) updating_.push_back(c);
-    byRole_[static_cast<int>(c->GetRole())].push_back(c);
+    const int role = static_cast<int>(c->GetRole());
+    byRole_[role].push_back(c);
+    roleStamps_[role] = ++g_lastStamp;
     pendingStart_.push_back(c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
@@ -84,9 +90,9 @@ void World::EndBuild() {
 }
 
 void World::StartAndUpdate() {
-    std::vector<Component*> starting;
-    starting.swap(pendingStart_);
-    for (Component* c : starting) {
+    // Two lists traded each frame, so that waiting components cost no allocation.
+    starting_.swap(pendingStart_);
+    for (Component* c : starting_) {
         Object* o = c->object_;
         if (o->destroying_) continue;
         if (!o->ActiveInHierarchy() || !c->Enabled) {
@@ -96,6 +102,7 @@ void World::StartAndUpdate() {
         c->started_ = true;
         c->Start();
     }
+    starting_.clear();
     // Components added by an Update wait for the next frame.
     const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -111,16 +118,20 @@ RoutineId World::AddRoutine(Component* owner, Routine routine) {
     return id;
 }
 
+// Outside the routine pass no stopped entry is left over, so a stop that stopped nothing has
+// nothing to compact (every dying component asks).
 void World::StopRoutine(RoutineId id) {
+    bool stopped = false;
     for (auto& r : routines_)
-        if (r.id == id) r.stopped = true;
-    if (!steppingRoutines_) CompactRoutines();
+        if (r.id == id && !r.stopped) r.stopped = stopped = true;
+    if (stopped && !steppingRoutines_) CompactRoutines();
 }
 
 void World::StopRoutinesOf(const Component* owner) {
+    bool stopped = false;
     for (auto& r : routines_)
-        if (r.owner == owner) r.stopped = true;
-    if (!steppingRoutines_) CompactRoutines();
+        if (r.owner == owner && !r.stopped) r.stopped = stopped = true;
+    if (stopped && !steppingRoutines_) CompactRoutines();
 }
 
 std::size_t World::RunningRoutineCount() const {
@@ -155,6 +166,8 @@ void World::CompactRoutines() {
 
 void World::RemoveDestroyed() {
     if (destroyQueue_.empty()) return;  // nothing died: the lists stand as they are
+    // What died, by list: a list none of it was in is not walked.
+    std::size_t deadByRole[3] = {}, deadUpdating = 0, deadUnstarted = 0;
     while (!destroyQueue_.empty()) {
         std::vector<Object*> dying;
         dying.swap(destroyQueue_);
@@ -164,16 +177,25 @@ void World::RemoveDestroyed() {
                 if (c->awoken_) c->OnDestroy();
             }
         for (Object* o : dying) {
-            for (auto& c : o->components_) c->EndLifetime();
+            for (auto& c : o->components_) {
+                c->EndLifetime();
+                ++deadByRole[static_cast<int>(c->GetRole())];
+                deadUpdating += c->updates_;
+                deadUnstarted += !c->started_;
+            }
             o->EndLifetime();
             if (o->parent_ && !o->parent_->destroying_) std::erase(o->parent_->children_, o);
         }
     }
     const auto dead = [](const Component* c) { return !c->Alive(); };
     std::erase_if(components_, dead);
-    std::erase_if(updating_, dead);
-    for (auto& list : byRole_) std::erase_if(list, dead);
-    std::erase_if(pendingStart_, dead);
+    if (deadUpdating > 0) std::erase_if(updating_, dead);
+    for (int role = 0; role < 3; ++role)
+        if (deadByRole[role] > 0) {
+            std::erase_if(byRole_[role], dead);
+            roleStamps_[role] = ++g_lastStamp;
+        }
+    if (deadUnstarted > 0) std::erase_if(pendingStart_, dead);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->Alive(); });
 }
 

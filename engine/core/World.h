@@ -61,6 +61,8 @@ public:
     // Components of one role, in creation order (the renderer and input layers walk these).
     const std::vector<Component*>& WithRole(Component::Role role) const { return byRole_[static_cast<int>(role)]; }
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Changes whenever a component of the role joins or leaves; never the same in two worlds.
+    std::uint64_t RoleStamp(Component::Role role) const { return roleStamps_[static_cast<int>(role)]; }
 
 private:
     friend class Object;
@@ -81,8 +83,10 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> updating_;  // those whose class has an Update of its own
     std::vector<Component*> byRole_[3];
+    std::uint64_t roleStamps_[3];
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> starting_;  // pendingStart_ of the frame being started
     std::vector<Object*> destroyQueue_;
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;

@@ -50,6 +50,7 @@ struct DrawList {
     struct SortKey {
         int sortingOrder;
         float depth;
+        std::uint64_t created;  // of the item's renderer
         std::uint32_t index;
     };
     std::vector<SortKey> keys;

@@ -44,7 +44,7 @@ float ParticleEmitter::Uniform() {
 }
 
 void ParticleEmitter::Awake() {
-    Capacity();
+    ReserveForItsEffect();
     playing_ = PlayOnAwake;
 }
 
@@ -67,34 +67,54 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
-std::size_t ParticleEmitter::Capacity() {
-    const auto cap = static_cast<std::size_t>(std::max(MaxParticles, 0));
-    if (particles_.capacity() < cap) particles_.reserve(cap);
-    return cap;
+std::size_t ParticleEmitter::Capacity() const { return static_cast<std::size_t>(std::max(MaxParticles, 0)); }
+
+void ParticleEmitter::ReserveForItsEffect() {
+    // Room for what the effect puts out at once, not for MaxParticles: effects are made in play,
+    // a few at a time, and 500 particles' room each would be 34 KB from the heap's slow path.
+    std::size_t expected = 0;
+    for (const Burst& b : Bursts) expected += static_cast<std::size_t>(std::max(b.count, 0));
+    const float fromRate = std::max(RateOverTime, 0.f) * std::max(StartLifetime.max, 0.f);
+    if (fromRate < static_cast<float>(Capacity())) expected += static_cast<std::size_t>(std::ceil(fromRate));
+    particles_.reserve(std::min(expected, Capacity()));
 }
 
 void ParticleEmitter::Emit(int count) {
     engaged_ = true;
     const std::size_t cap = Capacity();
-    const Affine toWorld = GetObject()->LocalToWorld();
+    const Affine toWorld = SpawnTransform();
     for (int i = 0; i < count && particles_.size() < cap; ++i) SpawnOne(toWorld);
 }
 
-void ParticleEmitter::SpawnOne(const Affine& toWorld) {
-    Particle& p = particles_.emplace_back();
-    const Vec3 local = ShapeOffset + Vec3{(Uniform() - 0.5f) * ShapeScale.x, (Uniform() - 0.5f) * ShapeScale.y,
-                                          (Uniform() - 0.5f) * ShapeScale.z};
+Affine ParticleEmitter::SpawnTransform() const {
+    // A simulation places no particles, so it skips working out the emitter's place.
+    return MoveParticles ? GetObject()->LocalToWorld() : Affine{};
+}
 
+void ParticleEmitter::SpawnOne(const Affine& toWorld) {
+    // The draws come first, in one order, so that a particle lives as long in a simulation,
+    // which skips the rest, as in a drawn game.
+    const float boxX = Uniform(), boxY = Uniform(), boxZ = Uniform();
+    const float angleDraw = Uniform();
+    const float speed = Pick(StartSpeed);
+    Particle& p = particles_.emplace_back();
+    p.lifetime = std::max(Pick(StartLifetime), 0.f);
+    p.size = Pick(StartSize);
+    p.rotation = Pick(StartRotation);
+    p.angularVelocity = Pick(AngularVelocity);
+    p.colour = StartColour;
+    if (!MoveParticles) return;
+
+    const Vec3 local =
+        ShapeOffset + Vec3{(boxX - 0.5f) * ShapeScale.x, (boxY - 0.5f) * ShapeScale.y, (boxZ - 0.5f) * ShapeScale.z};
     Vec2 dir;
     if (DirectionMode == Direction::ConeUp) {
-        const float angle = (90 + (Uniform() - 0.5f) * ConeSpread) * kRadians;
+        const float angle = (90 + (angleDraw - 0.5f) * ConeSpread) * kRadians;
         dir = {std::cos(angle), std::sin(angle)};
     } else {
-        const float angle = Uniform() * 360 * kRadians;
+        const float angle = angleDraw * 360 * kRadians;
         dir = Normalised((local - ShapeOffset).xy(), {std::cos(angle), std::sin(angle)});
     }
-    const float speed = Pick(StartSpeed);
-
     if (SimulationSpace == Space::World) {
         p.position = toWorld.Apply(local);
         // The emitter's turn steers the particles; its scale shapes the box, not the speed.
@@ -103,19 +123,22 @@ void ParticleEmitter::SpawnOne(const Affine& toWorld) {
         p.position = local;
     }
     p.velocity = {dir.x * speed, dir.y * speed, 0};
-    p.colour = StartColour;
-    p.lifetime = std::max(Pick(StartLifetime), 0.f);
-    p.size = Pick(StartSize);
-    p.rotation = Pick(StartRotation);
-    p.angularVelocity = Pick(AngularVelocity);
 }
 
 void ParticleEmitter::Simulate(float dt) {
     if (particles_.empty()) return;
     const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
     if (!MoveParticles) {
-        for (Particle& p : particles_) p.age += dt;
-        std::erase_if(particles_, dead);
+        // Ageing and removing in one pass, oldest first as ever.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < particles_.size(); ++i) {
+            Particle& p = particles_[i];
+            p.age += dt;
+            if (dead(p)) continue;
+            if (kept != i) particles_[kept] = p;
+            ++kept;
+        }
+        particles_.resize(kept);
         return;
     }
     Vec3 gravity = Gravity;
@@ -140,7 +163,7 @@ void ParticleEmitter::AdvanceCycle(float dt) {
     if (!playing_) return;
     engaged_ = true;
     const float duration = std::max(Duration, kShortestCycle);
-    const Affine toWorld = GetObject()->LocalToWorld();
+    const Affine toWorld = SpawnTransform();
     const std::size_t cap = Capacity();
     const auto spawn = [&](int count) {
         for (int i = 0; i < count && particles_.size() < cap; ++i) SpawnOne(toWorld);

@@ -96,12 +96,14 @@ private:
 
     void Simulate(float dt);
     void AdvanceCycle(float dt);
-    std::size_t Capacity();  // MaxParticles, with storage for that many reserved once
+    std::size_t Capacity() const;  // MaxParticles
+    void ReserveForItsEffect();
+    Affine SpawnTransform() const;  // where new particles are placed from
     void SpawnOne(const Affine& toWorld);
     float Uniform();  // [0, 1)
     float Pick(Range r) { return r.min + (r.max - r.min) * Uniform(); }
 
-    std::vector<Particle> particles_;  // oldest first; capacity kept at MaxParticles
+    std::vector<Particle> particles_;  // oldest first
     std::uint64_t rng_;
     float clock_ = 0;     // seconds into the current cycle
     float rateDebt_ = 0;  // fractional particles owed by RateOverTime

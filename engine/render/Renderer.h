@@ -12,7 +12,4 @@ public:
     virtual void Emit(DrawList& list) const = 0;
 };
 
-// Collects every visible renderer of the world, sorted by sorting order, then depth, then creation.
-void BuildDrawList(DrawList& list);
-
 }  // namespace eng

@@ -49,7 +49,8 @@ const eng::Sprite* BackdropWingsScript::WingFor(const eng::Sprite* frame) const 
 }
 
 void BackdropWingsScript::Update() {
-    if (!source_) return;
+    // A simulation draws nothing, so the wings need not follow.
+    if (!source_ || eng::Engine::Get().Simulating()) return;
     const eng::Sprite* picture = source_->Picture;
     const eng::Sprite* wing = WingFor(picture);
     const eng::Vec2 screen = eng::Engine::Get().GetPlatform().ScreenSize();

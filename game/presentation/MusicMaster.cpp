@@ -1,5 +1,6 @@
 #include "game/presentation/MusicMaster.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -28,6 +29,8 @@ void MusicMaster::GetMainGameMusic() {
 void MusicMaster::SetUpClassicMusic() {
     ClassicACs = {Track(AssetNames::Clips::MUSHundredShapes), Track(AssetNames::Clips::MUSStandard),
                   Track(AssetNames::Clips::MUSBuddiesMenu), Track(AssetNames::Clips::MUSNitro)};
+    // Their files are opened now, so that a stage's track starts mid-play without opening one.
+    for (const eng::AudioClip* clip : ClassicACs) eng::Engine::Get().Audio().Prepare(clip);
 }
 
 void MusicMaster::GetClassicMusic(int ClassicLevel) {

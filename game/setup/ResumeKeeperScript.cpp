@@ -8,8 +8,10 @@
 #include "game/setup/ResumeGame.h"
 #include "game/setup/ResumeMasterScript.h"
 
+void ResumeKeeperScript::Start() { skill_ = GetComponent<SkillScalerScript>(); }
+
 void ResumeKeeperScript::Update() {
-    const auto* skill = GetComponent<SkillScalerScript>();
+    const SkillScalerScript* skill = skill_.get();
     if (!skill || !skill->GameInMotion || skill->AIModeOn || !ResumeGame::KeptMode(skill->Mode)) return;
     const bool paused = skill->GamePaused;
     const bool away = eng::Input::InBackground();

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+
+class SkillScalerScript;
 
 // Keeps the running game for later: whenever it pauses or goes to the background, and every few
 // seconds, at the first moment the board is at rest.
@@ -7,6 +10,7 @@ class ResumeKeeperScript : public eng::Component {
 public:
     static constexpr float kSecondsBetweenKeeps = 3;
 
+    void Start() override;
     void Update() override;
     // Writes the game now if it is one that is kept and is at rest; false otherwise.
     bool KeepNow();
@@ -14,6 +18,7 @@ public:
     static bool KeepShowingGame();
 
 private:
+    eng::Ref<SkillScalerScript> skill_;  // a sibling: looked up once, not every frame
     float sinceKept_ = 0;
     bool wasPaused_ = false;
     bool wasAway_ = false;

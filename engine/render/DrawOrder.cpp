@@ -1,0 +1,126 @@
+#include "engine/render/DrawOrder.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+
+template <class T>
+bool Before(const T& a, const T& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.created < b.created;
+}
+
+// Beyond this many shifts per renderer the order was shaken up (a scene change, a whole layer
+// moved): sorting from scratch is cheaper than carrying on.
+constexpr std::size_t kShiftsPerEntry = 4;
+
+}  // namespace
+
+void DrawOrder::Clear() {
+    entries_.clear();
+    membershipStamp_ = 0;
+    newestCreated_ = 0;
+}
+
+void DrawOrder::FollowMembership(const World& world) {
+    newcomers_ = 0;
+    const std::uint64_t stamp = world.RoleStamp(Component::Role::Renderer);
+    if (stamp == membershipStamp_) return;
+    membershipStamp_ = stamp;
+    const std::vector<Component*>& renderers = world.WithRole(Component::Role::Renderer);  // creation order
+    alive_.clear();
+    for (const Component* c : renderers) alive_.push_back(c->CreationNumber());
+    const auto first =
+        static_cast<std::size_t>(std::upper_bound(alive_.begin(), alive_.end(), newestCreated_) - alive_.begin());
+    if (entries_.size() != first)  // some have gone
+        std::erase_if(entries_,
+                      [&](const Entry& e) { return !std::binary_search(alive_.begin(), alive_.end(), e.created); });
+    for (std::size_t i = first; i < renderers.size(); ++i) {
+        const auto* r = static_cast<const Renderer*>(renderers[i]);
+        entries_.push_back({r->SortingOrder, r->GetObject()->LocalToWorld().tz, alive_[i], r, false});
+    }
+    newcomers_ = renderers.size() - first;
+    if (!alive_.empty()) newestCreated_ = std::max(newestCreated_, alive_.back());
+}
+
+void DrawOrder::Reorder() {
+    const auto settled = entries_.end() - static_cast<std::ptrdiff_t>(newcomers_);
+    // Insertion sort of those already placed: linear when nothing moved, a few shifts for each
+    // renderer that did.
+    const std::size_t budget = kShiftsPerEntry * entries_.size();
+    std::size_t shifts = 0;
+    for (auto it = entries_.begin() + (entries_.empty() ? 0 : 1); it < settled; ++it) {
+        if (!Before(*it, *(it - 1))) continue;
+        const Entry moving = *it;
+        auto to = it;
+        for (; to > entries_.begin() && Before(moving, *(to - 1)); --to) *to = *(to - 1);
+        *to = moving;
+        shifts += static_cast<std::size_t>(it - to);
+        if (shifts > budget) {
+            std::sort(entries_.begin(), settled, Before<Entry>);
+            break;
+        }
+    }
+    if (newcomers_ == 0) return;
+    // Newcomers (a whole template at a time) are sorted among themselves and merged in.
+    std::sort(settled, entries_.end(), Before<Entry>);
+    merged_.clear();
+    std::merge(entries_.begin(), settled, settled, entries_.end(), std::back_inserter(merged_), Before<Entry>);
+    entries_.swap(merged_);
+}
+
+void DrawOrder::Build(const World& world, DrawList& list) {
+    list.Clear();
+    const Object::FrozenTransforms frozen;  // renderers only read the scene
+    FollowMembership(world);
+    // Hidden renderers keep the keys they last had: the visible ones stay in order among them.
+    for (Entry& e : entries_) {
+        const Object* o = e.renderer->GetObject();
+        e.visible = e.renderer->Enabled && !o->Destroying() && o->ActiveInHierarchy();
+        if (!e.visible) continue;
+        e.sortingOrder = e.renderer->SortingOrder;
+        e.depth = o->LocalToWorld().tz;
+    }
+    Reorder();
+
+    bool itemsKeyed = true;  // every item has its renderer's sorting order and depth
+    runs_.clear();
+    for (const Entry& e : entries_) {
+        if (!e.visible) continue;
+        const std::size_t first = list.items.size();
+        e.renderer->Emit(list);
+        if (list.items.size() == first) continue;
+        runs_.push_back({static_cast<std::uint32_t>(first), e.created});
+        for (std::size_t i = first; i < list.items.size(); ++i)
+            itemsKeyed = itemsKeyed && list.items[i].sortingOrder == e.sortingOrder && list.items[i].depth == e.depth;
+    }
+    // Particles spawned at another depth than their emitter's are placed one by one.
+    if (!itemsKeyed) SortItems(list);
+}
+
+void DrawOrder::SortItems(DrawList& list) const {
+    list.keys.clear();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const std::size_t end = r + 1 < runs_.size() ? runs_[r + 1].firstItem : list.items.size();
+        for (std::size_t i = runs_[r].firstItem; i < end; ++i)
+            list.keys.push_back(
+                {list.items[i].sortingOrder, list.items[i].depth, runs_[r].created, static_cast<std::uint32_t>(i)});
+    }
+    // Within one renderer the items keep the order it emitted them in.
+    std::sort(list.keys.begin(), list.keys.end(), [](const DrawList::SortKey& a, const DrawList::SortKey& b) {
+        return Before(a, b) || (!Before(b, a) && a.index < b.index);
+    });
+    list.scratch.clear();
+    for (const auto& k : list.keys) list.scratch.push_back(list.items[k.index]);
+    list.items.swap(list.scratch);
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+class Renderer;
+class World;
+
+// The world's renderers kept back to front from frame to frame: by sorting order, then depth
+// (farther first), then creation. Each frame only what moved is moved: a frame where nothing
+// changed costs one pass, and a few changes cost a few shifts.
+class DrawOrder {
+public:
+    // Brings the order up to date with `world` and adds the visible renderers' items to `list`
+    // back to front, as a full sort of every item by the same keys would place them.
+    void Build(const World& world, DrawList& list);
+    // Forgets every renderer (their world is going).
+    void Clear();
+
+private:
+    struct Entry {
+        int sortingOrder;
+        float depth;
+        std::uint64_t created;
+        const Renderer* renderer;
+        bool visible;
+    };
+    void FollowMembership(const World& world);
+    void Reorder();
+    void SortItems(DrawList& list) const;
+
+    std::vector<Entry> entries_;  // sorted by the keys each held when last visible
+    std::uint64_t membershipStamp_ = 0;
+    std::uint64_t newestCreated_ = 0;
+    std::size_t newcomers_ = 0;  // at the back of entries_ this frame, not yet in place
+    // Scratch, kept so that a warm frame allocates nothing.
+    std::vector<std::uint64_t> alive_;  // creation numbers of the world's renderers
+    std::vector<Entry> merged_;
+    struct Run {
+        std::uint32_t firstItem;
+        std::uint64_t created;
+    };
+    std::vector<Run> runs_;  // each visible renderer's first item, for a full sort of the items
+};
+
+}  // namespace eng
