@@ -53,6 +53,7 @@ private:
     DrawList drawList_;
     bool quit_ = false;
     bool simulating_ = false;
+    bool sceneJustLoaded_ = false;
 };
 
 }  // namespace eng
