@@ -91,7 +91,9 @@ TEST_F(ImageDecoding, LargePicturesAreShrunkAndMissingOnesAreNothing) {
     EXPECT_EQ(image.height, 16);
     EXPECT_EQ(image.surface->w, 32);
     EXPECT_EQ(image.surface->h, 8);
-    EXPECT_EQ(DecodeImage((folder_ / "none.png").string(), 0).surface, nullptr);
+    const DecodedImage missing = DecodeImage((folder_ / "none.png").string(), 0);
+    EXPECT_EQ(missing.surface, nullptr);
+    EXPECT_FALSE(missing.error.empty());
 }
 
 // Whatever was asked for ahead, urgently or not at all, each picture is taken once with its own

@@ -68,17 +68,17 @@ std::size_t BytesOf(const DecodedImage& image) {
 
 DecodedImage DecodeImage(const std::string& path, int longestSide) {
     SDL_Surface* picture = IMG_Load(path.c_str());
-    if (!picture) return {};
+    if (!picture) return {nullptr, 0, 0, IMG_GetError()};
     // A picture with 32-bit alpha is kept in its own byte order (the renderer takes either);
     // anything else is converted first.
     if (picture->format->BytesPerPixel != 4 || picture->format->Amask == 0) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(picture);
-        if (!argb) return {};
+        if (!argb) return {nullptr, 0, 0, SDL_GetError()};
         picture = argb;
     }
     BleedIntoTransparent(picture);
-    DecodedImage out{nullptr, picture->w, picture->h};
+    DecodedImage out{nullptr, picture->w, picture->h, {}};
     out.surface = FitWithin(picture, longestSide);
     return out;
 }

@@ -17,6 +17,7 @@ namespace eng {
 struct DecodedImage {
     SDL_Surface* surface = nullptr;  // null when the file could not be read
     int width = 0, height = 0;       // the picture's own size, which source rectangles are measured in
+    std::string error;               // why there is no surface (SDL's errors are per thread)
 };
 
 // Reads a PNG and prepares it for upload. Pictures whose longest side exceeds `longestSide` (when

@@ -135,7 +135,9 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
     image.width = decoded.width;
     image.height = decoded.height;
     image.texture = decoded.surface ? Upload(renderer_, decoded.surface) : nullptr;
-    if (!image.texture) std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(), SDL_GetError());
+    if (!image.texture)
+        std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(),
+                     decoded.surface ? SDL_GetError() : decoded.error.c_str());
     return image;
 }
 
