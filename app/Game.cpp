@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "game/common/AssetPreload.h"
 #include "game/leaderboard/LeaderboardNumberThree.h"
 #include "game/scenes/Scenes.h"
@@ -29,6 +30,12 @@ bool StartGame(eng::Engine& engine, const Options& options) {
     if (!options.leaderboardUrl.empty()) LeaderboardNumberThree::Instance->Settings.WebURL = options.leaderboardUrl;
     Master::Instance->ModeSetForGame = options.mode;
     eng::Random::Seed(options.seed);
+    // The app-wide objects' pictures (the screen transition) and what the scene opens with are
+    // decoded while it loads.
+    std::vector<int> opening = eng::ImagesOfTheWorld();
+    for (int image : OpeningPictures(engine.Assets(), scene, options.mode, Master::Instance->SingleBoxRotationSquare))
+        opening.push_back(image);
+    engine.GetPlatform().ImagesAhead(opening);
     eng::SceneManager::LoadScene(scene);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -73,9 +74,12 @@ void Engine::RunFrame() {
     // The frame that loads a scene does not draw it: its components have not started, so the
     // picture would be half-built (at start-up, empty). The last frame stays on the screen.
     const bool loaded = SceneManager::ApplyPendingLoad();
+    if (loaded) sceneJustLoaded_ = true;
 
     platform_.SetTextInput(Input::TextInputWanted());
     if (!simulating_ && !loaded) {
+        // The scene's objects have started by its first drawn frame: whatever they may show is known.
+        if (std::exchange(sceneJustLoaded_, false)) platform_.ImagesAhead(ImagesOfTheWorld());
         drawOrder_.Build(*world_, drawList_);
         const Camera* cam = Camera::Main();
         platform_.Present(drawList_, {screen, Camera::Centre(), Camera::PixelsPerUnit(screen),

@@ -55,6 +55,7 @@ private:
     DrawOrder drawOrder_;
     bool quit_ = false;
     bool simulating_ = false;
+    bool sceneJustLoaded_ = false;
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,8 @@ public:
     virtual float FrameSeconds() = 0;
     virtual Vec2 ScreenSize() const = 0;
     virtual void Present(const DrawList& list, const View& view) = 0;
+    // Images a scene that has just started may draw soon: a platform can decode them ahead.
+    virtual void ImagesAhead(std::span<const int> /*images*/) {}
     virtual void SetFullScreen(bool on) = 0;
     virtual bool IsFullScreen() const = 0;
     virtual void SetTextInput(bool /*on*/) {}

@@ -205,6 +205,30 @@ TEST_F(Render, TheFrameThatLoadsASceneKeepsTheLastPicture) {
     EXPECT_EQ(engine.LastDrawList().items.size(), 2u);
 }
 
+// Once a scene has started, everything it may draw is announced once, before its first frame is
+// drawn: hidden pictures and masks too, each image once, renderers without a stored one left out.
+TEST_F(Render, AStartedScenesPicturesAreAnnouncedBeforeItsFirstDrawnFrame) {
+    eng::SceneManager::Register("RenderAheadTest", [] {
+        static eng::Sprite shown{.image = 3, .width = 10, .height = 10};
+        static eng::Sprite hidden{.image = 5, .width = 10, .height = 10};
+        eng::World& world = eng::World::Current();
+        world.CreateObject("shown")->AddComponent<eng::SpriteRenderer>()->Picture = &shown;
+        world.CreateObject("again")->AddComponent<eng::SpriteRenderer>()->Picture = &shown;
+        eng::Object* menu = world.CreateObject("menu");
+        menu->AddComponent<eng::SpriteMask>()->Picture = &hidden;
+        menu->SetActive(false);
+        world.CreateObject("blank")->AddComponent<eng::SpriteRenderer>();
+        static eng::Sprite unstored{.width = 10, .height = 10};  // of no asset store
+        world.CreateObject("made")->AddComponent<eng::SpriteRenderer>()->Picture = &unstored;
+    });
+    eng::SceneManager::LoadScene("RenderAheadTest");
+    Frames(1);
+    EXPECT_TRUE(platform.ImagesAnnounced().empty()) << "the frame that loads it draws nothing";
+    Frames(3);
+    ASSERT_EQ(platform.ImagesAnnounced().size(), 1u);
+    EXPECT_EQ(platform.ImagesAnnounced()[0], (std::vector<int>{3, 5}));
+}
+
 // A mask marks its quad and draws nothing itself; a sprite drawn only inside masks marks every
 // quad it makes, sliced ones too, and the platform counts both.
 TEST_F(Render, MasksAndTheSpritesInsideThemAreMarked) {

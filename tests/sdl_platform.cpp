@@ -240,6 +240,19 @@ TEST_F(SdlInput, TextIsMeasuredWithTheFontAndEstimatedWithoutOne) {
     EXPECT_EQ(platform_->TextWidth("", 1), 0);
 }
 
+// The sound device opens on a thread of its own while the window is made: a mixer attached before
+// it is open is pulled once it is, so voices play and end with no frame moving them on.
+TEST_F(SdlInput, AMixerAttachedWhileTheSoundDeviceOpensIsPulledOnceItIs) {
+    AssetStore assets(CRATELUNE_TEST_ASSETS);
+    Mixer mixer;
+    auto attached = platform_->Attach(assets, mixer);
+    AudioClip clip;
+    clip.samples.assign(Mixer::kOutputRate / 20, 1000);  // 50 ms
+    mixer.Play(&clip, 1, 1, false);
+    for (int waited = 0; waited < 3000 && mixer.PlayingCount() > 0; waited += 10) SDL_Delay(10);
+    EXPECT_EQ(mixer.PlayingCount(), 0u);
+}
+
 TEST_F(SdlInput, QuitClosesAndFullScreenToggles) {
     EXPECT_FALSE(platform_->IsFullScreen());
     platform_->SetFullScreen(true);

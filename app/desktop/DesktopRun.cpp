@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/Game.h"
+#include "app/desktop/FrameTimes.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +22,12 @@
 #include "platform/sdl/SdlPlatform.h"
 
 int RunDesktop(const Options& options, const std::string& assets) {
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes, briefly. With a fixed threshold they are
+    // always mapped on their own and go back to the system when freed; glibc's sliding one would
+    // soon keep them in the heap, which does not shrink.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const auto startUp = std::chrono::steady_clock::now();
     try {
         eng::SdlPlatform platform("Cratelune", options.width, options.height);
@@ -43,7 +54,13 @@ int RunDesktop(const Options& options, const std::string& assets) {
         eng::Log::Debug(line);
         // The interrupted game's file is written off the frame: its disk sync can take a while.
         ResumeWriter::Get().UseThread(true);
-        engine.Run();
+        FrameTimes times;
+        times.Start();
+        while (!engine.QuitRequested()) {
+            engine.RunFrame();
+            times.FrameDone();
+        }
+        times.Summary();
         // Closing the window keeps the game on show, if it is at rest; otherwise its last keep stands.
         ResumeKeeperScript::KeepShowingGame();
         ResumeWriter::Get().UseThread(false);

@@ -128,6 +128,7 @@ const Sprite* AssetStore::LoadSprite(const std::string& file, const FolderMeta& 
     std::copy(std::begin(e.border), std::end(e.border), s.border);
     s.image = static_cast<int>(imagePaths_.size());
     imagePaths_.push_back(file);
+    imageSizes_.push_back({s.width, s.height});
     return &sprites_.emplace_back(s);
 }
 
@@ -153,12 +154,27 @@ const SpriteSet& AssetStore::GetSpriteSet(const std::string& path) {
         const Sprite* s = GetSprite(key);
         if (s) set.push_back(s);
     }
-    if (set.empty() && !ReportMissing("sprite set", path)) {
-        sets_.erase(path);
+    if (set.empty()) {
+        if (ReportMissing("sprite set", path)) return set;
+        sets_.erase(path);  // not yet arrived: looked for again next time
         static const SpriteSet kNotYet;
         return kNotYet;
     }
+    auto& images = setImages_.emplace_back();
+    for (const Sprite* s : set) images.push_back(s->image);
+    for (int image : images) {
+        if (setOfImage_.size() <= static_cast<std::size_t>(image))
+            setOfImage_.resize(static_cast<std::size_t>(image) + 1);
+        setOfImage_[static_cast<std::size_t>(image)] = &images;
+    }
     return set;
+}
+
+std::span<const int> AssetStore::SetImages(int image) const {
+    if (image < 0 || static_cast<std::size_t>(image) >= setOfImage_.size() ||
+        !setOfImage_[static_cast<std::size_t>(image)])
+        return {};
+    return *setOfImage_[static_cast<std::size_t>(image)];
 }
 
 const AudioClip* AssetStore::GetClip(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,11 @@ public:
 
     const std::string& ImagePath(int image) const { return imagePaths_.at(static_cast<std::size_t>(image)); }
     int ImageCount() const { return static_cast<int>(imagePaths_.size()); }
+    // Width and height in pixels, as its file says.
+    Vec2 ImageSize(int image) const { return imageSizes_.at(static_cast<std::size_t>(image)); }
+    // The images of the sprite set `image` was read for, itself included (an animation's other
+    // frames, drawn soon after it); empty for a picture read on its own.
+    std::span<const int> SetImages(int image) const;
     // Every asset asked for and not found, as "sprite \"path\"" and the like, in asking order.
     const std::vector<std::string>& Missing() const { return missing_; }
 
@@ -56,9 +62,12 @@ private:
 
     std::string root_;
     std::vector<std::string> imagePaths_;
+    std::vector<Vec2> imageSizes_;
     std::deque<Sprite> sprites_;  // stable addresses
     std::unordered_map<std::string, const Sprite*> spriteByPath_;
     std::unordered_map<std::string, SpriteSet> sets_;
+    std::deque<std::vector<int>> setImages_;  // stable addresses
+    std::vector<const std::vector<int>*> setOfImage_;
     std::unordered_map<std::string, std::unique_ptr<FolderMeta>> metas_;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::vector<std::string> missing_;

@@ -83,6 +83,7 @@ public:
     void Start() override;
     void Update() override;
     void Emit(DrawList& list) const override;
+    const Sprite* DrawnPicture() const override { return Picture; }
 
 private:
     struct Particle {

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
 
@@ -10,6 +13,11 @@ public:
     Role GetRole() const override { return Role::Renderer; }
     int SortingOrder = 0;
     virtual void Emit(DrawList& list) const = 0;
+    // The picture it draws, if it draws one.
+    virtual const Sprite* DrawnPicture() const { return nullptr; }
 };
+
+// The image of every renderer of the world that has a picture, shown now or not, once each.
+std::vector<int> ImagesOfTheWorld();
 
 }  // namespace eng

@@ -11,6 +11,7 @@ public:
     const Sprite* Picture = nullptr;
 
     void Emit(DrawList& list) const override;
+    const Sprite* DrawnPicture() const override { return Picture; }
 };
 
 }  // namespace eng

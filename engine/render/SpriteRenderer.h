@@ -25,6 +25,7 @@ public:
 
     Color FinalColour() const { return SharedMaterial ? Tint * SharedMaterial->Colour : Tint; }
     void Emit(DrawList& list) const override;
+    const Sprite* DrawnPicture() const override { return Picture; }
 };
 
 // Adds one sprite quad spanning local rectangle [x0, x1] × [y0, y1] of `transform`.

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Platform.h"
 
 namespace eng {
@@ -28,6 +30,7 @@ public:
     float FrameSeconds() override { return step_; }
     Vec2 ScreenSize() const override { return screen_; }
     void Present(const DrawList& list, const View& view) override;
+    void ImagesAhead(std::span<const int> images) override { imagesAhead_.emplace_back(images.begin(), images.end()); }
     void SetFullScreen(bool on) override { fullScreen_ = on; }
     bool IsFullScreen() const override { return fullScreen_; }
     void AfterFrame(Mixer& mixer, float seconds) override;
@@ -37,6 +40,8 @@ public:
     std::size_t LastMaskCount() const { return lastMaskCount_; }
     std::size_t LastMaskedCount() const { return lastMaskedCount_; }
     std::uint64_t PresentedFrames() const { return presented_; }
+    // Every list of images the engine announced ahead, in order.
+    const std::vector<std::vector<int>>& ImagesAnnounced() const { return imagesAhead_; }
 
 private:
     float step_;
@@ -48,6 +53,7 @@ private:
     std::size_t lastMaskCount_ = 0;
     std::size_t lastMaskedCount_ = 0;
     std::uint64_t presented_ = 0;
+    std::vector<std::vector<int>> imagesAhead_;
 };
 
 }  // namespace eng

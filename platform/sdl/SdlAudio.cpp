@@ -7,7 +7,16 @@
 
 namespace eng {
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() : opener_([this] { Open(); }) {}
+
+SdlAudio::~SdlAudio() {
+    opener_.join();
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_AudioQuit();
+}
+
+void SdlAudio::Open() {
     // SDL's own choice first (it honours SDL_AUDIODRIVER), then every other real driver: one may
     // load but have no device behind it. "dummy" and "disk" are never a fallback.
     if (OpenWith(nullptr)) return;
@@ -17,12 +26,6 @@ SdlAudio::SdlAudio() {
         if (OpenWith(name)) return;
     }
     std::fprintf(stderr, "no sound device; playing silently\n");
-}
-
-SdlAudio::~SdlAudio() {
-    if (!device_) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_AudioQuit();
 }
 
 bool SdlAudio::OpenWith(const char* driver) {
@@ -35,15 +38,25 @@ bool SdlAudio::OpenWith(const char* driver) {
     want.callback = &SdlAudio::Fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    // No changes allowed: SDL converts if the hardware wants another format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_) return true;
-    SDL_AudioQuit();
-    return false;
+    // No changes allowed: SDL converts if the hardware wants another format. It opens paused.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!device) {
+        SDL_AudioQuit();
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    device_ = device;
+    open_.store(true, std::memory_order_release);
+    if (mixer_) SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 void SdlAudio::SetMixer(Mixer* mixer) {
-    if (!device_) return;
+    std::lock_guard lock(mutex_);
+    if (!device_) {
+        mixer_ = mixer;  // nothing pulls yet
+        return;
+    }
     SDL_LockAudioDevice(device_);
     mixer_ = mixer;
     SDL_UnlockAudioDevice(device_);

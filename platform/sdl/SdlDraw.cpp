@@ -1,10 +1,7 @@
 #include "platform/sdl/SdlDraw.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "engine/assets/AssetStore.h"
@@ -15,67 +12,18 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-// Fully transparent pixels take the colour of an opaque neighbour, so linear filtering at a
-// sprite's edge blends towards its own colour instead of a dark fringe.
-void BleedIntoTransparent(SDL_Surface* s) {
-    const int w = s->w, h = s->h;
-    auto* px = static_cast<Uint32*>(s->pixels);
-    const int stride = s->pitch / 4;
-    const Uint32 amask = s->format->Amask;
-    std::vector<Uint32> src(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&src[static_cast<std::size_t>(y) * w], px + y * stride, w * 4u);
-    const auto at = [&](int x, int y) { return src[static_cast<std::size_t>(y) * w + x]; };
-    const auto opaqueNeighbour = [&](int x, int y, Uint32& found) {
-        for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny)
-            for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx)
-                if (at(nx, ny) & amask) {
-                    found = at(nx, ny);
-                    return true;
-                }
-        return false;
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Uint32 n;
-            if (!(at(x, y) & amask) && opaqueNeighbour(x, y, n)) px[y * stride + x] = n & ~amask;
-        }
-}
-
-// A picture larger than the display is shrunk to fit it before upload: it can never be drawn
-// bigger, and a full-size background costs several megabytes per frame of its animation.
-SDL_Surface* FitWithin(SDL_Surface* rgba, int longestSide) {
-    const int longest = std::max(rgba->w, rgba->h);
-    if (longestSide <= 0 || longest <= longestSide) return rgba;
-    const double f = static_cast<double>(longestSide) / longest;
-    SDL_Surface* small =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(rgba->w * f + 0.5)),
-                                       std::max(1, static_cast<int>(rgba->h * f + 0.5)), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!small) return rgba;
-    if (SDL_SoftStretchLinear(rgba, nullptr, small, nullptr) != 0) {
-        SDL_FreeSurface(small);
-        return rgba;
-    }
-    SDL_FreeSurface(rgba);
-    return small;
-}
-
-// `w` and `h` are the picture's own size, which source rectangles are measured in.
-SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& path, int longestSide, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    BleedIntoTransparent(rgba);
-    w = rgba->w;
-    h = rgba->h;
-    rgba = FitWithin(rgba, longestSide);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
-    SDL_FreeSurface(rgba);
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* picture) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_FreeSurface(picture);  // the texture has its own copy
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
+}
+
+std::size_t DecodedBytes(const AssetStore& assets, int image) {
+    const Vec2 size = assets.ImageSize(image);
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
 }
 
 // The longest side of the display the window is on, in pixels; 0 when unknown.
@@ -108,9 +56,12 @@ SDL_FPoint WorldToPixels(Vec2 world, const View& view) {
             view.screen.y / 2 - (world.y - view.centre.y) * view.pixelsPerUnit};
 }
 
+SdlDraw::SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 SdlDraw::~SdlDraw() { Clear(); }
 
 void SdlDraw::Clear() {
+    if (decoder_) decoder_->Clear();
     DestroyLayers();
     for (Image& image : images_)
         if (image.texture) SDL_DestroyTexture(image.texture);
@@ -120,16 +71,73 @@ void SdlDraw::Clear() {
     batchTexture_ = nullptr;
 }
 
-const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
+ImageDecoder& SdlDraw::Decoder() {
+    if (!decoder_) decoder_ = std::make_unique<ImageDecoder>(kDecodeWorkers, DisplayLongestSide(renderer_));
+    return *decoder_;
+}
+
+SdlDraw::Image& SdlDraw::Slot(int id) {
     if (static_cast<std::size_t>(id) >= images_.size()) images_.resize(static_cast<std::size_t>(id) + 1);
-    Image& image = images_[static_cast<std::size_t>(id)];
-    if (!image.tried) {
-        image.tried = true;
-        const std::string& path = assets.ImagePath(id);
-        if (longestSide_ < 0) longestSide_ = DisplayLongestSide(renderer_);
-        image.texture = LoadTexture(renderer_, path, longestSide_, image.width, image.height);
-        if (!image.texture) std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(), SDL_GetError());
+    return images_[static_cast<std::size_t>(id)];
+}
+
+void SdlDraw::Ask(int id, const AssetStore& assets, bool urgent) {
+    if (id < 0 || id >= assets.ImageCount()) return;
+    Image& image = Slot(id);
+    if (image.stage == Stage::Uploaded) return;
+    // Asked again, now for this frame: it may still be queued behind pictures wanted ahead.
+    if (image.stage == Stage::Asked && !urgent) return;
+    image.stage = Stage::Asked;
+    Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent);
+    // An animation's next frames show soon after its first.
+    for (int frame : assets.SetImages(id))
+        if (Slot(frame).stage == Stage::Unasked) {
+            Slot(frame).stage = Stage::Asked;
+            Decoder().Request(frame, assets.ImagePath(frame), DecodedBytes(assets, frame), false);
+        }
+}
+
+void SdlDraw::Ahead(std::span<const int> images, const AssetStore& assets) {
+    for (int id : images) Ask(id, assets, false);
+}
+
+void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 nowMs) {
+    FreeUnused(nowMs);
+    firstDrawn_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite || item.image < 0 || item.image >= assets.ImageCount()) continue;
+        Image& image = Slot(item.image);
+        image.lastDrawnMs = nowMs;
+        if (image.stage == Stage::Uploaded) continue;
+        if (std::find(firstDrawn_.begin(), firstDrawn_.end(), item.image) != firstDrawn_.end()) continue;
+        firstDrawn_.push_back(item.image);
+        Ask(item.image, assets, true);
     }
+    for (int id : firstDrawn_) ImageFor(id, assets);
+}
+
+void SdlDraw::FreeUnused(Uint64 nowMs) {
+    if (nowMs - lastSweepMs_ < 1000) return;
+    lastSweepMs_ = nowMs;
+    for (Image& image : images_) {
+        if (image.stage != Stage::Uploaded || nowMs - image.lastDrawnMs < kUnusedMs) continue;
+        if (image.texture) SDL_DestroyTexture(image.texture);
+        image = Image{};
+    }
+}
+
+const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
+    Image& image = Slot(id);
+    if (image.stage == Stage::Uploaded) return image;
+    image.stage = Stage::Uploaded;
+    const std::string& path = assets.ImagePath(id);
+    const DecodedImage decoded = Decoder().Take(id, path);
+    image.width = decoded.width;
+    image.height = decoded.height;
+    image.texture = decoded.surface ? Upload(renderer_, decoded.surface) : nullptr;
+    if (!image.texture)
+        std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(),
+                     decoded.surface ? SDL_GetError() : decoded.error.c_str());
     return image;
 }
 

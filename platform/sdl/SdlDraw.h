@@ -1,9 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Platform.h"
+#include "platform/sdl/ImageDecoder.h"
 
 namespace eng {
 
@@ -17,15 +20,24 @@ struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-// Images as textures, loaded when first drawn, and textured quads batched while the texture stays
-// the same.
+// Images as textures, decoded on worker threads ahead of their first draw where they can be
+// foreseen (a starting scene's pictures, an animation's next frames), and textured quads batched
+// while the texture stays the same.
 class SdlDraw {
 public:
-    explicit SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlDraw(SDL_Renderer* renderer);
     ~SdlDraw();
     SdlDraw(const SdlDraw&) = delete;
     SdlDraw& operator=(const SdlDraw&) = delete;
 
+    // Starts decoding pictures that may be drawn soon.
+    void Ahead(std::span<const int> images, const AssetStore& assets);
+    // Before a frame is drawn: every picture it shows for the first time is decoded side by side
+    // and uploaded, so the frame shows all of them. Textures that no frame has drawn for a while
+    // are freed (a software renderer keeps them all in the process's memory); they are read again
+    // if they come back. `nowMs` is the frame's clock.
+    void Prepare(const DrawList& list, const AssetStore& assets, Uint64 nowMs);
+    static constexpr Uint64 kUnusedMs = 5000;
     void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
     // Corners in pixels: bottom-left, bottom-right, top-right, top-left.
     void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour);
@@ -44,13 +56,20 @@ public:
     void EndMasked();
 
 private:
+    enum class Stage : std::uint8_t { Unasked, Asked, Uploaded };
     struct Image {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null once uploaded if it could not be read
         int width = 0, height = 0;
-        bool tried = false;
+        Stage stage = Stage::Unasked;
+        Uint64 lastDrawnMs = 0;
     };
+    static constexpr int kDecodeWorkers = 2;
+    ImageDecoder& Decoder();  // made once the display's size can be asked
+    Image& Slot(int id);
+    void Ask(int id, const AssetStore& assets, bool urgent);
     const Image& ImageFor(int id, const AssetStore& assets);
-    int longestSide_ = -1;  // pictures are shrunk to fit it; -1 until asked
+    void FreeUnused(Uint64 nowMs);
+    Uint64 lastSweepMs_ = 0;
     bool EnsureLayers();
     void DestroyLayers();
 
@@ -63,6 +82,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::vector<Image> images_;
+    std::vector<int> firstDrawn_;            // this frame's pictures not uploaded before it
+    std::unique_ptr<ImageDecoder> decoder_;  // last: its workers stop before the rest goes
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

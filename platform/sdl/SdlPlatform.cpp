@@ -54,6 +54,8 @@ SdlPlatform::Libraries::~Libraries() {
 }
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
+    // First: the sound device opens on its own thread while the window and renderer are made.
+    audio_ = std::make_unique<SdlAudio>();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail("SDL_CreateWindow");
@@ -61,7 +63,6 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     if (!renderer_) Fail("SDL_CreateRenderer");
     draw_ = std::make_unique<SdlDraw>(renderer_.get());
     text_ = std::make_unique<SdlText>(renderer_.get());
-    audio_ = std::make_unique<SdlAudio>();
     SDL_RendererInfo info{};
     const bool vsync = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     pacer_ = FramePacer(vsync);
@@ -256,6 +257,7 @@ void SdlPlatform::Present(const DrawList& list, const View& view) {
                            static_cast<Uint8>(std::clamp(bg.b, 0.f, 1.f) * 255), 255);
     SDL_RenderClear(r);
     if (assets_) {
+        draw_->Prepare(list, *assets_, SDL_GetTicks64());
         draw_->DrawMasks(list, view, *assets_);
         for (const DrawItem& item : list.items) {
             const bool masked = item.masking == DrawItem::Masking::VisibleInsideMask;
@@ -277,6 +279,10 @@ void SdlPlatform::Present(const DrawList& list, const View& view) {
     const double now =
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (const double wait = pacer_.AfterPresent(now); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+void SdlPlatform::ImagesAhead(std::span<const int> images) {
+    if (assets_) draw_->Ahead(images, *assets_);
 }
 
 void SdlPlatform::Capture() {

@@ -51,6 +51,7 @@ public:
     float FrameSeconds() override;
     Vec2 ScreenSize() const override;
     void Present(const DrawList& list, const View& view) override;
+    void ImagesAhead(std::span<const int> images) override;
     void SetFullScreen(bool on) override;
     bool IsFullScreen() const override;
     void SetTextInput(bool on) override;

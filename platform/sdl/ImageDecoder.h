@@ -1,0 +1,78 @@
+#pragma once
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+// A picture ready to upload: 32 bits with alpha, transparent pixels bled, shrunk to fit.
+struct DecodedImage {
+    SDL_Surface* surface = nullptr;  // null when the file could not be read
+    int width = 0, height = 0;       // the picture's own size, which source rectangles are measured in
+    std::string error;               // why there is no surface (SDL's errors are per thread)
+};
+
+// Reads a PNG and prepares it for upload. Pictures whose longest side exceeds `longestSide` (when
+// it is above 0) are shrunk to it: they are never drawn larger than the display.
+DecodedImage DecodeImage(const std::string& path, int longestSide);
+
+// Decodes pictures on worker threads: those wanted ahead while the game plays, and those one
+// frame draws first all side by side. Uploading stays with the renderer's thread.
+class ImageDecoder {
+public:
+    ImageDecoder(int workers, int longestSide);
+    ~ImageDecoder();
+    ImageDecoder(const ImageDecoder&) = delete;
+    ImageDecoder& operator=(const ImageDecoder&) = delete;
+
+    // Queues a picture once; urgent ones go before every picture only wanted ahead. `bytes` is
+    // its size decoded in full. Pictures wanted ahead wait while those being decoded, or decoded
+    // and not taken yet, would hold more than a budget of memory.
+    void Request(int id, const std::string& path, std::size_t bytes, bool urgent);
+    // The picture, decoded now on the calling thread if no worker has begun it, else once its
+    // worker is done. The caller owns the surface.
+    DecodedImage Take(int id, const std::string& path);
+    // Drops every request and frees what was decoded and not taken.
+    void Clear();
+
+    static constexpr std::size_t kAheadBudgetBytes = 16u << 20;  // held, not taken
+    static constexpr std::size_t kAheadDecodingBytes = 16u << 20;
+
+private:
+    enum class Stage { Queued, Decoding, Done };
+    struct Entry {
+        Stage stage = Stage::Queued;
+        std::string path;
+        std::uint64_t serial = 0;  // a worker's result for an entry since dropped is freed
+        std::size_t bytes = 0;
+        DecodedImage image;
+    };
+    struct Job {
+        int id;
+        bool urgent;
+    };
+    void Work();
+    // Under the lock: the first job a worker may begin now, or queue_.end().
+    std::deque<Job>::iterator NextJob();
+
+    const int longestSide_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> queue_;  // urgent jobs at the front
+    std::unordered_map<int, Entry> entries_;
+    std::size_t heldBytes_ = 0;      // decoded, not taken
+    std::size_t decodingBytes_ = 0;  // being decoded by the workers
+    std::uint64_t nextSerial_ = 1;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace eng
