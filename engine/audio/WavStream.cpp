@@ -12,8 +12,8 @@ WavStream::WavStream(WavStreamSource source)
       rawSize_(kChunkFrames * source_.format.blockAlign),
       // Left unfilled: starting a voice on the game's frame should not clear 64 KB. Load writes
       // every sample the voice reads before it reads it.
-      raw_(std::make_unique_for_overwrite<char[]>(rawSize_)),
-      chunk_(std::make_unique_for_overwrite<std::int16_t[]>(kChunkFrames * source_.format.channels)) {}
+      raw_(new char[rawSize_]),
+      chunk_(new std::int16_t[kChunkFrames * source_.format.channels]) {}
 
 float WavStream::At(std::size_t frame, std::size_t channel) {
     if (frame < first_ || frame - first_ >= count_) Load(frame);

@@ -98,6 +98,7 @@ ImageDecoder::~ImageDecoder() {
 }
 
 void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, bool urgent) {
+    if (workers_.empty()) return;  // nothing would take it: Take decodes it when it is drawn
     {
         std::lock_guard lock(mutex_);
         if (const auto it = entries_.find(id); it != entries_.end()) {

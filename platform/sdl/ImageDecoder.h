@@ -33,7 +33,7 @@ public:
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
 
-    // Queues a picture once; urgent ones go before every picture only wanted ahead. `bytes` is
+    // Queues a picture once (with no workers, nothing: Take decodes it); urgent ones go before every picture only wanted ahead. `bytes` is
     // its size decoded in full. Pictures wanted ahead wait while those being decoded, or decoded
     // and not taken yet, would hold more than a budget of memory.
     void Request(int id, const std::string& path, std::size_t bytes, bool urgent);

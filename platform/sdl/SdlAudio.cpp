@@ -7,10 +7,15 @@
 
 namespace eng {
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads; its sound opens at once.
+SdlAudio::SdlAudio() { Open(); }
+#else
 SdlAudio::SdlAudio() : opener_([this] { Open(); }) {}
+#endif
 
 SdlAudio::~SdlAudio() {
-    opener_.join();
+    if (opener_.joinable()) opener_.join();
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
     SDL_AudioQuit();

@@ -63,7 +63,11 @@ private:
         Stage stage = Stage::Unasked;
         Uint64 lastDrawnMs = 0;
     };
+#ifdef __EMSCRIPTEN__
+    static constexpr int kDecodeWorkers = 0;  // no threads in the browser: pictures decode when drawn
+#else
     static constexpr int kDecodeWorkers = 2;
+#endif
     ImageDecoder& Decoder();  // made once the display's size can be asked
     Image& Slot(int id);
     void Ask(int id, const AssetStore& assets, bool urgent);
