@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
+import {findChromium, launchBrowser, openGame, serveSite, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -19,7 +19,8 @@ let page;
 before(async () => {
   const executable = findChromium();
   assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
-  server = await serveFolder(site);
+  // As `make web` serves it.
+  server = await serveSite(site);
   chromium = await launchBrowser(executable);
   ({page} = await openGame(chromium.browser, server.url, {width: 360, height: 640, deviceScaleFactor: 1}));
 });

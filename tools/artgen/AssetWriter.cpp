@@ -34,6 +34,12 @@ void AssetWriter::Sprite(const std::string& path, const Canvas& image, const Spr
     WriteImage(p.parent_path(), p.filename().string(), image, meta);
 }
 
+void AssetWriter::Backdrop(const std::string& path, const Canvas& image, SpriteMeta meta, float scale)
+{
+    meta.ppu *= scale;
+    Sprite(path, image.Scaled(scale), meta);
+}
+
 void AssetWriter::SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta)
 {
     if (frames.size() > 100)

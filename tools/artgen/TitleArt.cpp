@@ -20,6 +20,7 @@ using namespace palette;
 namespace {
 
 constexpr float kDeg = kPi / 180.0f;
+constexpr float kTitleScale = 2.0f / 3.0f; // of the usual density
 
 // ---- Lettering ----------------------------------------------------------------------------
 
@@ -400,15 +401,23 @@ Canvas InfoBoxPanel()
 
 void DrawTitleArt(AssetWriter& out)
 {
+    // The title's big round letters and soft glows keep their look at a lower density; the
+    // opening's frames come before the browser's first frame.
+    const auto sparser = [](std::vector<Canvas> frames) {
+        for (Canvas& f : frames)
+            f = f.Scaled(kTitleScale);
+        return frames;
+    };
+    const SpriteMeta sparse{.ppu = kPixelsPerUnit * kTitleScale};
     const OpeningScene scene = MakeOpeningScene();
-    out.SpriteSet(AssetNames::SpriteSets::ChestFalling, ChestFallingFrames(scene));
-    out.SpriteSet(AssetNames::SpriteSets::Clicking, ClickingFrames(scene));
+    out.SpriteSet(AssetNames::SpriteSets::ChestFalling, sparser(ChestFallingFrames(scene)), sparse);
+    out.SpriteSet(AssetNames::SpriteSets::Clicking, sparser(ClickingFrames(scene)), sparse);
 
     const Lettering lettering = MenuLettering();
-    out.Sprite(AssetNames::Sprites::TitleBackground, TitleBackground());
-    out.Sprite(AssetNames::Sprites::TitleLettering, TitleLetteringCanvas(lettering));
-    out.SpriteSet(AssetNames::SpriteSets::TitleShine, ShineFrames(lettering));
-    out.SpriteSet(AssetNames::SpriteSets::TitleOutLine, OutLineFrames(lettering));
+    out.Backdrop(AssetNames::Sprites::TitleBackground, TitleBackground(), {}, kTitleScale);
+    out.Backdrop(AssetNames::Sprites::TitleLettering, TitleLetteringCanvas(lettering), {}, kTitleScale);
+    out.SpriteSet(AssetNames::SpriteSets::TitleShine, sparser(ShineFrames(lettering)), sparse);
+    out.SpriteSet(AssetNames::SpriteSets::TitleOutLine, sparser(OutLineFrames(lettering)), sparse);
 
     out.Sprite(AssetNames::Sprites::InfoBoxPanel, InfoBoxPanel(), {.border = kPanelSlice});
 }
