@@ -34,6 +34,7 @@ set(NODE_LEFT_OUT_SOURCES
     tests/leaderboard_loopback.cpp  # libcurl against a loopback server on a thread
     tests/leaderboard_screen.cpp    # libcurl against a loopback server on a thread
     tests/sdl_platform.cpp          # an SDL window
+    tests/web_first_package.cpp     # runs the package split's shell script
 )
 set(NODE_LEFT_OUT_TESTS
     DataDirOption.*       # runs the native binary

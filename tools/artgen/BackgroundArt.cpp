@@ -140,5 +140,5 @@ Canvas DrawNightScene(bool withMoon)
 
 void DrawBackgroundArt(AssetWriter& out)
 {
-    out.Backdrop(std::string(AssetNames::SpriteSets::NightScene) + "/00", DrawNightScene());
+    out.SparseSprite(std::string(AssetNames::SpriteSets::NightScene) + "/00", DrawNightScene());
 }

@@ -403,21 +403,15 @@ void DrawTitleArt(AssetWriter& out)
 {
     // The title's big round letters and soft glows keep their look at a lower density; the
     // opening's frames come before the browser's first frame.
-    const auto sparser = [](std::vector<Canvas> frames) {
-        for (Canvas& f : frames)
-            f = f.Scaled(kTitleScale);
-        return frames;
-    };
-    const SpriteMeta sparse{.ppu = kPixelsPerUnit * kTitleScale};
     const OpeningScene scene = MakeOpeningScene();
-    out.SpriteSet(AssetNames::SpriteSets::ChestFalling, sparser(ChestFallingFrames(scene)), sparse);
-    out.SpriteSet(AssetNames::SpriteSets::Clicking, sparser(ClickingFrames(scene)), sparse);
+    out.SparseSpriteSet(AssetNames::SpriteSets::ChestFalling, ChestFallingFrames(scene), {}, kTitleScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::Clicking, ClickingFrames(scene), {}, kTitleScale);
 
     const Lettering lettering = MenuLettering();
-    out.Backdrop(AssetNames::Sprites::TitleBackground, TitleBackground(), {}, kTitleScale);
-    out.Backdrop(AssetNames::Sprites::TitleLettering, TitleLetteringCanvas(lettering), {}, kTitleScale);
-    out.SpriteSet(AssetNames::SpriteSets::TitleShine, sparser(ShineFrames(lettering)), sparse);
-    out.SpriteSet(AssetNames::SpriteSets::TitleOutLine, sparser(OutLineFrames(lettering)), sparse);
+    out.SparseSprite(AssetNames::Sprites::TitleBackground, TitleBackground(), {}, kTitleScale);
+    out.SparseSprite(AssetNames::Sprites::TitleLettering, TitleLetteringCanvas(lettering), {}, kTitleScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::TitleShine, ShineFrames(lettering), {}, kTitleScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::TitleOutLine, OutLineFrames(lettering), {}, kTitleScale);
 
     out.Sprite(AssetNames::Sprites::InfoBoxPanel, InfoBoxPanel(), {.border = kPanelSlice});
 }

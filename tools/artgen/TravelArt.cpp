@@ -457,7 +457,7 @@ struct Layer {
     const char *folder;
     int pictures;
     std::function<Canvas(int)> draw;
-    bool backdrop = false; // smooth and big: stored at a lower density
+    bool sparse = false; // smooth and big: stored at a lower density
 };
 
 } // namespace
@@ -487,8 +487,8 @@ void DrawTravelArt(AssetWriter &out)
         const Job &job = jobs[size_t(j)];
         const std::string name{char('0' + job.index / 10), char('0' + job.index % 10)};
         const std::string path = std::string(job.layer->folder) + "/" + name;
-        if (job.layer->backdrop)
-            out.Backdrop(path, job.layer->draw(job.index));
+        if (job.layer->sparse)
+            out.SparseSprite(path, job.layer->draw(job.index));
         else
             out.Sprite(path, job.layer->draw(job.index));
     });
