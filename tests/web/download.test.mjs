@@ -9,7 +9,7 @@ import {findChromium, launchBrowser, openGame, serveSite, waitForScene} from './
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
 // With the WebAssembly and the script (about 1.1 MB as a web host compresses them) this keeps
-// what comes before the first frame near 3 MB: under 3 s at 9 Mbit/s. The package is 1.3 MB now.
+// what comes before the first frame near 3 MB: under 3 s at 9 Mbit/s. The package is 1 MB now.
 const firstPackageLimit = 2_000_000;
 
 let server;
