@@ -23,11 +23,12 @@ LB_DB ?= build/leaderboard.sqlite
 serve: build
 	./build/release/cratelune_lb --game-boards --listen 127.0.0.1:8080 --db $(LB_DB) $(ARGS)
 
-# The browser version, built into one static folder (build/web/site) and served on 127.0.0.1.
+# The browser version, built into one static folder (build/web/site) and served on 127.0.0.1,
+# gzipped from the precompressed files beside each.
 WEB_PORT ?= 8000
 web:
 	@scripts/build-web.sh
-	python3 -m http.server --bind 127.0.0.1 --directory build/web/site $(WEB_PORT)
+	python3 scripts/serve-web.py build/web/site --port $(WEB_PORT)
 
 web-test:
 	@scripts/test-web.sh

@@ -3,8 +3,8 @@
 # native art generator draws the assets, emscripten compiles the game, and the page, its script,
 # its WebAssembly and its two asset packages are copied there: cratelune.data with what the opening
 # scene needs (platform/web/first-package.txt), loaded before the first frame, and
-# cratelune-late.data (with its loader cratelune-late.js) with the rest, loaded after it. Prints
-# the folder's sizes.
+# cratelune-late.data (with its loader cratelune-late.js) with the rest, loaded after it. Each is
+# precompressed beside it (NAME.gz). Prints the folder's sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 site=${1:-build/web/site}
@@ -35,6 +35,14 @@ mkdir -p "$site"
 cp build/web/cratelune.html "$site/index.html"
 cp build/web/cratelune.js build/web/cratelune.wasm build/web/cratelune.data build/web/cratelune-late.js \
   build/web/cratelune-late.data "$site/"
+# Each file also precompressed beside it (NAME.gz) when that is smaller, for a host that serves
+# gzip from files (scripts/serve-web.py does).
 for f in "$site"/*; do
-  printf '%-20s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
+  gzip -9 -n -c "$f" >"$f.gz"
+  if [ "$(stat -c %s "$f.gz")" -lt "$(stat -c %s "$f")" ]; then
+    printf '%-20s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(stat -c %s "$f.gz")"
+  else
+    rm "$f.gz"
+    printf '%-20s %9d bytes, not smaller gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")"
+  fi
 done

@@ -4,12 +4,12 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
+import {findChromium, launchBrowser, openGame, serveSite, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
 // With the WebAssembly and the script (about 1.1 MB as a web host compresses them) this keeps
-// what comes before the first frame near 3 MB: under 3 s at 9 Mbit/s. The package is 1.3 MB now.
+// what comes before the first frame near 3 MB: under 3 s at 9 Mbit/s. The package is 1 MB now.
 const firstPackageLimit = 2_000_000;
 
 let server;
@@ -19,7 +19,8 @@ let page;
 before(async () => {
   const executable = findChromium();
   assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
-  server = await serveFolder(site);
+  // As `make web` serves it.
+  server = await serveSite(site);
   chromium = await launchBrowser(executable);
   ({page} = await openGame(chromium.browser, server.url, {width: 360, height: 640, deviceScaleFactor: 1}));
 });

@@ -1,16 +1,16 @@
 // Measures how long the page takes to its first frame and how many bytes it fetched by then, on
 // loopback and on an emulated phone link (9 Mbit/s, 40 ms latency, a CPU four times slower):
-//   node first-frame.mjs [runs] [gzip]
-// Not a test: the figures depend on the machine. Served as `make web` serves it (not compressed),
-// or with `gzip` compressed as a web host would.
+//   node first-frame.mjs [runs] [plain]
+// Not a test: the figures depend on the machine. Served as `make web` serves it (gzip from the
+// precompressed files), or with `plain` by a host that does not compress.
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, serveFolder} from './harness.mjs';
+import {findChromium, launchBrowser, serveFolder, serveSite} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
 const runs = Number(process.argv[2] || 3);
-const gzip = process.argv[3] === 'gzip';
+const plain = process.argv[3] === 'plain';
 const phoneLink = {offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8};
 
 async function measure(browser, url, slow) {
@@ -42,7 +42,7 @@ async function measure(browser, url, slow) {
   return figures;
 }
 
-const server = await serveFolder(site, {gzip});
+const server = plain ? await serveFolder(site) : await serveSite(site);
 const chromium = await launchBrowser(findChromium());
 try {
   for (const slow of [false, true])

@@ -3,8 +3,8 @@ import {execFileSync, spawn} from 'node:child_process';
 import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {extname, join, normalize, resolve, sep} from 'node:path';
-import {createGzip} from 'node:zlib';
+import {dirname, extname, join, normalize, resolve, sep} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -14,9 +14,8 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files of one folder on 127.0.0.1, on a port of the system's choosing; gzipped to a
-// browser that takes it when `gzip` is set, as a web host would.
-export async function serveFolder(folder, {gzip = false} = {}) {
+// Serves the files of one folder on 127.0.0.1, on a port of the system's choosing, not compressed.
+export async function serveFolder(folder) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -26,16 +25,37 @@ export async function serveFolder(folder, {gzip = false} = {}) {
       return;
     }
     const headers = {'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store'};
-    if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      response.writeHead(200, {...headers, 'Content-Encoding': 'gzip'});
-      createReadStream(file).pipe(createGzip()).pipe(response);
-      return;
-    }
     response.writeHead(200, headers);
     createReadStream(file).pipe(response);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((d) => server.close(d))};
+}
+
+// Serves the folder as `make web` does (scripts/serve-web.py, gzip from the precompressed files) on
+// a port of the system's choosing.
+export async function serveSite(folder) {
+  const script = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'scripts', 'serve-web.py');
+  // Its log of requests (on stderr) is left out.
+  const child = spawn('python3', [script, folder, '--port', '0'], {stdio: ['ignore', 'pipe', 'ignore']});
+  const url = await new Promise((found, failed) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const match = /http:\/\/[\d.]+:\d+\//.exec(text);
+      if (match) found(match[0]);
+    });
+    child.on('exit', (code) => failed(new Error(`serve-web.py ended (${code}) before serving`)));
+  });
+  return {
+    url,
+    close: () => new Promise((done) => {
+      if (child.exitCode !== null || child.signalCode !== null) return done();
+      child.removeAllListeners('exit');
+      child.on('exit', () => done());
+      child.kill();
+    }),
+  };
 }
 
 // The browser named by $CHROMIUM, else chromium (or chromium-browser) on PATH; null when none.

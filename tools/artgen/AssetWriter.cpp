@@ -34,6 +34,20 @@ void AssetWriter::Sprite(const std::string& path, const Canvas& image, const Spr
     WriteImage(p.parent_path(), p.filename().string(), image, meta);
 }
 
+void AssetWriter::SparseSprite(const std::string& path, const Canvas& image, SpriteMeta meta, float scale)
+{
+    meta.ppu *= scale;
+    Sprite(path, image.Scaled(scale), meta);
+}
+
+void AssetWriter::SparseSpriteSet(const std::string& path, std::vector<Canvas> frames, SpriteMeta meta, float scale)
+{
+    for (Canvas& frame : frames)
+        frame = frame.Scaled(scale);
+    meta.ppu *= scale;
+    SpriteSet(path, frames, meta);
+}
+
 void AssetWriter::SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta)
 {
     if (frames.size() > 100)

@@ -21,6 +21,16 @@ public:
     // "Sprites/X/Y" -> <root>/Sprites/X/Y/00.png, 01.png, ...
     void SpriteSet(const std::string& path, const std::vector<Canvas>& frames, const SpriteMeta& meta = {});
 
+    // A big smooth picture (a backdrop, big round letters) drawn at the usual density, stored at
+    // `scale` of it with the pixels per unit to match, so its world size stays: a phone's screen
+    // (about 190 pixels per unit) shows a sky or a far hill no sharper at full density, which
+    // costs four times the bytes.
+    static constexpr float kSparseScale = 0.5f;
+    void SparseSprite(const std::string& path, const Canvas& image, SpriteMeta meta = {},
+                      float scale = kSparseScale);
+    void SparseSpriteSet(const std::string& path, std::vector<Canvas> frames, SpriteMeta meta = {},
+                         float scale = kSparseScale);
+
     // "Sounds/Folder/Name" -> <root>/Sounds/Folder/Name.ogg, Vorbis at `quality` (-0.1..1): a sixth of
     // the size of 16-bit samples for the effects, a tenth for the music at its lower quality.
     static constexpr float kEffectQuality = 0.4f;

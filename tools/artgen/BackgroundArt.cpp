@@ -8,6 +8,7 @@
 #include "game/common/AssetNames.h"
 
 #include <cstdint>
+#include <string>
 
 using namespace palette;
 
@@ -139,7 +140,5 @@ Canvas DrawNightScene(bool withMoon)
 
 void DrawBackgroundArt(AssetWriter& out)
 {
-    std::vector<Canvas> frames;
-    frames.push_back(DrawNightScene());
-    out.SpriteSet(AssetNames::SpriteSets::NightScene, frames);
+    out.SparseSprite(std::string(AssetNames::SpriteSets::NightScene) + "/00", DrawNightScene());
 }

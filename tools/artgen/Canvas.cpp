@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 Color Hex(uint32_t rgb, float alpha)
@@ -93,6 +94,61 @@ void Canvas::InnerEdge(const Shape& s, Vec2 offset, float soft, Color c)
     // Deep inside the moved copy the tint is zero; cutting that out lets Fill skip it.
     const Shape region = Subtract(s, Grow(moved, -(soft * 0.5f + 1.0f)));
     Fill(region, [&](Vec2 p) { return WithAlpha(c, c.a * (1.0f - Coverage(moved.dist(p), soft))); });
+}
+
+namespace {
+
+// One output pixel's share of the input pixels along one axis: [first, first + weights.size()).
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> AreaSpans(int from, int to) {
+    const float step = float(from) / float(to);
+    std::vector<Span> spans(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float x0 = float(i) * step;
+        const float x1 = std::min(float(from), x0 + step);
+        Span& s = spans[size_t(i)];
+        s.first = int(std::floor(x0));
+        for (int k = s.first; k < from && float(k) < x1; ++k)
+            s.weights.push_back((std::min(x1, float(k + 1)) - std::max(x0, float(k))) / step);
+    }
+    return spans;
+}
+
+}  // namespace
+
+Canvas Canvas::Scaled(float factor) const {
+    const int w = std::max(1, int(std::lround(float(width_) * factor)));
+    const int h = std::max(1, int(std::lround(float(height_) * factor)));
+    const std::vector<Span> across = AreaSpans(width_, w);
+    const std::vector<Span> down = AreaSpans(height_, h);
+    // Across first into a narrow full-height picture, then down; premultiplied, so edges keep
+    // their colour.
+    std::vector<float> narrow(size_t(w) * size_t(height_) * 4, 0.0f);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Span& s = across[size_t(x)];
+            float* o = &narrow[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            for (size_t k = 0; k < s.weights.size(); ++k) {
+                const float* i = &premultiplied_[(size_t(y) * size_t(width_) + size_t(s.first) + k) * 4];
+                for (int c = 0; c < 4; ++c) o[c] += i[c] * s.weights[k];
+            }
+        }
+    Canvas out(w, h);
+    for (int y = 0; y < h; ++y) {
+        const Span& s = down[size_t(y)];
+        for (int x = 0; x < w; ++x) {
+            float* o = &out.premultiplied_[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            for (size_t k = 0; k < s.weights.size(); ++k) {
+                const float* i = &narrow[((size_t(s.first) + k) * size_t(w) + size_t(x)) * 4];
+                for (int c = 0; c < 4; ++c) o[c] += i[c] * s.weights[k];
+            }
+        }
+    }
+    return out;
 }
 
 std::vector<uint8_t> Canvas::ToRgba8() const

@@ -37,6 +37,10 @@ public:
     // highlight for offset (0, +d), a recess shadow likewise, a bottom shade for (0, -d).
     void InnerEdge(const Shape& s, Vec2 offset, float soft, Color c);
 
+    // The picture resampled to `factor` of its size (0 < factor <= 1), each new pixel the
+    // area-weighted mean of the old ones it covers.
+    Canvas Scaled(float factor) const;
+
     std::vector<uint8_t> ToRgba8() const;
 
 private:

@@ -57,7 +57,10 @@ std::vector<Canvas> WordFrames(const char* word, Color top, Color bottom)
 
 void DrawOpenerArt(AssetWriter& out)
 {
-    out.SpriteSet(AssetNames::SpriteSets::LetsBoxLets, WordFrames("LETS", kWhite, kMintLight));
-    out.SpriteSet(AssetNames::SpriteSets::LetsBoxBox, WordFrames("BOX", kGoldLight, kGold));
-    out.SpriteSet(AssetNames::SpriteSets::LetsBoxClose, WordFrames("CLOSE", kWhite, kCoralLight));
+    // Big round letters: two thirds of the usual density look the same.
+    constexpr float kWordScale = 2.0f / 3.0f;
+    out.SparseSpriteSet(AssetNames::SpriteSets::LetsBoxLets, WordFrames("LETS", kWhite, kMintLight), {}, kWordScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::LetsBoxBox, WordFrames("BOX", kGoldLight, kGold), {}, kWordScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::LetsBoxClose, WordFrames("CLOSE", kWhite, kCoralLight), {},
+                        kWordScale);
 }

@@ -17,12 +17,12 @@ void DrawStageArt(AssetWriter& out)
             Canvas frame = still;
             stage.motion(frame, float(f) / float(stage.frames), Landmark::Shown);
             const std::string name{char('0' + f / 10), char('0' + f % 10)};
-            out.Sprite(std::string(stage.folder) + "/" + name, frame);
+            out.SparseSprite(std::string(stage.folder) + "/" + name, frame);
         }
         if (stage.wing) {
             Canvas wing = stage.still(Landmark::LeftOut);
             stage.motion(wing, 0.0f, Landmark::LeftOut);
-            out.Sprite(stage.wing, wing);
+            out.SparseSprite(stage.wing, wing);
         }
     });
 }

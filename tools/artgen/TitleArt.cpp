@@ -20,6 +20,7 @@ using namespace palette;
 namespace {
 
 constexpr float kDeg = kPi / 180.0f;
+constexpr float kTitleScale = 2.0f / 3.0f; // of the usual density
 
 // ---- Lettering ----------------------------------------------------------------------------
 
@@ -400,15 +401,17 @@ Canvas InfoBoxPanel()
 
 void DrawTitleArt(AssetWriter& out)
 {
+    // The title's big round letters and soft glows keep their look at a lower density; the
+    // opening's frames come before the browser's first frame.
     const OpeningScene scene = MakeOpeningScene();
-    out.SpriteSet(AssetNames::SpriteSets::ChestFalling, ChestFallingFrames(scene));
-    out.SpriteSet(AssetNames::SpriteSets::Clicking, ClickingFrames(scene));
+    out.SparseSpriteSet(AssetNames::SpriteSets::ChestFalling, ChestFallingFrames(scene), {}, kTitleScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::Clicking, ClickingFrames(scene), {}, kTitleScale);
 
     const Lettering lettering = MenuLettering();
-    out.Sprite(AssetNames::Sprites::TitleBackground, TitleBackground());
-    out.Sprite(AssetNames::Sprites::TitleLettering, TitleLetteringCanvas(lettering));
-    out.SpriteSet(AssetNames::SpriteSets::TitleShine, ShineFrames(lettering));
-    out.SpriteSet(AssetNames::SpriteSets::TitleOutLine, OutLineFrames(lettering));
+    out.SparseSprite(AssetNames::Sprites::TitleBackground, TitleBackground(), {}, kTitleScale);
+    out.SparseSprite(AssetNames::Sprites::TitleLettering, TitleLetteringCanvas(lettering), {}, kTitleScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::TitleShine, ShineFrames(lettering), {}, kTitleScale);
+    out.SparseSpriteSet(AssetNames::SpriteSets::TitleOutLine, OutLineFrames(lettering), {}, kTitleScale);
 
     out.Sprite(AssetNames::Sprites::InfoBoxPanel, InfoBoxPanel(), {.border = kPanelSlice});
 }

@@ -147,8 +147,9 @@ std::vector<Canvas> MaskFrames()
 void DrawTransitionArt(AssetWriter& out)
 {
     const float pivotLeft = kMiddle / kPanelW;
-    out.Sprite(AssetNames::Sprites::ScreenTransitionLeft, WipePanel(0.0f, false), {.ppu = kPpu, .pivotX = pivotLeft});
-    out.Sprite(AssetNames::Sprites::ScreenTransitionRight, WipePanel(kMiddle - kOverlap, true),
-               {.ppu = kPpu, .pivotX = 1.0f - pivotLeft});
+    out.SparseSprite(AssetNames::Sprites::ScreenTransitionLeft, WipePanel(0.0f, false),
+                     {.ppu = kPpu, .pivotX = pivotLeft});
+    out.SparseSprite(AssetNames::Sprites::ScreenTransitionRight, WipePanel(kMiddle - kOverlap, true),
+                     {.ppu = kPpu, .pivotX = 1.0f - pivotLeft});
     out.SpriteSet(AssetNames::SpriteSets::ScreenTransitionMask, MaskFrames(), {.ppu = kMaskPpu});
 }

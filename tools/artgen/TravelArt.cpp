@@ -457,6 +457,7 @@ struct Layer {
     const char *folder;
     int pictures;
     std::function<Canvas(int)> draw;
+    bool sparse = false; // smooth and big: stored at a lower density
 };
 
 } // namespace
@@ -467,7 +468,8 @@ void DrawTravelArt(AssetWriter &out)
         {AssetNames::SpriteSets::TravelBackSprites, 3,
          [](int i) { return i == 0   ? DrawBackCity()
                             : i == 1 ? DrawBackHills()
-                                     : DrawBackPeaks(); }},
+                                     : DrawBackPeaks(); },
+         true},
         {AssetNames::SpriteSets::TravelMidSprites, 4, DrawMid},
         {AssetNames::SpriteSets::TravelPathSprites, 3, DrawPath},
         {AssetNames::SpriteSets::TravelForeFloorSprites, 3, DrawFloor},
@@ -484,6 +486,10 @@ void DrawTravelArt(AssetWriter &out)
     ParallelFor(int(jobs.size()), [&](int j) {
         const Job &job = jobs[size_t(j)];
         const std::string name{char('0' + job.index / 10), char('0' + job.index % 10)};
-        out.Sprite(std::string(job.layer->folder) + "/" + name, job.layer->draw(job.index));
+        const std::string path = std::string(job.layer->folder) + "/" + name;
+        if (job.layer->sparse)
+            out.SparseSprite(path, job.layer->draw(job.index));
+        else
+            out.Sprite(path, job.layer->draw(job.index));
     });
 }
