@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, openGame, serveSite, waitForScene} from './harness.mjs';
+import {launchBrowser, openGame, serveSite, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -17,11 +17,9 @@ let chromium;
 let page;
 
 before(async () => {
-  const executable = findChromium();
-  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
   // As `make web` serves it.
   server = await serveSite(site);
-  chromium = await launchBrowser(executable);
+  chromium = await launchBrowser();
   ({page} = await openGame(chromium.browser, server.url, {width: 360, height: 640, deviceScaleFactor: 1}));
 });
 

@@ -5,7 +5,7 @@
 // precompressed files), or with `plain` by a host that does not compress.
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, serveFolder, serveSite} from './harness.mjs';
+import {launchBrowser, serveFolder, serveSite} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -43,7 +43,7 @@ async function measure(browser, url, slow) {
 }
 
 const server = plain ? await serveFolder(site) : await serveSite(site);
-const chromium = await launchBrowser(findChromium());
+const chromium = await launchBrowser();
 try {
   for (const slow of [false, true])
     for (let i = 0; i < runs; ++i)

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {dump, enterName, findChromium, launchBrowser, openGame, serveFolder, storeSave, waitForScene,
+import {dump, enterName, launchBrowser, openGame, serveFolder, storeSave, waitForScene,
         waitForStart} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -20,10 +20,8 @@ let page;
 let log;
 
 before(async () => {
-  const executable = findChromium();
-  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
   server = await serveFolder(site);
-  chromium = await launchBrowser(executable);
+  chromium = await launchBrowser();
   ({page, log} = await openGame(chromium.browser, server.url, phone));
   // Mouse events a browser would make up from touches must never reach the game.
   await page.evaluate(() => {

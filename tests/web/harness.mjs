@@ -59,7 +59,7 @@ export async function serveSite(folder) {
 }
 
 // The browser named by $CHROMIUM, else chromium (or chromium-browser) on PATH; null when none.
-export function findChromium() {
+function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ['chromium', 'chromium-browser']) {
     try {
@@ -71,8 +71,11 @@ export function findChromium() {
   return null;
 }
 
-// `extraArgs` are more of chromium's switches, for a test that needs the browser set otherwise.
-export async function launchBrowser(executablePath, extraArgs = []) {
+// The system's chromium, headless. `extraArgs` are more of its switches, for a test that needs the
+// browser set otherwise. Fails loudly when there is no chromium: the browser tests never skip.
+export async function launchBrowser(extraArgs = []) {
+  const executablePath = findChromium();
+  if (!executablePath) throw new Error('no chromium to run the browser tests in: install it or set $CHROMIUM');
   const profile = mkdtempSync(join(tmpdir(), 'cratelune-chromium-'));
   const args = [
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',

@@ -5,7 +5,7 @@ import {existsSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, openGame, serveFolder, startLeaderboardService, waitForScene} from './harness.mjs';
+import {launchBrowser, openGame, serveFolder, startLeaderboardService, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
@@ -21,14 +21,12 @@ let chromium;
 
 before(async () => {
   assert.ok(existsSync(serviceBinary), `no leaderboard service at ${serviceBinary}: build the release tree first`);
-  const executable = findChromium();
-  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
   service = await startLeaderboardService(serviceBinary);
   ({base} = service);
   const added = await fetch(`${base}${classicWriteCode}/add/${encodeURIComponent('Tester|t1')}/4321`);
   assert.equal(added.status, 200);
   server = await serveFolder(site);
-  chromium = await launchBrowser(executable);
+  chromium = await launchBrowser();
 });
 
 after(async () => {

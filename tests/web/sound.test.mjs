@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {findChromium, launchBrowser, serveFolder} from './harness.mjs';
+import {launchBrowser, serveFolder} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -14,10 +14,8 @@ let server;
 let chromium;
 
 before(async () => {
-  const executable = findChromium();
-  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
   server = await serveFolder(site);
-  chromium = await launchBrowser(executable, ['--autoplay-policy=document-user-activation-required']);
+  chromium = await launchBrowser(['--autoplay-policy=document-user-activation-required']);
 });
 
 after(async () => {

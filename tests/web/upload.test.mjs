@@ -7,7 +7,7 @@ import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {dump, enterName, findChromium, launchBrowser, openGame, serveFolder, startLeaderboardService, storeSave,
+import {dump, enterName, launchBrowser, openGame, serveFolder, startLeaderboardService, storeSave,
         waitForScene, waitForStart} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -51,8 +51,6 @@ let kept;
 before(async () => {
   for (const binary of [serviceBinary, gameBinary])
     assert.ok(existsSync(binary), `no ${binary}: build the release tree first`);
-  const executable = findChromium();
-  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
   const folder = mkdtempSync(join(tmpdir(), 'cratelune-kept-'));
   try {
     const said = execFileSync(gameBinary, ['--headless', '--seed', '7', '--data-dir', folder, '--script', '-'],
@@ -65,7 +63,7 @@ before(async () => {
   }
   service = await startLeaderboardService(serviceBinary);
   server = await serveFolder(site);
-  chromium = await launchBrowser(executable);
+  chromium = await launchBrowser();
 });
 
 after(async () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {dump, findChromium, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
+import {dump, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -18,10 +18,8 @@ let server;
 let chromium;
 
 before(async () => {
-  const executable = findChromium();
-  assert.ok(executable, 'no chromium to run the browser tests in: install it or set $CHROMIUM');
   server = await serveFolder(site);
-  chromium = await launchBrowser(executable);
+  chromium = await launchBrowser();
 });
 
 after(async () => {
