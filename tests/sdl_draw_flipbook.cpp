@@ -108,6 +108,18 @@ TEST_F(FlipbookTextures, AFlipbookThatComesBackKeepsEveryFrame) {
     EXPECT_EQ(ResidentOf(big_), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
+// Once no frame of a large flip-book is shown, whether it kept them all or not, nothing can draw
+// it until it is played again: every frame goes at once. A small one stays.
+TEST_F(FlipbookTextures, AFlipbookNoLongerShownIsFreedWhole) {
+    for (const int rounds : {1, 2}) {
+        for (int round = 0; round < rounds; ++round)
+            for (std::size_t k = 0; k < big_.size(); ++k) Show({big_[k], small_[k % small_.size()]});
+        Show({small_[0]});
+        EXPECT_EQ(ResidentOf(big_), std::vector<int>{}) << rounds << " rounds";
+        EXPECT_EQ(ResidentOf(small_), (std::vector<int>{0, 1, 2, 3}));
+    }
+}
+
 }  // namespace
 }  // namespace eng
 #endif

@@ -109,10 +109,30 @@ void SdlDraw::AskNextFrames(int id, const AssetStore& assets) {
 
 bool SdlDraw::Windowed(int image, const AssetStore& assets) {
     const std::span<const int> set = assets.SetImages(image);
-    if (set.size() < 2 || Slot(set.front()).setRecurs) return false;
+    return LargeFlipbook(set, assets) && !Slot(set.front()).setRecurs;
+}
+
+bool SdlDraw::LargeFlipbook(std::span<const int> set, const AssetStore& assets) {
+    if (set.size() < 2) return false;
     std::size_t bytes = 0;
     for (int frame : set) bytes += DecodedBytes(assets, frame);
     return bytes > kWholeFlipbookBytes;
+}
+
+void SdlDraw::FreePutAwayFlipbooks(const DrawList& list, const AssetStore& assets) {
+    std::swap(largeShown_, largeShownBefore_);
+    largeShown_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite) continue;
+        const std::span<const int> set = assets.SetImages(item.image);
+        if (!set.empty() && std::find(largeShown_.begin(), largeShown_.end(), set.front()) == largeShown_.end() &&
+            LargeFlipbook(set, assets))
+            largeShown_.push_back(set.front());
+    }
+    for (int front : largeShownBefore_)
+        if (std::find(largeShown_.begin(), largeShown_.end(), front) == largeShown_.end())
+            for (int frame : assets.SetImages(front))
+                if (Slot(frame).stage == Stage::Uploaded) Release(Slot(frame));
 }
 
 void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
@@ -155,6 +175,7 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
         image.lastDrawnMs = nowMs;
         image.lastDrawnFrame = frame_;
     }
+    FreePutAwayFlipbooks(list, assets);
     for (const DrawItem& item : list.items)
         if (drawable(item)) FreePassedFrames(item.image, assets);
     for (const DrawItem& item : list.items) {

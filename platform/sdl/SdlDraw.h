@@ -40,7 +40,8 @@ public:
     static constexpr Uint64 kUnusedMs = 5000;
     // A flip-book whose frames together are larger than this keeps only its first frame, the
     // frames one frame draws and the next few: frames it has moved past are freed at once, until
-    // one of them is drawn again (it loops or turns), and from then on it keeps them all.
+    // one of them is drawn again (it loops or turns), and from then on it keeps them all. Once a
+    // frame draws none of its frames (its player moved to another or is gone), all are freed.
     static constexpr std::size_t kWholeFlipbookBytes = 4u << 20;
     static constexpr int kFramesAhead = 2;
     // Whether the picture is uploaded now.
@@ -88,6 +89,9 @@ private:
     // Whether `image` belongs to a flip-book too large to keep whole, that has not come back.
     bool Windowed(int image, const AssetStore& assets);
     void FreePassedFrames(int drawn, const AssetStore& assets);
+    static bool LargeFlipbook(std::span<const int> set, const AssetStore& assets);
+    void FreePutAwayFlipbooks(const DrawList& list, const AssetStore& assets);
+    std::vector<int> largeShown_, largeShownBefore_;  // by their first frames, this frame and the last
     Uint64 frame_ = 0;
     Uint64 lastSweepMs_ = 0;
     bool EnsureLayers();
