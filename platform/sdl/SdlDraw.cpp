@@ -89,12 +89,73 @@ void SdlDraw::Ask(int id, const AssetStore& assets, bool urgent) {
     if (image.stage == Stage::Asked && !urgent) return;
     image.stage = Stage::Asked;
     Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent);
-    // An animation's next frames show soon after its first.
-    for (int frame : assets.SetImages(id))
-        if (Slot(frame).stage == Stage::Unasked) {
-            Slot(frame).stage = Stage::Asked;
-            Decoder().Request(frame, assets.ImagePath(frame), DecodedBytes(assets, frame), false);
+    AskNextFrames(id, assets);
+}
+
+void SdlDraw::AskNextFrames(int id, const AssetStore& assets) {
+    // An animation's next frames show soon after this one.
+    const std::span<const int> set = assets.SetImages(id);
+    std::size_t first = 0, last = set.size();
+    if (Windowed(id, assets)) {
+        first = static_cast<std::size_t>(std::find(set.begin(), set.end(), id) - set.begin()) + 1;
+        last = std::min(set.size(), first + kFramesAhead);
+    }
+    for (std::size_t i = first; i < last; ++i)
+        if (Slot(set[i]).stage == Stage::Unasked) {
+            Slot(set[i]).stage = Stage::Asked;
+            Decoder().Request(set[i], assets.ImagePath(set[i]), DecodedBytes(assets, set[i]), false);
         }
+}
+
+bool SdlDraw::Windowed(int image, const AssetStore& assets) {
+    const std::span<const int> set = assets.SetImages(image);
+    return LargeFlipbook(set, assets) && !Slot(set.front()).setRecurs;
+}
+
+bool SdlDraw::LargeFlipbook(std::span<const int> set, const AssetStore& assets) {
+    if (set.size() < 2) return false;
+    std::size_t bytes = 0;
+    for (int frame : set) bytes += DecodedBytes(assets, frame);
+    return bytes > kWholeFlipbookBytes;
+}
+
+void SdlDraw::FreePutAwayFlipbooks(const DrawList& list, const AssetStore& assets) {
+    std::swap(largeShown_, largeShownBefore_);
+    largeShown_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite) continue;
+        const std::span<const int> set = assets.SetImages(item.image);
+        if (!set.empty() && std::find(largeShown_.begin(), largeShown_.end(), set.front()) == largeShown_.end() &&
+            LargeFlipbook(set, assets))
+            largeShown_.push_back(set.front());
+    }
+    for (int front : largeShownBefore_)
+        if (std::find(largeShown_.begin(), largeShown_.end(), front) == largeShown_.end())
+            for (int frame : assets.SetImages(front))
+                if (Slot(frame).stage == Stage::Uploaded) Release(Slot(frame));
+}
+
+void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
+    if (!Windowed(drawn, assets)) return;
+    const std::span<const int> set = assets.SetImages(drawn);
+    if (Slot(drawn).passed) {
+        Slot(set.front()).setRecurs = true;
+        AskNextFrames(drawn, assets);
+        return;
+    }
+    AskNextFrames(drawn, assets);  // it may have been uploaded before it was passed by
+    // The first frame stays: a loop comes back to it.
+    for (int frame : set.subspan(1)) {
+        Image& image = Slot(frame);
+        if (image.stage != Stage::Uploaded || image.lastDrawnFrame == frame_) continue;
+        Release(image);
+        image.passed = true;
+    }
+}
+
+bool SdlDraw::Resident(int image) const {
+    return image >= 0 && static_cast<std::size_t>(image) < images_.size() &&
+           images_[static_cast<std::size_t>(image)].stage == Stage::Uploaded;
 }
 
 void SdlDraw::Ahead(std::span<const int> images, const AssetStore& assets) {
@@ -103,11 +164,23 @@ void SdlDraw::Ahead(std::span<const int> images, const AssetStore& assets) {
 
 void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 nowMs) {
     FreeUnused(nowMs);
+    ++frame_;
     firstDrawn_.clear();
+    const auto drawable = [&](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Sprite && item.image >= 0 && item.image < assets.ImageCount();
+    };
     for (const DrawItem& item : list.items) {
-        if (item.kind != DrawItem::Kind::Sprite || item.image < 0 || item.image >= assets.ImageCount()) continue;
+        if (!drawable(item)) continue;
         Image& image = Slot(item.image);
         image.lastDrawnMs = nowMs;
+        image.lastDrawnFrame = frame_;
+    }
+    FreePutAwayFlipbooks(list, assets);
+    for (const DrawItem& item : list.items)
+        if (drawable(item)) FreePassedFrames(item.image, assets);
+    for (const DrawItem& item : list.items) {
+        if (!drawable(item)) continue;
+        const Image& image = Slot(item.image);
         if (image.stage == Stage::Uploaded) continue;
         if (std::find(firstDrawn_.begin(), firstDrawn_.end(), item.image) != firstDrawn_.end()) continue;
         firstDrawn_.push_back(item.image);
@@ -120,10 +193,13 @@ void SdlDraw::FreeUnused(Uint64 nowMs) {
     if (nowMs - lastSweepMs_ < 1000) return;
     lastSweepMs_ = nowMs;
     for (Image& image : images_) {
-        if (image.stage != Stage::Uploaded || nowMs - image.lastDrawnMs < kUnusedMs) continue;
-        if (image.texture) SDL_DestroyTexture(image.texture);
-        image = Image{};
+        if (image.stage == Stage::Uploaded && nowMs - image.lastDrawnMs >= kUnusedMs) Release(image);
     }
+}
+
+void SdlDraw::Release(Image& image) {
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    image = Image{.setRecurs = image.setRecurs};
 }
 
 const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {

@@ -38,6 +38,14 @@ public:
     // if they come back. `nowMs` is the frame's clock.
     void Prepare(const DrawList& list, const AssetStore& assets, Uint64 nowMs);
     static constexpr Uint64 kUnusedMs = 5000;
+    // A flip-book whose frames together are larger than this keeps only its first frame, the
+    // frames one frame draws and the next few: frames it has moved past are freed at once, until
+    // one of them is drawn again (it loops or turns), and from then on it keeps them all. Once a
+    // frame draws none of its frames (its player moved to another or is gone), all are freed.
+    static constexpr std::size_t kWholeFlipbookBytes = 4u << 20;
+    static constexpr int kFramesAhead = 2;
+    // Whether the picture is uploaded now.
+    bool Resident(int image) const;
     void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
     // Corners in pixels: bottom-left, bottom-right, top-right, top-left.
     void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour);
@@ -62,6 +70,9 @@ private:
         int width = 0, height = 0;
         Stage stage = Stage::Unasked;
         Uint64 lastDrawnMs = 0;
+        Uint64 lastDrawnFrame = 0;
+        bool passed = false;     // freed when its flip-book moved past it
+        bool setRecurs = false;  // on a flip-book's first frame: a passed frame came back
     };
 #ifdef __EMSCRIPTEN__
     static constexpr int kDecodeWorkers = 0;  // no threads in the browser: pictures decode when drawn
@@ -71,8 +82,17 @@ private:
     ImageDecoder& Decoder();  // made once the display's size can be asked
     Image& Slot(int id);
     void Ask(int id, const AssetStore& assets, bool urgent);
+    void AskNextFrames(int id, const AssetStore& assets);
     const Image& ImageFor(int id, const AssetStore& assets);
     void FreeUnused(Uint64 nowMs);
+    void Release(Image& image);
+    // Whether `image` belongs to a flip-book too large to keep whole, that has not come back.
+    bool Windowed(int image, const AssetStore& assets);
+    void FreePassedFrames(int drawn, const AssetStore& assets);
+    static bool LargeFlipbook(std::span<const int> set, const AssetStore& assets);
+    void FreePutAwayFlipbooks(const DrawList& list, const AssetStore& assets);
+    std::vector<int> largeShown_, largeShownBefore_;  // by their first frames, this frame and the last
+    Uint64 frame_ = 0;
     Uint64 lastSweepMs_ = 0;
     bool EnsureLayers();
     void DestroyLayers();
