@@ -1,10 +1,10 @@
 // The download: before its first frame the page fetches itself, its script, its WebAssembly and
 // the first asset package only; the rest comes after, and the game moves on once it is there.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {launchBrowser, openGame, serveSite, waitForScene} from './harness.mjs';
+import {openGame, serveSite, servedInBrowser, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -12,20 +12,13 @@ const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', '
 // what comes before the first frame near 3 MB: under 3 s at 9 Mbit/s. The package is 1 MB now.
 const firstPackageLimit = 2_000_000;
 
-let server;
-let chromium;
+// As `make web` serves it.
+const session = servedInBrowser(site, {serve: serveSite});
 let page;
 
 before(async () => {
-  // As `make web` serves it.
-  server = await serveSite(site);
-  chromium = await launchBrowser();
-  ({page} = await openGame(chromium.browser, server.url, {width: 360, height: 640, deviceScaleFactor: 1}));
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
+  await session.ready();
+  ({page} = await openGame(session.browser, session.url, {width: 360, height: 640, deviceScaleFactor: 1}));
 });
 
 test('the first frame waits only for the first asset package, and the rest arrives after it', async () => {
@@ -48,7 +41,7 @@ test('the first frame waits only for the first asset package, and the rest arriv
 });
 
 test('a late package or loader that fails to come is fetched again until it does', async () => {
-  const context = await chromium.browser.createBrowserContext();
+  const context = await session.browser.createBrowserContext();
   try {
     const flaky = await context.newPage();
     await flaky.setRequestInterception(true);
@@ -62,7 +55,7 @@ test('a late package or loader that fails to come is fetched again until it does
         request.continue();
       }
     });
-    await flaky.goto(server.url);
+    await flaky.goto(session.url);
     await flaky.waitForFunction(() => window.Module?.cratelune?.lateReady, {timeout: 60_000, polling: 100});
     assert.deepEqual(refused, {'cratelune-late.data': 1, 'cratelune-late.js': 1});
   } finally {

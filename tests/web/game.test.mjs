@@ -2,11 +2,10 @@
 // name, a touch plays and turns the sound on, the save outlasts a reload, and a damaged save is
 // kept aside.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {before, test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {dump, enterName, launchBrowser, openGame, serveFolder, storeSave, waitForScene,
-        waitForStart} from './harness.mjs';
+import {dump, enterName, openGame, servedInBrowser, storeSave, waitForScene, waitForStart} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -14,26 +13,19 @@ const saveFile = '/save/Dorvel.Data';
 // A portrait phone: 360 × 640 CSS pixels at devicePixelRatio 3, touch only.
 const phone = {width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-let server;
-let chromium;
+const session = servedInBrowser(site);
 let page;
 let log;
 
 before(async () => {
-  server = await serveFolder(site);
-  chromium = await launchBrowser();
-  ({page, log} = await openGame(chromium.browser, server.url, phone));
+  await session.ready();
+  ({page, log} = await openGame(session.browser, session.url, phone));
   // Mouse events a browser would make up from touches must never reach the game.
   await page.evaluate(() => {
     window.mouseEventsSeen = 0;
     for (const type of ['mousedown', 'mouseup', 'click'])
       window.addEventListener(type, () => window.mouseEventsSeen++, true);
   });
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
 });
 
 const saveBytes = () => page.evaluate((f) => {

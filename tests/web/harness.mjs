@@ -2,6 +2,7 @@
 import {execFileSync, spawn} from 'node:child_process';
 import {createReadStream, existsSync, mkdtempSync, rmSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
+import {after, before} from 'node:test';
 import {tmpdir} from 'node:os';
 import {dirname, extname, join, normalize, resolve, sep} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -90,6 +91,31 @@ export async function launchBrowser(extraArgs = []) {
       await browser.close();
       rmSync(profile, {recursive: true, force: true});
     },
+  };
+}
+
+// Serves `folder` (with `serve`: serveFolder, or serveSite as `make web` does) and starts chromium
+// (with `extraArgs`) before a test file's tests, and stops both after them. The answer's `url` and
+// `browser` are the server's address and the browser. A file's own `before` awaits `ready()` first:
+// node runs a file's top-level hooks side by side, not one after another.
+export function servedInBrowser(folder, {serve = serveFolder, extraArgs = []} = {}) {
+  let server;
+  let chromium;
+  let started;
+  const ready = () => (started ??= (async () => {
+    server = await serve(folder);
+    chromium = await launchBrowser(extraArgs);
+  })());
+  before(ready);
+  after(async () => {
+    await started?.catch(() => {});
+    await chromium?.close();
+    await server?.close();
+  });
+  return {
+    ready,
+    get url() { return server.url; },
+    get browser() { return chromium.browser; },
   };
 }
 

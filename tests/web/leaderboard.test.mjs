@@ -5,7 +5,7 @@ import {existsSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {launchBrowser, openGame, serveFolder, startLeaderboardService, waitForScene} from './harness.mjs';
+import {openGame, servedInBrowser, startLeaderboardService, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
@@ -16,28 +16,22 @@ const classicWriteCode = 'Wq7rNx2Jd9LkV_3mHs8Ty4Bc6Zp-Gf5Ru1Ea0Oi2Uw7Q';
 
 let service;
 let base;
-let server;
-let chromium;
+const session = servedInBrowser(site);
 
 before(async () => {
+  await session.ready();
   assert.ok(existsSync(serviceBinary), `no leaderboard service at ${serviceBinary}: build the release tree first`);
   service = await startLeaderboardService(serviceBinary);
   ({base} = service);
   const added = await fetch(`${base}${classicWriteCode}/add/${encodeURIComponent('Tester|t1')}/4321`);
   assert.equal(added.status, 200);
-  server = await serveFolder(site);
-  chromium = await launchBrowser();
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-  service?.stop();
-});
+after(() => service?.stop());
 
 test('the leaderboard screen lists the Classic board from the service', async () => {
-  const address = `${server.url}?scene=LeaderBoard&leaderboard=${encodeURIComponent(base)}`;
-  const {page, log} = await openGame(chromium.browser, address, {width: 360, height: 640, deviceScaleFactor: 2,
+  const address = `${session.url}?scene=LeaderBoard&leaderboard=${encodeURIComponent(base)}`;
+  const {page, log} = await openGame(session.browser, address, {width: 360, height: 640, deviceScaleFactor: 2,
                                                                   isMobile: true, hasTouch: true});
   await waitForScene(page, 'LeaderBoard');
   await page.waitForFunction(() => {

@@ -1,10 +1,10 @@
 // A game in the browser by touch: a drag from a slot lands its shape, Escape and the phone's back
 // button pause, and a landscape window is drawn at its own size.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {dump, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
+import {dump, openGame, servedInBrowser, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -15,18 +15,7 @@ const onPhone = (x, y) => ({x: 180 + 64 * x, y: 320 - 64 * y});
 const firstSlot = {x: -1.565, y: -3.636};
 const space22 = {x: 0.6956522 * 2 - 1.7391305, y: 0.6956522 * 2 - 1.7391305 - 0.522};
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serveFolder(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const session = servedInBrowser(site);
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
@@ -50,7 +39,7 @@ async function dragByTouch(page, from, to) {
 }
 
 test('a touch drag from the first slot lands its shape on the board, and Escape pauses', async () => {
-  const {page, log} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, phone);
+  const {page, log} = await openGame(session.browser, `${session.url}?scene=MainGame`, phone);
   await gameReadyForAShape(page);
   // The page's game is not seeded: the first slot may hold any shape, a single tile among them.
   const tiles = (await dump(page)).slots[0].values.flat().filter((v) => v > 0).length;
@@ -65,16 +54,16 @@ test('a touch drag from the first slot lands its shape on the board, and Escape 
 });
 
 test('the phone\'s back button pauses a game as Escape does', async () => {
-  const {page} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, phone);
+  const {page} = await openGame(session.browser, `${session.url}?scene=MainGame`, phone);
   await gameReadyForAShape(page);
   await page.evaluate(() => history.back());
   await page.waitForFunction(() => Module.cratelune.dump().pause.menu, {timeout: 10_000, polling: 100});
-  assert.equal(page.url(), `${server.url}?scene=MainGame`);
+  assert.equal(page.url(), `${session.url}?scene=MainGame`);
   await page.close();
 });
 
 test('a landscape window is drawn at its own size', async () => {
-  const {page} = await openGame(chromium.browser, `${server.url}?scene=MainGame`,
+  const {page} = await openGame(session.browser, `${session.url}?scene=MainGame`,
                                 {width: 1280, height: 720, deviceScaleFactor: 1});
   await gameReadyForAShape(page);
   const canvas = await page.evaluate(() => ({w: Module.canvas.width, h: Module.canvas.height}));
@@ -84,7 +73,7 @@ test('a landscape window is drawn at its own size', async () => {
 });
 
 test('F asks for full screen, which the browser grants at the next key or touch', async () => {
-  const {page} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, {width: 360, height: 640});
+  const {page} = await openGame(session.browser, `${session.url}?scene=MainGame`, {width: 360, height: 640});
   await gameReadyForAShape(page);
   await page.keyboard.press('f');
   await pause(300);  // the game sees the key in its next frame, after the key's own event is over
@@ -94,7 +83,7 @@ test('F asks for full screen, which the browser grants at the next key or touch'
 });
 
 test('a game in progress is kept when the page goes away, and a reload finds it', async () => {
-  const {page} = await openGame(chromium.browser, `${server.url}?scene=MainGame`, phone);
+  const {page} = await openGame(session.browser, `${session.url}?scene=MainGame`, phone);
   await gameReadyForAShape(page);
   const resumeFile = () => page.evaluate(() => {
     try {

@@ -1,27 +1,16 @@
 // Sound waits for the player's first touch, as a phone's browser demands: this chromium is told
 // to demand it too, whatever its headless default, and the first touch must turn the sound on.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {launchBrowser, serveFolder} from './harness.mjs';
+import {servedInBrowser} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
 const phone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serveFolder(site);
-  chromium = await launchBrowser(['--autoplay-policy=document-user-activation-required']);
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const session = servedInBrowser(site, {extraArgs: ['--autoplay-policy=document-user-activation-required']});
 
 // Every sound context the page makes says what it does, and whether the page had been touched
 // then. Read from the console: puppeteer's own page calls count as a gesture, so none is made
@@ -41,7 +30,7 @@ function reportSound() {
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 test('the sound stays off until the first touch, and plays from it on', async () => {
-  const page = await chromium.browser.newPage();
+  const page = await session.browser.newPage();
   const said = [];
   const errors = [];
   page.on('console', (m) => {
@@ -52,7 +41,7 @@ test('the sound stays off until the first touch, and plays from it on', async ()
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(reportSound);
   const started = new Promise((done) => page.on('console', (m) => m.text() === 'cratelune: started' && done()));
-  await page.goto(server.url);
+  await page.goto(session.url);
   await started;
   await pause(1500);  // the game plays on, its sound held back
   const sounds = () => said.filter((line) => line.startsWith('sound: '));

@@ -7,8 +7,8 @@ import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {dump, enterName, launchBrowser, openGame, serveFolder, startLeaderboardService, storeSave,
-        waitForScene, waitForStart} from './harness.mjs';
+import {dump, enterName, openGame, servedInBrowser, startLeaderboardService, storeSave, waitForScene,
+        waitForStart} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
@@ -44,11 +44,11 @@ resume keep
 `;
 
 let service;
-let server;
-let chromium;
+const session = servedInBrowser(site);
 let kept;
 
 before(async () => {
+  await session.ready();
   for (const binary of [serviceBinary, gameBinary])
     assert.ok(existsSync(binary), `no ${binary}: build the release tree first`);
   const folder = mkdtempSync(join(tmpdir(), 'cratelune-kept-'));
@@ -62,15 +62,9 @@ before(async () => {
     rmSync(folder, {recursive: true, force: true});
   }
   service = await startLeaderboardService(serviceBinary);
-  server = await serveFolder(site);
-  chromium = await launchBrowser();
 });
 
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-  service?.stop();
-});
+after(() => service?.stop());
 
 async function classicBoard() {
   const answer = await fetch(`${service.base}${classicReadCode}/pipe/`);
@@ -80,8 +74,8 @@ async function classicBoard() {
 }
 
 test('a new best at the end of a game goes to the service under the player\'s name', async () => {
-  const address = `${server.url}?leaderboard=${encodeURIComponent(service.base)}`;
-  const {page, log} = await openGame(chromium.browser, address, phone);
+  const address = `${session.url}?leaderboard=${encodeURIComponent(service.base)}`;
+  const {page, log} = await openGame(session.browser, address, phone);
   await waitForScene(page, 'NameSortScene');
   await enterName(page, 'Up');
   await page.waitForFunction(() => Module.FS.analyzePath('/save/Dorvel.Data').exists, {timeout: 10_000});

@@ -3,10 +3,10 @@
 // (SwiftShader), among whatever else the machine runs, so it measures this machine rather than
 // the game or a phone. Run on its own (scripts/test-web.sh does), so no other test shares the CPU.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {dump, launchBrowser, openGame, serveFolder, waitForScene} from './harness.mjs';
+import {dump, openGame, servedInBrowser, waitForScene} from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', 'web', 'site');
@@ -14,21 +14,10 @@ const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', '
 const phone = {width: 360, height: 640, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
 const seconds = 60;
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serveFolder(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const session = servedInBrowser(site);
 
 test(`a watch game plays on for ${seconds} s; its frame rate is reported`, async (t) => {
-  const {page, log} = await openGame(chromium.browser, `${server.url}?scene=MainGame&mode=ClassicAIMode`, phone);
+  const {page, log} = await openGame(session.browser, `${session.url}?scene=MainGame&mode=ClassicAIMode`, phone);
   await waitForScene(page, 'MainGame');
   await page.waitForFunction(() => Module.cratelune.dump().GameInMotion, {timeout: 30_000, polling: 100});
   const shapesBefore = (await dump(page)).shapesPlayed;
