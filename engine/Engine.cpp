@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/HeapWarmup.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,7 @@ Engine* g_engine = nullptr;
 Engine::Engine(Platform& platform, std::string assetRoot) : platform_(platform), assets_(std::move(assetRoot)) {
     assert(!g_engine && "one engine at a time");
     g_engine = this;
+    drawList_.ReserveItems(kDrawItemsAhead);
     Begin();
 }
 
@@ -75,6 +77,7 @@ void Engine::RunFrame() {
     // picture would be half-built (at start-up, empty). The last frame stays on the screen.
     const bool loaded = SceneManager::ApplyPendingLoad();
     if (loaded) sceneJustLoaded_ = true;
+    if (loaded && !simulating_) WarmHeap(kWarmHeapBytes);
 
     platform_.SetTextInput(Input::TextInputWanted());
     if (!simulating_ && !loaded) {

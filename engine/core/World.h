@@ -89,6 +89,9 @@ private:
     std::vector<Component*> starting_;  // pendingStart_ of the frame being started
     std::vector<Object*> destroyQueue_;
     std::vector<RoutineEntry> routines_;
+    // A game runs up to about a hundred routines at once: growing past that mid-play moves them
+    // all into a block large enough for the heap's slowest path.
+    static constexpr std::size_t kRoutinesAhead = 256;
     RoutineId nextRoutineId_ = 1;
     int buildDepth_ = 0;
     bool steppingRoutines_ = false;
