@@ -54,8 +54,6 @@ private:
     DrawList drawList_;
     // A busy frame of play draws about 500 items: room for them before the first one does.
     static constexpr std::size_t kDrawItemsAhead = 1024;
-    // Heap kept touched from each scene's load on (a watch game grows it by about 100 KB in play).
-    static constexpr std::size_t kWarmHeapBytes = 1024 * 1024;
     DrawOrder drawOrder_;
     bool quit_ = false;
     bool simulating_ = false;
