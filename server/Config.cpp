@@ -73,6 +73,8 @@ std::string ServiceConfig::Apply(std::string_view key, std::string_view value) {
         base = std::string(value);
     } else if (key == "threads") {
         if (!ReadNumber(value, 1, 1024, threads)) return "threads must be from 1 to 1024";
+    } else if (key == "request_seconds") {
+        if (!ReadNumber(value, 1, 600, requestSeconds)) return "request_seconds must be from 1 to 600";
     } else if (key == "rate_burst") {
         if (!ReadNumber(value, 1, 100000, rateBurst)) return "rate_burst must be from 1 to 100000";
     } else if (key == "rate_per_minute") {
