@@ -25,7 +25,9 @@ TEST(HeadlessRun, PrintsOneLineOfJsonAboutTheRun) {
 
 TEST(HeadlessRun, BadArgumentsExplainAndFail) {
     for (const char* args :
-         {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere", "--headless --bogus"}) {
+         {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere", "--headless --bogus",
+          "--headless --size 8193x960", "--headless --size 540x100000", "--headless --assets /nonexistent/assets",
+          "--headless --assets /dev/null", "--headless --data-dir /dev/null"}) {
         const Outcome r = Cratelune(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("cratelune: "), std::string::npos) << r.out;
