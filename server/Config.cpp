@@ -156,6 +156,11 @@ std::string ServiceConfig::Problem() const {
     if (boards.empty()) return "no boards: add board lines to the configuration, or --game-boards";
     std::set<std::string> names, codes;
     for (const auto& board : boards) {
+        // The game's boards take their codes from the environment, unchecked until here.
+        if (!IsWriteCode(board.writeCode))
+            return "board " + board.name + ": a write code is 44 letters, digits, \"_\" or \"-\"";
+        if (!IsReadCode(board.readCode))
+            return "board " + board.name + ": a read code is 24 lowercase hexadecimal digits";
         if (!names.insert(board.name).second) return "two boards are named " + board.name;
         if (!codes.insert(board.writeCode).second || !codes.insert(board.readCode).second)
             return "board " + board.name + " shares a code with another board";

@@ -39,7 +39,8 @@ struct ServiceConfig {
     std::string LoadFile(const std::string& path);
     // The boards the game ships with, under the codes it is built with (or its environment's).
     void AddGameBoards();
-    // What the service cannot start with: no boards, two boards sharing a name or code.
+    // What the service cannot start with: no boards, a board with a malformed code, two boards
+    // sharing a name or code.
     std::string Problem() const;
 };
 
