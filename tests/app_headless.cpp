@@ -34,6 +34,18 @@ TEST(HeadlessRun, BadArgumentsExplainAndFail) {
     }
 }
 
+TEST(HeadlessRun, ALeaderboardAddressFromTheEnvironmentIsHeldToTheOptionsRule) {
+    for (const char* url : {"http://127.0.0.1:8080/lb", "ftp://127.0.0.1/lb/", "http://127.0.0.1/l b/"}) {
+        const Outcome r = RunCommand(std::string("CRATELUNE_LEADERBOARD_URL='") + url + "' " + CRATELUNE_BINARY +
+                                     " --headless --frames 1 2>&1");
+        EXPECT_EQ(r.status, 0) << url;
+        EXPECT_NE(r.out.find("cratelune: $CRATELUNE_LEADERBOARD_URL "), std::string::npos) << url << " gave " << r.out;
+    }
+    const Outcome fine = RunCommand(std::string("CRATELUNE_LEADERBOARD_URL=http://127.0.0.1:8080/lb/ ") +
+                                    CRATELUNE_BINARY + " --headless --frames 1 2>&1");
+    EXPECT_EQ(fine.out.find("CRATELUNE_LEADERBOARD_URL"), std::string::npos) << fine.out;
+}
+
 // A device or a folder is no script; standard input may be anything, and then its line length
 // and its read errors stop the script.
 TEST(HeadlessRun, ScriptsAreRegularFilesOrStandardInput) {
