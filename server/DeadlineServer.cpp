@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 namespace lb {
@@ -35,10 +36,8 @@ int WaitFor(int fd, short events, int milliseconds) {
 void AddressOf(int fd, bool peer, std::string& ip, int& port) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
-    const auto* any = reinterpret_cast<sockaddr*>(&address);
-    if ((peer ? ::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length)
-              : ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length)) != 0)
-        return;
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    if ((peer ? ::getpeername(fd, any, &length) : ::getsockname(fd, any, &length)) != 0) return;
     std::array<char, NI_MAXHOST> host{};
     std::array<char, NI_MAXSERV> service{};
     if (::getnameinfo(any, length, host.data(), host.size(), service.data(), service.size(),
