@@ -24,8 +24,6 @@ bool StartGame(eng::Engine& engine, const Options& options) {
         std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", scene.c_str());
         return false;
     }
-    // Assets still on their way are read ahead once they are there (LateAssetsArrived).
-    if (!engine.Assets().AwaitingLateAssets()) ReadEveryAssetAhead(engine.Assets());
     CreateAppWideObject();
     LeaderboardSettings& leaderboard = LeaderboardNumberThree::Instance->Settings;
     if (!options.leaderboardUrl.empty()) {
@@ -39,11 +37,13 @@ bool StartGame(eng::Engine& engine, const Options& options) {
     Master::Instance->ModeSetForGame = options.mode;
     eng::Random::Seed(options.seed);
     // The app-wide objects' pictures (the screen transition) and what the scene opens with are
-    // decoded while it loads.
+    // decoded from now, while every other asset is read and the scene loads.
     std::vector<int> opening = eng::ImagesOfTheWorld();
     for (int image : OpeningPictures(engine.Assets(), scene, options.mode, Master::Instance->SingleBoxRotationSquare))
         opening.push_back(image);
     engine.GetPlatform().ImagesAhead(opening);
+    // Assets still on their way are read ahead once they are there (LateAssetsArrived).
+    if (!engine.Assets().AwaitingLateAssets()) ReadEveryAssetAhead(engine.Assets());
     eng::SceneManager::LoadScene(scene);
     return true;
 }
