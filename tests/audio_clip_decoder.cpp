@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
@@ -133,7 +134,8 @@ protected:
         return fs::path(CRATELUNE_TEST_ASSETS) / (std::string(clip) + ".ogg");
     }
 
-    const fs::path root_ = fs::path(::testing::TempDir()) / "cratelune_sounds_ahead";
+    // One folder per process: ctest runs these cases side by side.
+    const fs::path root_ = fs::path(::testing::TempDir()) / ("cratelune_sounds_ahead-" + std::to_string(::getpid()));
 };
 
 // A sound decoding ahead, asked for at once, is the file's sound and plays.
