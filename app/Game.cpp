@@ -24,18 +24,26 @@ bool StartGame(eng::Engine& engine, const Options& options) {
         std::fprintf(stderr, "cratelune: there is no scene \"%s\"\n", scene.c_str());
         return false;
     }
-    // Assets still on their way are read ahead once they are there (LateAssetsArrived).
-    if (!engine.Assets().AwaitingLateAssets()) ReadEveryAssetAhead(engine.Assets());
     CreateAppWideObject();
-    if (!options.leaderboardUrl.empty()) LeaderboardNumberThree::Instance->Settings.WebURL = options.leaderboardUrl;
+    LeaderboardSettings& leaderboard = LeaderboardNumberThree::Instance->Settings;
+    if (!options.leaderboardUrl.empty()) {
+        leaderboard.WebURL = options.leaderboardUrl;
+    } else if (const auto problem = LeaderboardUrlProblem(leaderboard.WebURL)) {
+        // Held to the option's rule; a stray variable only costs the player the network.
+        std::fprintf(stderr, "cratelune: $CRATELUNE_LEADERBOARD_URL %s; the built-in address is used\n",
+                     problem->c_str());
+        leaderboard.WebURL = LeaderboardSettings{}.WebURL;
+    }
     Master::Instance->ModeSetForGame = options.mode;
     eng::Random::Seed(options.seed);
     // The app-wide objects' pictures (the screen transition) and what the scene opens with are
-    // decoded while it loads.
+    // decoded from now, while every other asset is read and the scene loads.
     std::vector<int> opening = eng::ImagesOfTheWorld();
     for (int image : OpeningPictures(engine.Assets(), scene, options.mode, Master::Instance->SingleBoxRotationSquare))
         opening.push_back(image);
     engine.GetPlatform().ImagesAhead(opening);
+    // Assets still on their way are read ahead once they are there (LateAssetsArrived).
+    if (!engine.Assets().AwaitingLateAssets()) ReadEveryAssetAhead(engine.Assets());
     eng::SceneManager::LoadScene(scene);
     return true;
 }

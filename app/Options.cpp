@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 #include "game/common/Modes.h"
 #include "game/scenes/OpeningScene.h"
@@ -40,7 +41,7 @@ const char* UsageText() {
            "  --scene NAME scene to open (default: the opening scene; MainGame with --mode,\n"
            "               --script or --simulate)\n"
            "  --assets DIR generated asset folder (default: beside the program)\n"
-           "  --size WxH   window size in pixels (default 540x960)\n"
+           "  --size WxH   window size in pixels (default 540x960, each from 64 to 8192)\n"
            "  --script F   with --headless: play the scenario script F (- for standard input)\n"
            "  --data-dir D folder of the save file (default: the per-user data folder)\n"
            "  --tour F     play the scenario script F in a window; each \"shot NAME\" line writes\n"
@@ -105,8 +106,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||
-                !ParseNumber(v.substr(x + 1), out.height) || out.width < 64 || out.height < 64)
-                return "--size needs WIDTHxHEIGHT in pixels, each at least 64";
+                !ParseNumber(v.substr(x + 1), out.height) || out.width < 64 || out.height < 64 ||
+                out.width > kLargestWindowSide || out.height > kLargestWindowSide)
+                return "--size needs WIDTHxHEIGHT in pixels, each from 64 to " + std::to_string(kLargestWindowSide);
         } else {
             return "unknown argument \"" + a + "\"";
         }
@@ -119,6 +121,16 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     if (out.simulate > 0 && out.mode != Modes::ClassicAIMode && out.mode != Modes::MarathonAIMode)
         return "--simulate needs --mode ClassicAIMode or MarathonAIMode";
     if (!out.dataDir.empty()) setenv("CRATELUNE_DATA_DIR", out.dataDir.c_str(), 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> FolderProblem(const Options& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!options.assets.empty() && !fs::is_directory(options.assets, error))
+        return "--assets \"" + options.assets + "\" is no folder";
+    if (!options.dataDir.empty() && fs::exists(options.dataDir, error) && !fs::is_directory(options.dataDir, error))
+        return "--data-dir \"" + options.dataDir + "\" is no folder";
     return std::nullopt;
 }
 

@@ -31,10 +31,15 @@ struct Options {
 // also sets $CRATELUNE_DATA_DIR, the save folder override, for the rest of the run.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out);
 const char* UsageText();
+// What is wrong with the folders the options name: --assets must be one, and --data-dir one or
+// nothing yet (the first save makes it). Nothing when both will do.
+std::optional<std::string> FolderProblem(const Options& options);
 // The scene to open: --scene; without it "MainGame" for a mode, a script or a simulation (they
 // test and measure games), otherwise the opening scene a player starts with.
 std::string FirstScene(const Options& options);
 
+// The largest window --size takes, each way; a display of 8K is 7680 pixels wide.
+inline constexpr int kLargestWindowSide = 8192;
 // The longest --leaderboard-url taken.
 inline constexpr std::size_t kLongestLeaderboardUrl = 512;
 // Why `url` is no leaderboard address (http:// or https://, a host, a path ending in "/", at most

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText());
         return 0;
     }
+    if (const auto problem = FolderProblem(options)) {
+        std::fprintf(stderr, "cratelune: %s\n", problem->c_str());
+        return 2;
+    }
     // Every run, desktop or headless, keeps its save in the player's data folder (or --data-dir's,
     // which the options have just put in the environment).
     eng::Storage::Use(std::make_shared<eng::FolderStorage>(eng::ChooseSaveFolder()));

@@ -79,7 +79,9 @@ static void BM_WorstFrameOfAFreshGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstFrameOfAFreshGame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Reading every picture's size and slicing and every sound from disk, as a fresh store does.
+// What start-up does on its own thread to read every asset ahead, as a fresh store does: every
+// picture's size and slicing read, every sound queued for its worker (the store's end waits for
+// the one being decoded).
 static void BM_ReadEveryAsset(benchmark::State& state) {
     for (auto _ : state) {
         eng::AssetStore store(CRATELUNE_TEST_ASSETS);

@@ -63,6 +63,7 @@ Engine& Engine::Get() {
 void Engine::SetSimulating(bool on) {
     simulating_ = on;
     ParticleEmitter::MoveParticles = !on;
+    mixer_.SetSilent(on);
 }
 
 void Engine::RunFrame() {

@@ -29,7 +29,7 @@ public:
     // Starts over as a new engine would, with a new world, clock and input; the asset store keeps
     // what it has read, so games played one after another load it once.
     void Restart();
-    // A simulation plays the rules only: no touch dispatch, no draw list, nothing presented.
+    // A simulation plays the rules only: no touch dispatch, no draw list, nothing presented or heard.
     void SetSimulating(bool on);
     bool Simulating() const { return simulating_; }
     bool QuitRequested() const { return quit_; }

@@ -15,6 +15,7 @@ const char* const kUsage =
     "  --game-boards              the game's Classic and Marathon boards with its built-in codes\n"
     "  --base PATH                default /lb/\n"
     "  --threads N                request threads (default 32)\n"
+    "  --request-seconds N        time a request has to arrive whole (default 10)\n"
     "  --rate-burst N, --rate-per-minute N   adds per client address (default 20, then 60 a minute)\n";
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {

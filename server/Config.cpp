@@ -73,6 +73,8 @@ std::string ServiceConfig::Apply(std::string_view key, std::string_view value) {
         base = std::string(value);
     } else if (key == "threads") {
         if (!ReadNumber(value, 1, 1024, threads)) return "threads must be from 1 to 1024";
+    } else if (key == "request_seconds") {
+        if (!ReadNumber(value, 1, 600, requestSeconds)) return "request_seconds must be from 1 to 600";
     } else if (key == "rate_burst") {
         if (!ReadNumber(value, 1, 100000, rateBurst)) return "rate_burst must be from 1 to 100000";
     } else if (key == "rate_per_minute") {
@@ -154,6 +156,11 @@ std::string ServiceConfig::Problem() const {
     if (boards.empty()) return "no boards: add board lines to the configuration, or --game-boards";
     std::set<std::string> names, codes;
     for (const auto& board : boards) {
+        // The game's boards take their codes from the environment, unchecked until here.
+        if (!IsWriteCode(board.writeCode))
+            return "board " + board.name + ": a write code is 44 letters, digits, \"_\" or \"-\"";
+        if (!IsReadCode(board.readCode))
+            return "board " + board.name + ": a read code is 24 lowercase hexadecimal digits";
         if (!names.insert(board.name).second) return "two boards are named " + board.name;
         if (!codes.insert(board.writeCode).second || !codes.insert(board.readCode).second)
             return "board " + board.name + " shares a code with another board";

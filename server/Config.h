@@ -28,8 +28,9 @@ struct ServiceConfig {
     std::string db = "cratelune_lb.sqlite";  // a file path (SQLite) or postgres://... / postgresql://...
     std::string base = "/lb/";
     std::size_t threads = 32;
-    std::size_t rateBurst = 20;      // adds a client address may send at once
-    std::size_t ratePerMinute = 60;  // and then at this pace
+    std::size_t requestSeconds = 10;  // a request must arrive whole within this, or its connection is shut
+    std::size_t rateBurst = 20;       // adds a client address may send at once
+    std::size_t ratePerMinute = 60;   // and then at this pace
     std::vector<BoardConfig> boards;
     bool gameBoardsWithBuiltInCodes = false;  // set when a board took the game's public codes
 
@@ -38,7 +39,8 @@ struct ServiceConfig {
     std::string LoadFile(const std::string& path);
     // The boards the game ships with, under the codes it is built with (or its environment's).
     void AddGameBoards();
-    // What the service cannot start with: no boards, two boards sharing a name or code.
+    // What the service cannot start with: no boards, a board with a malformed code, two boards
+    // sharing a name or code.
     std::string Problem() const;
 };
 

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "server/DeadlineServer.h"
+
 namespace lb {
 
 namespace {
@@ -33,7 +35,7 @@ LeaderboardService::LeaderboardService(const ServiceConfig& config, LeaderboardS
       log_(std::move(log)),
       cache_(store, BoardNames(config), std::chrono::seconds(1)),
       routes_(config, store, cache_),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<DeadlineServer>(std::chrono::seconds(config.requestSeconds))) {
     auto& server = *server_;
     const std::size_t threads = config.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -53,7 +55,7 @@ LeaderboardService::LeaderboardService(const ServiceConfig& config, LeaderboardS
                                 {"X-Content-Type-Options", "nosniff"}});
 
     // Requests without a body are answered before cpp-httplib's pattern routing (the hot path);
-    // one with a body goes through the routes below, which read it (bounded) first, so no unread
+    // one with a body goes through the routes below, once it has been read (bounded), so no unread
     // body is ever taken for the next request on the connection.
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         requestStart = std::chrono::steady_clock::now();

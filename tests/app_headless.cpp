@@ -25,11 +25,25 @@ TEST(HeadlessRun, PrintsOneLineOfJsonAboutTheRun) {
 
 TEST(HeadlessRun, BadArgumentsExplainAndFail) {
     for (const char* args :
-         {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere", "--headless --bogus"}) {
+         {"--headless --frames", "--headless --mode Classical", "--headless --scene Nowhere", "--headless --bogus",
+          "--headless --size 8193x960", "--headless --size 540x100000", "--headless --assets /nonexistent/assets",
+          "--headless --assets /dev/null", "--headless --data-dir /dev/null"}) {
         const Outcome r = Cratelune(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("cratelune: "), std::string::npos) << r.out;
     }
+}
+
+TEST(HeadlessRun, ALeaderboardAddressFromTheEnvironmentIsHeldToTheOptionsRule) {
+    for (const char* url : {"http://127.0.0.1:8080/lb", "ftp://127.0.0.1/lb/", "http://127.0.0.1/l b/"}) {
+        const Outcome r = RunCommand(std::string("CRATELUNE_LEADERBOARD_URL='") + url + "' " + CRATELUNE_BINARY +
+                                     " --headless --frames 1 2>&1");
+        EXPECT_EQ(r.status, 0) << url;
+        EXPECT_NE(r.out.find("cratelune: $CRATELUNE_LEADERBOARD_URL "), std::string::npos) << url << " gave " << r.out;
+    }
+    const Outcome fine = RunCommand(std::string("CRATELUNE_LEADERBOARD_URL=http://127.0.0.1:8080/lb/ ") +
+                                    CRATELUNE_BINARY + " --headless --frames 1 2>&1");
+    EXPECT_EQ(fine.out.find("CRATELUNE_LEADERBOARD_URL"), std::string::npos) << fine.out;
 }
 
 // A device or a folder is no script; standard input may be anything, and then its line length

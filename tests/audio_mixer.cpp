@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <set>
 #include <vector>
 
@@ -38,7 +37,6 @@ struct DurationCase {
 };
 // Names the case in test listings instead of dumping its bytes.
 [[maybe_unused]] void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
-
 
 class MixerDuration : public ::testing::TestWithParam<DurationCase> {};
 
@@ -175,6 +173,38 @@ TEST(AudioMixer, NothingPlaysWithoutAClipOrAPositivePitch) {
     EXPECT_EQ(mixer.PlayingCount(), 0u);
 }
 
+// A streamed clip whose file is not there: a voice of it cannot open, so any voice that plays
+// shows that nothing was opened.
+AudioClip StreamedFromNowhere(std::size_t frames) {
+    AudioClip clip;
+    clip.channels = 1;
+    clip.sampleRate = Mixer::kOutputRate;
+    WavStreamSource source;
+    source.path = "/nonexistent/cratelune-music.wav";
+    source.frames = frames;
+    clip.stream = source;
+    return clip;
+}
+
+TEST(AudioMixer, SilentMixerKeepsTimeForAStreamedClipWithoutOpeningIt) {
+    const AudioClip clip = StreamedFromNowhere(1000);
+    Mixer mixer;
+    EXPECT_EQ(mixer.Play(&clip, 1, 1, false), 0u) << "heard, the clip must open";
+
+    mixer.SetSilent(true);
+    mixer.Prepare(&clip);
+    const VoiceId id = mixer.Play(&clip, 1, 1, false);
+    ASSERT_NE(id, 0u);
+    mixer.Advance(900.f / Mixer::kOutputRate);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+
+    // Heard again, the voice started while silent mixes as silence and ends on time.
+    mixer.SetSilent(false);
+    const auto out = MixFrames(mixer, 200);
+    EXPECT_EQ(AudibleFrames(out), 0);
+    EXPECT_FALSE(mixer.IsPlaying(id));
+}
+
 TEST(AudioMixer, VolumeAndPitchChangeWhilePlaying) {
     const AudioClip clip = Constant(0.5f, 1000);
     Mixer mixer;
@@ -192,7 +222,6 @@ struct InterpolationCase {
 };
 // Names the case in test listings instead of dumping its bytes.
 [[maybe_unused]] void PrintTo(const InterpolationCase& c, std::ostream* os) { *os << c.name; }
-
 
 class MixerInterpolation : public ::testing::TestWithParam<InterpolationCase> {};
 

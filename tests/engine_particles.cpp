@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -283,6 +284,103 @@ TEST_F(ParticleEmitterTest, ParticlesLeaveTheGameGeneratorAlone) {
     for (int i = 0; i < 8; ++i) after.push_back(Random::Range(0, 1 << 30));
     EXPECT_EQ(after, expected);
 }
+
+// A simulation keeps only lifetimes, one age per batch emitted between two updates: each step
+// of an effect's life must still come on the frame it comes when the particles move.
+struct AgeingCase {
+    const char* name;
+    void (*set)(ParticleEmitter&);  // before the first frame
+    // Called before each frame; lifetimes are whole frames apart from one batch to the next.
+    void (*beforeFrame)(ParticleEmitter&, int frame);
+};
+[[maybe_unused]] void PrintTo(const AgeingCase& c, std::ostream* os) { *os << c.name; }
+
+class SimulatedParticles : public ParticleEmitterTest, public ::testing::WithParamInterface<AgeingCase> {
+protected:
+    struct Life {
+        std::vector<std::size_t> counts;  // after each frame
+        int goneAfter = -1;               // frames until DestroyWhenDone removed the object
+        bool operator==(const Life&) const = default;
+    };
+
+    Life Play(bool moving) {
+        ParticleEmitter::MoveParticles = moving;
+        ParticleEmitter* e = NewEmitter();
+        e->DestroyWhenDone = true;
+        GetParam().set(*e);
+        const Ref<Object> object = e->GetObject();
+        Life life;
+        for (int frame = 0; frame < 3 * kFramesPerSecond && object; ++frame) {
+            GetParam().beforeFrame(*e, frame);
+            Frames(1);
+            if (object) life.counts.push_back(e->ParticleCount());
+            if (!object) life.goneAfter = frame + 1;
+        }
+        return life;
+    }
+    ~SimulatedParticles() override { ParticleEmitter::MoveParticles = true; }
+};
+
+TEST_P(SimulatedParticles, LiveAndGoOnTheFramesTheyDoWhenTheyMove) {
+    const Life drawn = Play(true);
+    const Life simulated = Play(false);
+    ASSERT_GT(drawn.goneAfter, 0) << "the case plays out within its frames";
+    EXPECT_EQ(simulated, drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, SimulatedParticles,
+                         ::testing::Values(AgeingCase{"one burst",
+                                                      [](ParticleEmitter& e) {
+                                                          e.Duration = 0.2f;
+                                                          e.StartLifetime = {0.5f, 0.5f};
+                                                          e.Bursts = {{0, 8}};
+                                                      },
+                                                      [](ParticleEmitter&, int) {}},
+                                           AgeingCase{"bursts over a cycle",
+                                                      [](ParticleEmitter& e) {
+                                                          e.Duration = 0.5f;
+                                                          e.StartLifetime = {0.3f, 0.3f};
+                                                          e.Bursts = {{0, 3}, {0.1f, 5}, {0.25f, 2}};
+                                                      },
+                                                      [](ParticleEmitter&, int) {}},
+                                           AgeingCase{"a steady rate",
+                                                      [](ParticleEmitter& e) {
+                                                          e.Duration = 0.4f;
+                                                          e.StartLifetime = {0.25f, 0.25f};
+                                                          e.RateOverTime = 45;
+                                                      },
+                                                      [](ParticleEmitter&, int) {}},
+                                           AgeingCase{
+                                               "lifetimes changing between and within batches",
+                                               [](ParticleEmitter& e) {
+                                                   e.PlayOnAwake = false;
+                                                   e.StartLifetime = {0.4f, 0.4f};
+                                               },
+                                               [](ParticleEmitter& e, int frame) {
+                                                   if (frame > 6) return;
+                                                   const float lives[] = {0.4f, 0.1f, 0.7f, 0.25f};
+                                                   for (float life : lives) {
+                                                       e.StartLifetime = {life + frame / 60.f, life + frame / 60.f};
+                                                       e.Emit(frame % 3 + 1);
+                                                   }
+                                               }},
+                                           AgeingCase{"a cap that drops emissions",
+                                                      [](ParticleEmitter& e) {
+                                                          e.Duration = 0.5f;
+                                                          e.MaxParticles = 12;
+                                                          e.StartLifetime = {0.2f, 0.2f};
+                                                          e.RateOverTime = 120;
+                                                          e.Bursts = {{0, 10}};
+                                                      },
+                                                      [](ParticleEmitter&, int) {}},
+                                           AgeingCase{"a lifetime of zero",
+                                                      [](ParticleEmitter& e) {
+                                                          e.PlayOnAwake = false;
+                                                          e.StartLifetime = {0, 0};
+                                                      },
+                                                      [](ParticleEmitter& e, int frame) {
+                                                          if (frame == 0) e.Emit(4);
+                                                      }}));
 
 }  // namespace
 }  // namespace eng

@@ -76,6 +76,23 @@ TEST_F(Touch, QuickTapInOneFrameStillClicks) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.down", "a.click"}));
 }
 
+// A lifted finger is over nothing: the area it was over is left, and an area that comes under
+// where it was is not entered.
+TEST_F(Touch, WithNoPointerTheAreaItWasOverIsLeftAndNoneIsEntered) {
+    Area("a", {0, 0, 0});
+    At({0, 0, 0});
+    platform.Press();
+    Frames(1);
+    platform.Release();
+    platform.PointerAway();
+    Frames(2);
+    Area("b", {0, 0, 0}, 5);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.down", "a.click", "a.exit"}));
+    At({0, 0, 0});
+    EXPECT_EQ(log.back(), "b.enter") << "a pointer that comes back is tested again";
+}
+
 TEST_F(Touch, AreaFollowsItsObjectsTransform) {
     eng::TouchArea* area = Area("a", {1, 1, 0});
     area->Size = {2, 1};

@@ -22,19 +22,23 @@ namespace fs = std::filesystem;
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
-// A flip-book too large to keep whole (six frames of about 1.2 MB) and a small one, drawn by a
-// software renderer; frames are drawn one frame of the game after another.
+// Two flip-books too large to keep whole (six frames of about 1.2 MB, and six of a quarter of a
+// megabyte) and a small one, drawn by a software renderer; frames are drawn one frame of the game
+// after another.
 class FlipbookTextures : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("cratelune-flipbook-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         Frames("Big", 6, 720, 400);
+        Frames("Mid", 6, 256, 256);
         Frames("Small", 4, 64, 64);
         assets_ = std::make_unique<AssetStore>(root_.string());
         for (const Sprite* s : assets_->GetSpriteSet("Sprites/Big")) big_.push_back(s->image);
+        for (const Sprite* s : assets_->GetSpriteSet("Sprites/Mid")) mid_.push_back(s->image);
         for (const Sprite* s : assets_->GetSpriteSet("Sprites/Small")) small_.push_back(s->image);
         ASSERT_EQ(big_.size(), 6u);
+        ASSERT_EQ(mid_.size(), 6u);
         ASSERT_EQ(small_.size(), 4u);
         draw_ = std::make_unique<SdlDraw>(renderer_.get());
     }
@@ -76,20 +80,22 @@ protected:
     RendererPtr renderer_{SDL_CreateSoftwareRenderer(target_.get()), SDL_DestroyRenderer};
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<SdlDraw> draw_;
-    std::vector<int> big_, small_;
+    std::vector<int> big_, mid_, small_;
     Uint64 nowMs_ = 1000;
 };
 
 // Played once, a large flip-book lets go of every frame it has moved past but its first; a small
 // one keeps them all.
 TEST_F(FlipbookTextures, FramesMovedPastAreFreedButNothingDrawnIs) {
-    for (std::size_t k = 0; k < big_.size(); ++k) {
-        Show({big_[k], small_[k % small_.size()]});
-        std::vector<int> expected{0};
-        if (k > 0) expected.push_back(static_cast<int>(k));
-        EXPECT_EQ(ResidentOf(big_), expected) << "after frame " << k;
+    for (const std::vector<int>* large : {&big_, &mid_}) {
+        for (std::size_t k = 0; k < large->size(); ++k) {
+            Show({(*large)[k], small_[k % small_.size()]});
+            std::vector<int> expected{0};
+            if (k > 0) expected.push_back(static_cast<int>(k));
+            EXPECT_EQ(ResidentOf(*large), expected) << "after frame " << k << (large == &big_ ? " of Big" : " of Mid");
+        }
+        EXPECT_EQ(ResidentOf(small_), (std::vector<int>{0, 1, 2, 3}));
     }
-    EXPECT_EQ(ResidentOf(small_), (std::vector<int>{0, 1, 2, 3}));
 }
 
 // Two players of one flip-book: each frame shown is kept, each moved past is freed.

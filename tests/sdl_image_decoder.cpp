@@ -128,6 +128,31 @@ TEST_F(ImageDecoding, EveryPictureArrivesOnceWhateverWasAskedAhead) {
     for (int i = 0; i < 4; ++i) decoder.Request(i, paths[static_cast<std::size_t>(i)], bytes, i % 2 == 0);
 }
 
+// A picture dropped is freed whatever it had come to (queued, being decoded or decoded), and is
+// no longer ready; taken after all, it is decoded afresh. The size to fit changes for pictures
+// decoded from then on.
+TEST_F(ImageDecoding, DroppedPicturesAreFreedAndTheSizeToFitCanChange) {
+    ImageDecoder decoder(2, 0);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) {
+        paths.push_back(Plain(("p" + std::to_string(i) + ".png").c_str(), 256, 128));
+        decoder.Request(i, paths.back(), 256 * 128 * 4, false);
+    }
+    for (int tries = 0; !decoder.Ready(0) && tries < 500; ++tries) SDL_Delay(2);
+    ASSERT_TRUE(decoder.Ready(0));
+    EXPECT_GT(decoder.HeldBytes(), 0u);
+    for (int i = 0; i < 6; ++i) decoder.Drop(i);
+    EXPECT_EQ(decoder.HeldBytes(), 0u);
+    EXPECT_FALSE(decoder.Ready(0));
+    decoder.SetLongestSide(64);
+    const DecodedImage image = decoder.Take(0, paths[0]);
+    ASSERT_NE(image.surface, nullptr);
+    SurfacePtr owned(image.surface, SDL_FreeSurface);
+    EXPECT_EQ(image.surface->w, 64);
+    EXPECT_EQ(image.width, 256);
+    decoder.Drop(7);  // never asked for
+}
+
 }  // namespace
 }  // namespace eng
 #endif

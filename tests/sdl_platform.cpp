@@ -59,6 +59,15 @@ void PushButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
     SDL_PushEvent(&e);
 }
 
+void PushMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
 void PushKey(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -224,6 +233,27 @@ TEST_F(SdlInput, AMomentWithoutFocusIsNotGoingAway) {
     EXPECT_FALSE(Pump().inBackground);
     SDL_Delay(kLastingFocusLossMs);
     EXPECT_FALSE(Pump().inBackground);
+}
+
+// A mouse stays over the window between presses until it leaves; a finger is there only while it
+// touches, whatever mouse events SDL makes up from it.
+TEST_F(SdlInput, AMouseIsOverTheWindowUntilItLeavesAndAFingerOnlyWhileItTouches) {
+    EXPECT_FALSE(Pump().pointerOver);
+    PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    PushMotion(270, 480, SDL_TOUCH_MOUSEID);
+    InputFrame f = Pump();
+    EXPECT_TRUE(f.pointerHeld);
+    EXPECT_FALSE(f.pointerOver);
+    PushFinger(SDL_FINGERUP, 3, 0.5f, 0.5f);
+    PushMotion(270, 480, SDL_TOUCH_MOUSEID);
+    EXPECT_TRUE(Pump().pointerReleased);
+    f = Pump();
+    EXPECT_FALSE(f.pointerOver || f.pointerHeld);
+    PushMotion(100, 200);
+    EXPECT_TRUE(Pump().pointerOver);
+    EXPECT_TRUE(Pump().pointerOver) << "held, not one frame's news";
+    PushWindow(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_FALSE(Pump().pointerOver);
 }
 
 TEST_F(SdlInput, TextIsMeasuredWithTheFontAndEstimatedWithoutOne) {

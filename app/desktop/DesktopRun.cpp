@@ -11,11 +11,13 @@
 #include "app/Game.h"
 #include "app/desktop/FrameTimes.h"
 #include "engine/Engine.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/HttpClient.h"
 #include "game/ads/TestModeAdService.h"
+#include "game/common/AssetPreload.h"
 #include "game/persistence/ResumeWriter.h"
 #include "game/setup/ResumeKeeperScript.h"
 #include "platform/curl/CurlHttpClient.h"
@@ -30,8 +32,11 @@ int RunDesktop(const Options& options, const std::string& assets) {
 #endif
     const auto startUp = std::chrono::steady_clock::now();
     try {
+        // The sounds decode while the window opens, which takes a while (a GL driver's start).
+        std::unique_ptr<eng::ClipDecoder> sounds = DecodeEverySoundAhead(assets);
         eng::SdlPlatform platform("Cratelune", options.width, options.height);
         eng::Engine engine(platform, assets);
+        engine.Assets().UseClipDecoder(std::move(sounds));
         auto attached = platform.Attach(engine.Assets(), engine.Audio());
         Options play = options;
         // A player's game differs each time unless a seed is asked for.

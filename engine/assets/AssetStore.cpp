@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/ClipDecoder.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -177,15 +178,32 @@ std::span<const int> AssetStore::SetImages(int image) const {
     return *setOfImage_[static_cast<std::size_t>(image)];
 }
 
+ClipDecoder& AssetStore::Clips() {
+    if (!clipDecoder_) clipDecoder_ = std::make_unique<ClipDecoder>(root_);
+    return *clipDecoder_;
+}
+
+void AssetStore::UseClipDecoder(std::unique_ptr<ClipDecoder> decoder) {
+    assert(decoder && decoder->Root() == root_ && !clipDecoder_);
+    clipDecoder_ = std::move(decoder);
+}
+
 const AudioClip* AssetStore::GetClip(const std::string& path) {
     if (const auto it = clips_.find(path); it != clips_.end()) return it->second.get();
-    auto clip = std::make_unique<AudioClip>();
-    const std::string file = root_ + "/" + path;
-    if (!LoadOgg(file + ".ogg", *clip) && !LoadWav(file + ".wav", *clip)) {
-        if (!ReportMissing("sound", path)) return nullptr;
-        clip.reset();  // remembered as missing
+    std::unique_ptr<AudioClip> clip = Clips().Take(path);
+    if (!clip && !ReportMissing("sound", path)) return nullptr;
+    return (clips_[path] = std::move(clip)).get();  // null: remembered as missing
+}
+
+void AssetStore::ClipAhead(const std::string& path) {
+    if (clips_.contains(path)) return;
+    const std::string stem = root_ + "/" + path;
+    std::error_code ec;
+    if (!fs::exists(stem + ".ogg", ec) && !fs::exists(stem + ".wav", ec)) {
+        GetClip(path);
+        return;
     }
-    return (clips_[path] = std::move(clip)).get();
+    Clips().Request(path);
 }
 
 std::vector<const AudioClip*> AssetStore::GetClipSet(const std::string& folder) {

@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class ClipDecoder;
+
 // Sprites, sprite sets and sounds by path, as the game names them:
 //   "Sprites/UIStuff/FixBanner"        -> <root>/Sprites/UIStuff/FixBanner.png
 //   "Sprites/SpaceSprites/.../Green"   -> every .png of that folder, in name order
@@ -32,7 +34,15 @@ public:
     const Sprite* GetSprite(const std::string& path);
     // Empty (reported once) when there is no such folder.
     const SpriteSet& GetSpriteSet(const std::string& path);
+    // Null (reported once) when there is no such sound or it cannot be decoded. A sound asked for
+    // ahead waits here for its own decode only.
     const AudioClip* GetClip(const std::string& path);
+    // Starts decoding a sound before its first GetClip, on a worker thread where there are threads.
+    // One with no file is reported missing now.
+    void ClipAhead(const std::string& path);
+    // Sounds already asked for of a decoder made before the store (for this same root) are taken
+    // from it; it decodes for the store from now on.
+    void UseClipDecoder(std::unique_ptr<ClipDecoder> decoder);
     std::vector<const AudioClip*> GetClipSet(const std::string& folder);
 
     const std::string& ImagePath(int image) const { return imagePaths_.at(static_cast<std::size_t>(image)); }
@@ -59,6 +69,7 @@ private:
     struct FolderMeta;
     const Sprite* LoadSprite(const std::string& file, const FolderMeta& meta, const std::string& stem);
     const FolderMeta& MetaFor(const std::string& folder);
+    ClipDecoder& Clips();
 
     std::string root_;
     std::vector<std::string> imagePaths_;
@@ -70,6 +81,7 @@ private:
     std::vector<const std::vector<int>*> setOfImage_;
     std::unordered_map<std::string, std::unique_ptr<FolderMeta>> metas_;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::unique_ptr<ClipDecoder> clipDecoder_;  // made at the first sound asked for
     std::vector<std::string> missing_;
     bool awaitingLate_ = false;
     std::vector<std::string> notYetThere_;

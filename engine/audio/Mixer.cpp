@@ -42,7 +42,7 @@ std::unique_ptr<ClipStream> Mixer::TakeSpare(const StreamSource& source) {
 }
 
 void Mixer::Prepare(const AudioClip* clip) {
-    if (!Playable(clip) || !clip->stream) return;
+    if (silent_ || !Playable(clip) || !clip->stream) return;
     {
         std::lock_guard lock(mutex_);
         if (std::any_of(spare_.begin(), spare_.end(), [&](const Spare& s) { return s.source == *clip->stream; }))
@@ -58,7 +58,7 @@ void Mixer::Prepare(const AudioClip* clip) {
 VoiceId Mixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
     if (!Playable(clip) || !(pitch > 0) || !std::isfinite(pitch)) return 0;
     std::unique_ptr<ClipStream> stream;
-    if (clip->stream) {
+    if (clip->stream && !silent_) {
         {
             std::lock_guard lock(mutex_);
             stream = TakeSpare(*clip->stream);
@@ -142,6 +142,7 @@ void Mixer::Mix(float* stereoOut, int frames) {
         const double step = Rate(clip, v.pitch);
         const std::size_t right = channels > 1 ? 1 : 0;
         ClipStream* stream = v.stream.get();
+        if (clip.stream && !stream) return !StepVoice(v, step * frames);  // started while silent
         const auto level = [&](std::size_t frame, std::size_t channel) {
             return stream ? stream->At(frame, channel) : clip.At(frame * channels + channel);
         };

@@ -24,6 +24,9 @@ public:
     // nothing. A few are kept at most; the longest kept goes first.
     void Prepare(const AudioClip* clip);
     static constexpr std::size_t kSpareStreams = 6;
+    // While silent (a simulation, where nothing is heard) voices only keep time: a streamed clip
+    // opens and decodes nothing, and mixes as silence for as long as it plays.
+    void SetSilent(bool on) { silent_ = on; }
     void SetVolume(VoiceId id, float volume);
     void SetPitch(VoiceId id, float pitch);
     // A stopped streamed voice leaves its stream kept as Prepare keeps one, for the clip's next voice.
@@ -60,6 +63,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<Spare> spare_;  // prepared or stopped, for the next voice of their clip
     VoiceId nextId_ = 1;
+    bool silent_ = false;
 };
 
 }  // namespace eng

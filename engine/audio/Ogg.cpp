@@ -1,11 +1,10 @@
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/audio/StbVorbis.h"
+#include "engine/audio/VorbisOpen.h"
 
 namespace eng {
 
@@ -28,13 +27,12 @@ struct Decoder {
 bool LoadOgg(const std::string& path, AudioClip& out) {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     if (!ReadSoundFile(path, kMaxFileBytes, *bytes)) return false;
-    int error = 0;
-    Decoder d{stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &error, nullptr)};
+    Decoder d{OpenVorbis(*bytes)};
     if (!d.f) return false;
     const stb_vorbis_info info = stb_vorbis_get_info(d.f);
     if (info.channels < 1 || info.channels > 2 || info.sample_rate < 1 || info.sample_rate > AudioClip::kMaxSampleRate)
         return false;
-    const std::size_t frames = stb_vorbis_stream_length_in_samples(d.f);
+    const std::size_t frames = VorbisFrames(d.f);
     if (frames == 0 || static_cast<double>(frames) > kMaxSeconds * info.sample_rate) return false;
 
     std::optional<StreamSource> stream;

@@ -4,15 +4,14 @@
 #include <climits>
 #include <utility>
 
-#include "engine/audio/StbVorbis.h"
+#include "engine/audio/VorbisOpen.h"
 
 namespace eng {
 
 OggStream::OggStream(OggStreamSource source) : source_(std::move(source)) {
     const std::size_t channels = static_cast<std::size_t>(source_.channels);
-    if (!source_.bytes || source_.bytes->size() > INT_MAX || channels == 0) return;
-    int error = 0;
-    decoder_ = stb_vorbis_open_memory(source_.bytes->data(), static_cast<int>(source_.bytes->size()), &error, nullptr);
+    if (!source_.bytes || channels == 0) return;
+    decoder_ = OpenVorbis(*source_.bytes);
     // The clip was measured on these bytes; a decoder that now disagrees on the layout is not trusted.
     if (decoder_ && stb_vorbis_get_info(decoder_).channels != source_.channels) {
         stb_vorbis_close(decoder_);

@@ -59,6 +59,7 @@ private:
     friend class World;
     Object* object_ = nullptr;
     bool updates_ = true;  // false when the class keeps the empty Update: the world skips it
+    bool starts_ = true;   // false when the class keeps the empty Start: nothing waits to start it
     bool awoken_ = false;
     bool started_ = false;
     std::uint64_t created_ = 0;

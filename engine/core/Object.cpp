@@ -60,9 +60,10 @@ Object* Object::FindChild(const std::string& name) const {
     return nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> c, bool updates) {
+void Object::Attach(std::unique_ptr<Component> c, bool updates, bool starts) {
     c->object_ = this;
     c->updates_ = updates;
+    c->starts_ = starts;
     Component* raw = c.get();
     // Most objects get a few components: room for them at once rather than growing 1, 2, 4.
     if (components_.empty()) components_.reserve(kComponentsAtFirst);

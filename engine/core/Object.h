@@ -69,7 +69,7 @@ public:
 
 private:
     friend class World;
-    void Attach(std::unique_ptr<Component> c, bool updates);
+    void Attach(std::unique_ptr<Component> c, bool updates, bool starts);
     template <class T>
     void AddComponentsInChildren(std::vector<T*>& found) const;
     Affine ComputeLocalToWorld() const;
@@ -90,8 +90,9 @@ template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    // A class that inherits the empty Update names it as Component's member.
-    Attach(std::move(c), !std::is_same_v<decltype(&T::Update), void (Component::*)()>);
+    // A class that inherits an empty hook names it as Component's member.
+    Attach(std::move(c), !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+           !std::is_same_v<decltype(&T::Start), void (Component::*)()>);
     return raw;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Routine.h"
 
+#include <cstring>
+#include <new>
 #include <utility>
 
 #include "engine/core/BlockPool.h"
@@ -22,7 +24,7 @@ bool WaitIsOver(Routine::Wait& w, std::uint64_t frame, float deltaTime) {
             w.elapsed += deltaTime;
             return w.elapsed + kSecondsTolerance >= w.seconds;
         case Routine::Wait::Kind::While:
-            return !w.keepWaiting();
+            return !w.keepWaiting(w.condition);
     }
     return true;
 }
@@ -37,15 +39,21 @@ bool Routine::Step(std::uint64_t frame, float deltaTime) {
     promise_type* leaf = &handle_.promise();
     while (leaf->child) leaf = leaf->child;
     if (WaitIsOver(leaf->wait, frame, deltaTime)) {
-        leaf->wait = {};
+        leaf->wait.kind = Wait::Kind::None;
         Handle::from_promise(*leaf).resume();
     }
     return Done();
 }
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
-    wait.sinceFrame = Time::FrameCount();
-    h.promise().wait = std::move(wait);
+    // Field by field: the condition's bytes are copied only for a wait that has one.
+    Routine::Wait& w = h.promise().wait;
+    w.kind = wait.kind;
+    w.sinceFrame = Time::FrameCount();
+    w.elapsed = 0;
+    w.seconds = wait.seconds;
+    w.keepWaiting = wait.keepWaiting;
+    if (wait.kind == Routine::Wait::Kind::While) std::memcpy(w.condition, wait.condition, sizeof w.condition);
 }
 
 namespace {
@@ -61,13 +69,6 @@ detail::WaitAwaiter NextFrame() { return Awaiter(Routine::Wait::Kind::NextFrame)
 detail::WaitAwaiter WaitSeconds(float seconds) {
     detail::WaitAwaiter a = Awaiter(Routine::Wait::Kind::Seconds);
     a.wait.seconds = seconds;
-    return a;
-}
-
-detail::WaitAwaiter detail::WaitWhileFunction(std::function<bool()> condition) {
-    detail::WaitAwaiter a = Awaiter(Routine::Wait::Kind::While);
-    a.ready = !condition();
-    a.wait.keepWaiting = std::move(condition);
     return a;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -19,7 +20,11 @@ public:
         std::uint64_t sinceFrame = 0;  // never resumes in the frame it went to sleep
         double elapsed = 0;
         double seconds = 0;
-        std::function<bool()> keepWaiting;
+        // While: the condition is kept in place. Conditions are small and trivially copyable, so
+        // a wait, which every routine takes once a frame, copies as plain bytes and allocates nothing.
+        static constexpr std::size_t kConditionSize = 32;
+        bool (*keepWaiting)(const void* condition) = nullptr;
+        alignas(std::max_align_t) unsigned char condition[kConditionSize];  // set for While only
     };
 
     struct promise_type {
@@ -111,29 +116,34 @@ detail::WaitAwaiter NextFrame();
 // Resume once the durations of the frames after this one add up to at least `seconds`.
 detail::WaitAwaiter WaitSeconds(float seconds);
 namespace detail {
-detail::WaitAwaiter WaitWhileFunction(std::function<bool()> condition);
 
 // GCC 12 miscompiles a lambda that captures a class object (a Ref, a shared_ptr) inside a co_await
 // expression: the capture is built in one place and read from another. Plain captures (this,
 // numbers, raw pointers) are safe, so only those are allowed; for anything else write
 // `while (condition) co_await NextFrame();`.
 template <class F>
-constexpr void CheckCondition() {
-    static_assert(std::is_trivially_copyable_v<std::decay_t<F>> && std::is_trivially_destructible_v<std::decay_t<F>>,
+WaitAwaiter WaitWhileCondition(const F& condition) {
+    static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
                   "a wait condition may capture only this, numbers and raw pointers");
+    static_assert(sizeof(F) <= Routine::Wait::kConditionSize && alignof(F) <= alignof(std::max_align_t),
+                  "a wait condition captures a few values at most");
+    WaitAwaiter a;
+    a.wait.kind = Routine::Wait::Kind::While;
+    a.ready = !condition();
+    ::new (static_cast<void*>(a.wait.condition)) F(condition);
+    a.wait.keepWaiting = [](const void* stored) { return (*std::launder(static_cast<const F*>(stored)))(); };
+    return a;
 }
 }  // namespace detail
 
 // Resume in the first later frame in which `condition` is false; no wait at all when it is false now.
 template <class F>
 detail::WaitAwaiter WaitWhile(F condition) {
-    detail::CheckCondition<F>();
-    return detail::WaitWhileFunction(condition);
+    return detail::WaitWhileCondition(condition);
 }
 template <class F>
 detail::WaitAwaiter WaitUntil(F condition) {
-    detail::CheckCondition<F>();
-    return detail::WaitWhileFunction([condition] { return !condition(); });
+    return detail::WaitWhileCondition([condition] { return !condition(); });
 }
 
 }  // namespace eng

@@ -70,7 +70,12 @@ void World::Register(Component* c) {
     const int role = static_cast<int>(c->GetRole());
     byRole_[role].push_back(c);
     roleStamps_[role] = ++g_lastStamp;
-    pendingStart_.push_back(c);
+    // With neither Start nor Update of its own, starting one would do nothing: it need not wait
+    // (a hidden picture would be looked at every frame until it is shown).
+    if (c->starts_ || c->updates_)
+        pendingStart_.push_back(c);
+    else
+        c->started_ = true;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
     } else {
@@ -115,54 +120,65 @@ void World::StartAndUpdate() {
 RoutineId World::AddRoutine(Component* owner, Routine routine) {
     if (routine.Done()) return 0;
     const RoutineId id = nextRoutineId_++;
-    routines_.push_back({id, owner, owner->Token(), std::move(routine)});
+    // During the pass the list being stepped must not move: new routines wait beside it.
+    (steppingRoutines_ ? startedDuringPass_ : routines_).push_back({id, owner, owner->Token(), std::move(routine)});
     return id;
 }
 
 // Outside the routine pass no stopped entry is left over, so a stop that stopped nothing has
 // nothing to compact (every dying component asks).
+template <class Match>
+void World::StopRoutinesWhere(Match match) {
+    const std::size_t before = stoppedRoutines_;
+    for (auto* list : {&routines_, &startedDuringPass_})
+        for (auto& r : *list)
+            if (!r.stopped && match(r)) {
+                r.stopped = true;
+                ++stoppedRoutines_;
+            }
+    if (stoppedRoutines_ != before && !steppingRoutines_) CompactRoutines();
+}
+
 void World::StopRoutine(RoutineId id) {
-    bool stopped = false;
-    for (auto& r : routines_)
-        if (r.id == id && !r.stopped) r.stopped = stopped = true;
-    if (stopped && !steppingRoutines_) CompactRoutines();
+    StopRoutinesWhere([id](const RoutineEntry& r) { return r.id == id; });
 }
 
 void World::StopRoutinesOf(const Component* owner) {
-    bool stopped = false;
-    for (auto& r : routines_)
-        if (r.owner == owner && !r.stopped) r.stopped = stopped = true;
-    if (stopped && !steppingRoutines_) CompactRoutines();
+    StopRoutinesWhere([owner](const RoutineEntry& r) { return r.owner == owner; });
 }
 
 std::size_t World::RunningRoutineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.stopped; }));
+    const auto running = [](const RoutineEntry& r) { return !r.stopped; };
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), running) +
+                                    std::count_if(startedDuringPass_.begin(), startedDuringPass_.end(), running));
 }
 
 void World::StepRoutines() {
     steppingRoutines_ = true;
     const std::uint64_t frame = Time::FrameCount();
     const float dt = Time::DeltaTime();
-    // Routines started during the pass are appended; they ran their first step already and wait
-    // for the next frame, so indices stay valid and the order stays the order of starting.
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].stopped || routines_[i].ownerAlive.expired()) {
-            routines_[i].stopped = true;
-            continue;
+    // Routines started during the pass ran their first step already and wait for the next frame;
+    // they join the end of the list after it, so the order stays the order of starting.
+    for (RoutineEntry& r : routines_) {
+        if (r.stopped) continue;
+        if (r.ownerAlive.expired() || r.routine.Step(frame, dt)) {
+            r.stopped = true;
+            ++stoppedRoutines_;
         }
-        Routine r = std::move(routines_[i].routine);
-        const bool ended = r.Step(frame, dt);
-        routines_[i].routine = std::move(r);
-        if (ended) routines_[i].stopped = true;
     }
     steppingRoutines_ = false;
     CompactRoutines();
+    if (startedDuringPass_.empty()) return;
+    for (RoutineEntry& r : startedDuringPass_) routines_.push_back(std::move(r));
+    startedDuringPass_.clear();
 }
 
 void World::CompactRoutines() {
+    if (stoppedRoutines_ == 0) return;
+    stoppedRoutines_ = 0;
     // Destroying a frame may destroy a Ref or a nested routine, never another entry.
     std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped; });
+    std::erase_if(startedDuringPass_, [](const RoutineEntry& r) { return r.stopped; });
 }
 
 void World::RemoveDestroyed() {

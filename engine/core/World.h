@@ -77,6 +77,8 @@ private:
     void Register(Component* c);
     void EndBuild();
     void CompactRoutines();
+    template <class Match>
+    void StopRoutinesWhere(Match match);
     void MarkDestroying(Object* o);
 
     std::vector<std::unique_ptr<Object>> objects_;
@@ -89,6 +91,8 @@ private:
     std::vector<Component*> starting_;  // pendingStart_ of the frame being started
     std::vector<Object*> destroyQueue_;
     std::vector<RoutineEntry> routines_;
+    std::vector<RoutineEntry> startedDuringPass_;  // join routines_ when the pass ends
+    std::size_t stoppedRoutines_ = 0;              // entries marked stopped, not yet compacted
     // A game runs up to about a hundred routines at once: growing past that mid-play moves them
     // all into a block large enough for the heap's slowest path.
     static constexpr std::size_t kRoutinesAhead = 256;

@@ -14,6 +14,9 @@ struct InputFrame {
     bool pointerHeld = false;  // at the end of the frame's events
     bool pointerPressed = false;
     bool pointerReleased = false;
+    // A mouse is over the window. A finger is there only while it touches: once it lifts, nothing
+    // is under the pointer.
+    bool pointerOver = false;
     std::array<bool, static_cast<int>(Key::Count)> keysDown{};  // went down since the last frame
     std::string typedText;                                      // UTF-8
     // The window has lost focus, is hidden or minimised, or the app went to the background (a
@@ -29,6 +32,10 @@ public:
     static bool PointerHeld() { return frame_.pointerHeld; }
     static bool PointerPressed() { return frame_.pointerPressed; }
     static bool PointerReleased() { return frame_.pointerReleased; }
+    // Whether there is a pointer to test against the touch areas this frame.
+    static bool PointerPresent() {
+        return frame_.pointerOver || frame_.pointerHeld || frame_.pointerPressed || frame_.pointerReleased;
+    }
     static bool KeyDown(Key key) { return frame_.keysDown[static_cast<int>(key)]; }
     static const std::string& TypedText() { return frame_.typedText; }
     static bool InBackground() { return frame_.inBackground; }

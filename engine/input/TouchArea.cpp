@@ -1,6 +1,7 @@
 #include "engine/input/TouchArea.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
@@ -52,6 +53,11 @@ bool TouchArea::Accepting() const {
 }
 
 void DispatchTouches(World& world) {
+    // No pointer, nothing under it: the area it was over is left once, and no area is tested.
+    if (!Input::PointerPresent()) {
+        if (g_hovered.get()) Send(std::exchange(g_hovered, nullptr), &Component::OnPointerExit);
+        return;
+    }
     Ref<TouchArea> top = Topmost(world, Input::PointerWorld());
     if (!(top == g_hovered)) {
         Send(g_hovered, &Component::OnPointerExit);

@@ -22,7 +22,8 @@ public:
     bool Accepting() const;
 };
 
-// The engine's step 2: hands this frame's pointer to the touch areas.
+// The engine's step 2: hands this frame's pointer to the touch areas (with no pointer present,
+// none is tested).
 void DispatchTouches(World& world);
 void ResetTouchState();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -79,7 +80,11 @@ void ParticleEmitter::Stop(bool clear) {
     controlled_ = true;
     playing_ = false;
     rateDebt_ = 0;
-    if (clear) particles_.clear();
+    if (clear) {
+        particles_.clear();
+        unseenBatches_.clear();
+        unseenLifetimes_.clear();
+    }
 }
 
 std::size_t ParticleEmitter::Capacity() const { return static_cast<std::size_t>(std::max(MaxParticles, 0)); }
@@ -92,7 +97,12 @@ void ParticleEmitter::ReserveForItsEffect() {
     const float fromRate = std::max(RateOverTime, 0.f) * std::max(StartLifetime.max, 0.f);
     if (fromRate < static_cast<float>(Capacity())) expected += static_cast<std::size_t>(std::ceil(fromRate));
     expected = std::min(expected, Capacity());
-    if (expected == 0 || particles_.capacity() >= expected) return;
+    if (expected == 0) return;
+    if (!MoveParticles) {
+        unseenLifetimes_.reserve(expected);
+        return;
+    }
+    if (particles_.capacity() >= expected) return;
     // The smallest spare that holds the effect.
     auto& spare = SpareStorage();
     auto best = spare.end();
@@ -111,7 +121,7 @@ void ParticleEmitter::Emit(int count) {
     engaged_ = true;
     const std::size_t cap = Capacity();
     const Affine toWorld = SpawnTransform();
-    for (int i = 0; i < count && particles_.size() < cap; ++i) SpawnOne(toWorld);
+    for (int i = 0; i < count && ParticleCount() < cap; ++i) SpawnOne(toWorld);
 }
 
 Affine ParticleEmitter::SpawnTransform() const {
@@ -125,13 +135,20 @@ void ParticleEmitter::SpawnOne(const Affine& toWorld) {
     const float boxX = Uniform(), boxY = Uniform(), boxZ = Uniform();
     const float angleDraw = Uniform();
     const float speed = Pick(StartSpeed);
+    const float lifetime = std::max(Pick(StartLifetime), 0.f);
+    const float size = Pick(StartSize);
+    const float rotation = Pick(StartRotation);
+    const float angularVelocity = Pick(AngularVelocity);
+    if (!MoveParticles) {
+        AddUnseen(lifetime);
+        return;
+    }
     Particle& p = particles_.emplace_back();
-    p.lifetime = std::max(Pick(StartLifetime), 0.f);
-    p.size = Pick(StartSize);
-    p.rotation = Pick(StartRotation);
-    p.angularVelocity = Pick(AngularVelocity);
+    p.lifetime = lifetime;
+    p.size = size;
+    p.rotation = rotation;
+    p.angularVelocity = angularVelocity;
     p.colour = StartColour;
-    if (!MoveParticles) return;
 
     const Vec3 local =
         ShapeOffset + Vec3{(boxX - 0.5f) * ShapeScale.x, (boxY - 0.5f) * ShapeScale.y, (boxZ - 0.5f) * ShapeScale.z};
@@ -153,22 +170,38 @@ void ParticleEmitter::SpawnOne(const Affine& toWorld) {
     p.velocity = {dir.x * speed, dir.y * speed, 0};
 }
 
+void ParticleEmitter::AddUnseen(float lifetime) {
+    // A particle emitted now has the age of the last batch only if that batch has not aged yet.
+    if (unseenBatches_.empty() || unseenBatches_.back().age != 0) unseenBatches_.push_back({});
+    UnseenBatch& batch = unseenBatches_.back();
+    const auto first = unseenLifetimes_.end() - static_cast<std::ptrdiff_t>(batch.count);
+    unseenLifetimes_.insert(std::upper_bound(first, unseenLifetimes_.end(), lifetime, std::greater<>()), lifetime);
+    ++batch.count;
+}
+
+void ParticleEmitter::AgeUnseen(float dt) {
+    // Each batch loses its shortest lifetimes, at its end; what is left closes up, oldest first.
+    std::size_t read = 0, write = 0, keptBatches = 0;
+    for (UnseenBatch& batch : unseenBatches_) {
+        batch.age += dt;
+        std::size_t alive = batch.count;
+        while (alive > 0 && batch.age >= unseenLifetimes_[read + alive - 1]) --alive;
+        if (write != read)
+            std::copy_n(unseenLifetimes_.begin() + static_cast<std::ptrdiff_t>(read), alive,
+                        unseenLifetimes_.begin() + static_cast<std::ptrdiff_t>(write));
+        read += batch.count;
+        write += alive;
+        batch.count = alive;
+        if (alive > 0) unseenBatches_[keptBatches++] = batch;
+    }
+    unseenLifetimes_.resize(write);
+    unseenBatches_.resize(keptBatches);
+}
+
 void ParticleEmitter::Simulate(float dt) {
+    if (!unseenBatches_.empty()) AgeUnseen(dt);
     if (particles_.empty()) return;
     const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
-    if (!MoveParticles) {
-        // Ageing and removing in one pass, oldest first as ever.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < particles_.size(); ++i) {
-            Particle& p = particles_[i];
-            p.age += dt;
-            if (dead(p)) continue;
-            if (kept != i) particles_[kept] = p;
-            ++kept;
-        }
-        particles_.resize(kept);
-        return;
-    }
     Vec3 gravity = Gravity;
     if (SimulationSpace == Space::Local) {
         // Gravity pulls down in the world whichever way the emitter is turned.
@@ -194,7 +227,7 @@ void ParticleEmitter::AdvanceCycle(float dt) {
     const Affine toWorld = SpawnTransform();
     const std::size_t cap = Capacity();
     const auto spawn = [&](int count) {
-        for (int i = 0; i < count && particles_.size() < cap; ++i) SpawnOne(toWorld);
+        for (int i = 0; i < count && ParticleCount() < cap; ++i) SpawnOne(toWorld);
     };
 
     float remaining = dt;

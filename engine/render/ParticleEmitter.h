@@ -68,7 +68,8 @@ public:
     ParticleEmitter& operator=(const ParticleEmitter&) = delete;
 
     // Off in a simulation, where nothing is drawn: particles only age, so each still lives out
-    // its lifetime (an effect ends, and its object goes, on the same frame) without moving.
+    // its lifetime (an effect ends, and its object goes, on the same frame) without moving. They
+    // are kept as lifetimes only, with one age for all those emitted between the same two updates.
     static inline bool MoveParticles = true;
 
     // Starts a cycle from its beginning; particles already out carry on.
@@ -79,8 +80,8 @@ public:
     void Emit(int count);
 
     bool IsEmitting() const { return playing_; }
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
-    std::size_t ParticleCount() const { return particles_.size(); }
+    bool IsAlive() const { return playing_ || ParticleCount() > 0; }
+    std::size_t ParticleCount() const { return particles_.size() + unseenLifetimes_.size(); }
 
     void Awake() override;
     void Start() override;
@@ -98,7 +99,15 @@ private:
         float rotation = 0, angularVelocity = 0;  // degrees
     };
 
+    // Particles emitted between the same two updates: they age alike, so they share one age.
+    struct UnseenBatch {
+        float age = 0;
+        std::size_t count = 0;  // its lifetimes in unseenLifetimes_, longest first
+    };
+
     void Simulate(float dt);
+    void AgeUnseen(float dt);
+    void AddUnseen(float lifetime);
     void AdvanceCycle(float dt);
     std::size_t Capacity() const;  // MaxParticles
     void ReserveForItsEffect();
@@ -113,6 +122,9 @@ private:
     float Pick(Range r) { return r.min + (r.max - r.min) * Uniform(); }
 
     std::vector<Particle> particles_;  // oldest first
+    // Emitted while particles do not move: batches oldest first, each batch's lifetimes in turn.
+    std::vector<UnseenBatch> unseenBatches_;
+    std::vector<float> unseenLifetimes_;
     std::uint64_t rng_;
     float clock_ = 0;     // seconds into the current cycle
     float rateDebt_ = 0;  // fractional particles owed by RateOverTime

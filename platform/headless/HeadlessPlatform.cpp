@@ -5,7 +5,7 @@
 
 namespace eng {
 
-void HeadlessPlatform::PointerToWorld(Vec3 world) { next_.pointerScreen = Camera::WorldToScreen(world, screen_); }
+void HeadlessPlatform::PointerToWorld(Vec3 world) { PointerToScreen(Camera::WorldToScreen(world, screen_)); }
 
 void HeadlessPlatform::Press() {
     next_.pointerPressed = true;

@@ -13,8 +13,13 @@ public:
 
     explicit HeadlessPlatform(float step = kDefaultStep, Vec2 screen = {540, 960}) : step_(step), screen_(screen) {}
 
-    // Scripted input, taken by the next frame.
-    void PointerToScreen(Vec2 pixel) { next_.pointerScreen = pixel; }
+    // Scripted input, taken by the next frame. The pointer stays over the window, as a mouse does,
+    // until it goes away (as a lifted finger).
+    void PointerToScreen(Vec2 pixel) {
+        next_.pointerScreen = pixel;
+        next_.pointerOver = true;
+    }
+    void PointerAway() { next_.pointerOver = false; }
     // As when the window is resized.
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
     void PointerToWorld(Vec3 world);

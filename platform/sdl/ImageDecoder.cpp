@@ -138,9 +138,10 @@ void ImageDecoder::Work() {
         const std::string path = entry.path;
         const std::uint64_t serial = entry.serial;
         const std::size_t bytes = entry.bytes;
+        const int longestSide = longestSide_;
         decodingBytes_ += bytes;
         lock.unlock();
-        DecodedImage image = DecodeImage(path, longestSide_);
+        DecodedImage image = DecodeImage(path, longestSide);
         lock.lock();
         decodingBytes_ -= bytes;
         const auto it = entries_.find(id);
@@ -158,17 +159,18 @@ void ImageDecoder::Work() {
 
 DecodedImage ImageDecoder::Take(int id, const std::string& path) {
     std::unique_lock lock(mutex_);
+    const int longestSide = longestSide_;
     const auto it = entries_.find(id);
     if (it == entries_.end()) {
         lock.unlock();
-        return DecodeImage(path, longestSide_);
+        return DecodeImage(path, longestSide);
     }
     if (it->second.stage == Stage::Queued) {
         queue_.erase(std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == id; }));
         entries_.erase(it);
         lock.unlock();
         changed_.notify_all();  // the queue's front may be another worker's job now
-        return DecodeImage(path, longestSide_);
+        return DecodeImage(path, longestSide);
     }
     changed_.wait(lock, [&] { return entries_.at(id).stage == Stage::Done; });
     const auto done = entries_.find(id);
@@ -178,6 +180,38 @@ DecodedImage ImageDecoder::Take(int id, const std::string& path) {
     lock.unlock();
     changed_.notify_all();  // room in the budget again
     return image;
+}
+
+bool ImageDecoder::Ready(int id) {
+    if (workers_.empty()) return true;
+    std::lock_guard lock(mutex_);
+    const auto it = entries_.find(id);
+    return it != entries_.end() && it->second.stage == Stage::Done;
+}
+
+void ImageDecoder::Drop(int id) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = entries_.find(id);
+        if (it == entries_.end()) return;
+        // One being decoded is freed by its worker, which finds the entry gone.
+        if (it->second.stage == Stage::Queued)
+            queue_.erase(std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == id; }));
+        heldBytes_ -= BytesOf(it->second.image);
+        SDL_FreeSurface(it->second.image.surface);
+        entries_.erase(it);
+    }
+    changed_.notify_all();  // room in the budget, or another job at the queue's front
+}
+
+void ImageDecoder::SetLongestSide(int longestSide) {
+    std::lock_guard lock(mutex_);
+    longestSide_ = longestSide;
+}
+
+std::size_t ImageDecoder::HeldBytes() {
+    std::lock_guard lock(mutex_);
+    return heldBytes_;
 }
 
 void ImageDecoder::Clear() {

@@ -21,7 +21,7 @@ struct DecodedImage {
 };
 
 // Reads a PNG and prepares it for upload. Pictures whose longest side exceeds `longestSide` (when
-// it is above 0) are shrunk to it: they are never drawn larger than the display.
+// it is above 0) are shrunk to it: they are never drawn larger than the window.
 DecodedImage DecodeImage(const std::string& path, int longestSide);
 
 // Decodes pictures on worker threads: those wanted ahead while the game plays, and those one
@@ -33,15 +33,24 @@ public:
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
 
-    // Queues a picture once (with no workers, nothing: Take decodes it); urgent ones go before every picture only wanted ahead. `bytes` is
-    // its size decoded in full. Pictures wanted ahead wait while those being decoded, or decoded
-    // and not taken yet, would hold more than a budget of memory.
+    // Queues a picture once (with no workers, nothing: Take decodes it); urgent ones go before every picture only
+    // wanted ahead. `bytes` is its size decoded in full. Pictures wanted ahead wait while those being decoded, or
+    // decoded and not taken yet, would hold more than a budget of memory.
     void Request(int id, const std::string& path, std::size_t bytes, bool urgent);
     // The picture, decoded now on the calling thread if no worker has begun it, else once its
     // worker is done. The caller owns the surface.
     DecodedImage Take(int id, const std::string& path);
+    // Whether the picture has been decoded by a worker and waits to be taken (Take returns it at
+    // once). Always true without workers: Take decodes it on the spot.
+    bool Ready(int id);
+    // No longer wanted: its request goes, and what was decoded of it is freed.
+    void Drop(int id);
     // Drops every request and frees what was decoded and not taken.
     void Clear();
+    // Pictures decoded from now on are shrunk to this (0: never).
+    void SetLongestSide(int longestSide);
+    // Decoded and not taken yet.
+    std::size_t HeldBytes();
 
     static constexpr std::size_t kAheadBudgetBytes = 16u << 20;  // held, not taken
     static constexpr std::size_t kAheadDecodingBytes = 16u << 20;
@@ -63,8 +72,8 @@ private:
     // Under the lock: the first job a worker may begin now, or queue_.end().
     std::deque<Job>::iterator NextJob();
 
-    const int longestSide_;
     std::mutex mutex_;
+    int longestSide_;
     std::condition_variable changed_;
     std::deque<Job> queue_;  // urgent jobs at the front
     std::unordered_map<int, Entry> entries_;

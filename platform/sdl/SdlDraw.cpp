@@ -26,13 +26,11 @@ std::size_t DecodedBytes(const AssetStore& assets, int image) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
 }
 
-// The longest side of the display the window is on, in pixels; 0 when unknown.
-int DisplayLongestSide(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
-    SDL_DisplayMode mode{};
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
-    return std::max(mode.w, mode.h);
+// The longest side of what the renderer draws into, in pixels; 0 when unknown.
+int OutputLongestSide(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return 0;
+    return std::max(w, h);
 }
 
 // Keeps what is drawn only where the source's alpha is: dst *= src alpha, colour and alpha alike.
@@ -56,7 +54,7 @@ SDL_FPoint WorldToPixels(Vec2 world, const View& view) {
             view.screen.y / 2 - (world.y - view.centre.y) * view.pixelsPerUnit};
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlDraw::SdlDraw(SDL_Renderer* renderer) : nowMs_(SDL_GetTicks64()), renderer_(renderer) {}
 
 SdlDraw::~SdlDraw() { Clear(); }
 
@@ -72,8 +70,55 @@ void SdlDraw::Clear() {
 }
 
 ImageDecoder& SdlDraw::Decoder() {
-    if (!decoder_) decoder_ = std::make_unique<ImageDecoder>(kDecodeWorkers, DisplayLongestSide(renderer_));
+    if (!decoder_) {
+        fitSide_ = OutputLongestSide(renderer_);
+        decoder_ = std::make_unique<ImageDecoder>(kDecodeWorkers, fitSide_);
+    }
     return *decoder_;
+}
+
+void SdlDraw::FollowOutputSize(const AssetStore& assets) {
+    const int side = OutputLongestSide(renderer_);
+    ImageDecoder& decoder = Decoder();
+    if (side <= 0 || side == fitSide_) return;
+    const bool grew = side > fitSide_;
+    fitSide_ = side;
+    decoder.SetLongestSide(side);
+    if (!grew) return;  // larger textures still do
+    for (std::size_t id = 0; id < images_.size(); ++id) {
+        Image& image = images_[id];
+        if (image.stage == Stage::Asked) {
+            // It may have been decoded at the smaller size already.
+            decoder.Drop(static_cast<int>(id));
+            image.stage = Stage::Unasked;
+        } else if (image.stage == Stage::Uploaded && Undersized(image) && !image.refit) {
+            // Drawn as it is until the larger one is ready, so growing never stalls a frame.
+            image.refit = true;
+            const int i = static_cast<int>(id);
+            decoder.Request(i, assets.ImagePath(i), DecodedBytes(assets, i), false);
+        }
+    }
+}
+
+bool SdlDraw::Undersized(const Image& image) const {
+    const int own = std::max(image.width, image.height);
+    const int uploaded = std::max(image.uploadedWidth, image.uploadedHeight);
+    return uploaded < own && (fitSide_ <= 0 || uploaded < fitSide_);
+}
+
+void SdlDraw::SwapRefitted(int id, const AssetStore& assets) {
+    Image& image = Slot(id);
+    if (!image.refit || !Decoder().Ready(id)) return;
+    DecodedImage decoded = Decoder().Take(id, assets.ImagePath(id));
+    image.refit = false;
+    if (!decoded.surface) return;  // the smaller one stays
+    const int w = decoded.surface->w, h = decoded.surface->h;
+    if (SDL_Texture* texture = Upload(renderer_, decoded.surface)) {
+        SDL_DestroyTexture(image.texture);
+        image.texture = texture;
+        image.uploadedWidth = w;
+        image.uploadedHeight = h;
+    }
 }
 
 SdlDraw::Image& SdlDraw::Slot(int id) {
@@ -88,6 +133,7 @@ void SdlDraw::Ask(int id, const AssetStore& assets, bool urgent) {
     // Asked again, now for this frame: it may still be queued behind pictures wanted ahead.
     if (image.stage == Stage::Asked && !urgent) return;
     image.stage = Stage::Asked;
+    image.askedMs = nowMs_;
     Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent);
     AskNextFrames(id, assets);
 }
@@ -103,6 +149,7 @@ void SdlDraw::AskNextFrames(int id, const AssetStore& assets) {
     for (std::size_t i = first; i < last; ++i)
         if (Slot(set[i]).stage == Stage::Unasked) {
             Slot(set[i]).stage = Stage::Asked;
+            Slot(set[i]).askedMs = nowMs_;
             Decoder().Request(set[i], assets.ImagePath(set[i]), DecodedBytes(assets, set[i]), false);
         }
 }
@@ -131,8 +178,7 @@ void SdlDraw::FreePutAwayFlipbooks(const DrawList& list, const AssetStore& asset
     }
     for (int front : largeShownBefore_)
         if (std::find(largeShown_.begin(), largeShown_.end(), front) == largeShown_.end())
-            for (int frame : assets.SetImages(front))
-                if (Slot(frame).stage == Stage::Uploaded) Release(Slot(frame));
+            for (int frame : assets.SetImages(front)) Release(frame);  // frames asked ahead too
 }
 
 void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
@@ -148,7 +194,7 @@ void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
     for (int frame : set.subspan(1)) {
         Image& image = Slot(frame);
         if (image.stage != Stage::Uploaded || image.lastDrawnFrame == frame_) continue;
-        Release(image);
+        Release(frame);
         image.passed = true;
     }
 }
@@ -158,11 +204,19 @@ bool SdlDraw::Resident(int image) const {
            images_[static_cast<std::size_t>(image)].stage == Stage::Uploaded;
 }
 
+SDL_Point SdlDraw::UploadedSize(int image) const {
+    if (!Resident(image)) return {0, 0};
+    const Image& slot = images_[static_cast<std::size_t>(image)];
+    return {slot.uploadedWidth, slot.uploadedHeight};
+}
+
 void SdlDraw::Ahead(std::span<const int> images, const AssetStore& assets) {
     for (int id : images) Ask(id, assets, false);
 }
 
 void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 nowMs) {
+    nowMs_ = nowMs;
+    FollowOutputSize(assets);
     FreeUnused(nowMs);
     ++frame_;
     firstDrawn_.clear();
@@ -174,6 +228,7 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
         Image& image = Slot(item.image);
         image.lastDrawnMs = nowMs;
         image.lastDrawnFrame = frame_;
+        SwapRefitted(item.image, assets);
     }
     FreePutAwayFlipbooks(list, assets);
     for (const DrawItem& item : list.items)
@@ -192,13 +247,20 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
 void SdlDraw::FreeUnused(Uint64 nowMs) {
     if (nowMs - lastSweepMs_ < 1000) return;
     lastSweepMs_ = nowMs;
-    for (Image& image : images_) {
-        if (image.stage == Stage::Uploaded && nowMs - image.lastDrawnMs >= kUnusedMs) Release(image);
+    for (std::size_t id = 0; id < images_.size(); ++id) {
+        const Image& image = images_[id];
+        // Asked ahead and never drawn: what was decoded of it goes too.
+        const Uint64 since = image.stage == Stage::Asked ? image.askedMs : image.lastDrawnMs;
+        const bool stale = nowMs >= since + kUnusedMs;
+        if (image.stage != Stage::Unasked && stale) Release(static_cast<int>(id));
     }
 }
 
-void SdlDraw::Release(Image& image) {
+void SdlDraw::Release(int id) {
+    Image& image = Slot(id);
+    if (image.stage == Stage::Unasked) return;
     if (image.texture) SDL_DestroyTexture(image.texture);
+    if (decoder_ && (image.stage == Stage::Asked || image.refit)) decoder_->Drop(id);
     image = Image{.setRecurs = image.setRecurs};
 }
 
@@ -210,6 +272,10 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
     const DecodedImage decoded = Decoder().Take(id, path);
     image.width = decoded.width;
     image.height = decoded.height;
+    if (decoded.surface) {
+        image.uploadedWidth = decoded.surface->w;
+        image.uploadedHeight = decoded.surface->h;
+    }
     image.texture = decoded.surface ? Upload(renderer_, decoded.surface) : nullptr;
     if (!image.texture)
         std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(),

@@ -34,18 +34,29 @@ public:
     void Ahead(std::span<const int> images, const AssetStore& assets);
     // Before a frame is drawn: every picture it shows for the first time is decoded side by side
     // and uploaded, so the frame shows all of them. Textures that no frame has drawn for a while
-    // are freed (a software renderer keeps them all in the process's memory); they are read again
-    // if they come back. `nowMs` is the frame's clock.
+    // are freed (a software renderer keeps them all in the process's memory), and so are pictures
+    // asked for ahead that no frame drew; they are read again if they come back. `nowMs` is the
+    // frame's clock.
+    //
+    // Pictures larger than the renderer's output are shrunk to its longest side. When the output
+    // grows (a larger window, full screen), those shrunk are read again at the new size on the
+    // workers and drawn as they were until then.
     void Prepare(const DrawList& list, const AssetStore& assets, Uint64 nowMs);
     static constexpr Uint64 kUnusedMs = 5000;
     // A flip-book whose frames together are larger than this keeps only its first frame, the
     // frames one frame draws and the next few: frames it has moved past are freed at once, until
     // one of them is drawn again (it loops or turns), and from then on it keeps them all. Once a
     // frame draws none of its frames (its player moved to another or is gone), all are freed.
-    static constexpr std::size_t kWholeFlipbookBytes = 4u << 20;
+    // A megabyte: the game's one-shot word and box animations (1.3 to 3 MB) play through once
+    // holding a few frames rather than all of them.
+    static constexpr std::size_t kWholeFlipbookBytes = 1u << 20;
     static constexpr int kFramesAhead = 2;
     // Whether the picture is uploaded now.
     bool Resident(int image) const;
+    // Its texture's size in pixels; 0 by 0 when it is not uploaded.
+    SDL_Point UploadedSize(int image) const;
+    // Pictures decoded ahead and not uploaded yet, in bytes.
+    std::size_t HeldAheadBytes() { return decoder_ ? decoder_->HeldBytes() : 0; }
     void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
     // Corners in pixels: bottom-left, bottom-right, top-right, top-left.
     void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour);
@@ -67,10 +78,13 @@ private:
     enum class Stage : std::uint8_t { Unasked, Asked, Uploaded };
     struct Image {
         SDL_Texture* texture = nullptr;  // null once uploaded if it could not be read
-        int width = 0, height = 0;
+        int width = 0, height = 0;       // its own size
+        int uploadedWidth = 0, uploadedHeight = 0;
         Stage stage = Stage::Unasked;
+        Uint64 askedMs = 0;
         Uint64 lastDrawnMs = 0;
         Uint64 lastDrawnFrame = 0;
+        bool refit = false;      // being read again larger, for a grown output
         bool passed = false;     // freed when its flip-book moved past it
         bool setRecurs = false;  // on a flip-book's first frame: a passed frame came back
     };
@@ -85,7 +99,13 @@ private:
     void AskNextFrames(int id, const AssetStore& assets);
     const Image& ImageFor(int id, const AssetStore& assets);
     void FreeUnused(Uint64 nowMs);
-    void Release(Image& image);
+    // Frees its texture, or drops its decoding.
+    void Release(int id);
+    void FollowOutputSize(const AssetStore& assets);
+    bool Undersized(const Image& image) const;
+    void SwapRefitted(int id, const AssetStore& assets);
+    int fitSide_ = 0;  // the output's longest side pictures are shrunk to
+    Uint64 nowMs_ = 0;
     // Whether `image` belongs to a flip-book too large to keep whole, that has not come back.
     bool Windowed(int image, const AssetStore& assets);
     void FreePassedFrames(int drawn, const AssetStore& assets);

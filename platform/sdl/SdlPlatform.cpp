@@ -152,6 +152,9 @@ void SdlPlatform::HandleWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             unfocused_ = false;
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            mouseOver_ = false;
+            break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
             hidden_ = true;
@@ -178,10 +181,13 @@ bool SdlPlatform::PumpEvents(InputFrame& frame) {
                 break;
             // Mouse events SDL makes up from touches are skipped: the finger itself counts.
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                mouseOver_ = true;
+                if (!fingerDown_)
                     pointer_ = WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID) mouseOver_ = true;
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
                 mouseDown_ = true;
                 PointerDown(WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), frame);
@@ -233,6 +239,7 @@ bool SdlPlatform::PumpEvents(InputFrame& frame) {
     }
     frame.pointerScreen = pointer_;
     frame.pointerHeld = mouseDown_ || fingerDown_;
+    frame.pointerOver = mouseOver_;
     // Window managers drop focus for a moment while switching to full screen: only a loss of focus
     // that lasts counts as going away.
     constexpr Uint64 kFocusLossMs = 300;

@@ -107,6 +107,8 @@ private:
     // The one pointer: the left mouse button, or the first finger down while the mouse is up.
     Vec2 pointer_;
     bool mouseDown_ = false;
+    // A real mouse has moved over the window since it last left (touches make up mouse events too).
+    bool mouseOver_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     // What makes the game go to the background; any one is enough.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +39,9 @@ TEST(ServerConfig, SettingsAreCheckedOneByOne) {
         {"threads", "0", false},
         {"threads", "1025", false},
         {"threads", "8", true},
+        {"request_seconds", "0", false},
+        {"request_seconds", "601", false},
+        {"request_seconds", "30", true},
         {"rate_burst", "0", false},
         {"rate_per_minute", "many", false},
         {"base", "/scores/", true},
@@ -72,6 +76,25 @@ TEST(ServerConfig, BoardsMustBeDistinct) {
     ASSERT_EQ(shared.Apply("board", std::string("A ") + kWrite + " " + kRead), "");
     ASSERT_EQ(shared.Apply("board", std::string("B ") + kWrite + " c8b2d4f6071e9a3c5b7d2e40"), "");
     EXPECT_NE(shared.Problem().find("shares a code"), std::string::npos);
+}
+
+TEST(ServerConfig, TheGameBoardsTakeOnlyWellFormedCodesFromTheEnvironment) {
+    const struct {
+        const char* variable;
+        const char* value;
+    } cases[] = {
+        {"CRATELUNE_LEADERBOARD_CLASSIC_WRITE", "short"},
+        {"CRATELUNE_LEADERBOARD_CLASSIC_WRITE", "Wq7rNx2Jd9LkV_3mHs8Ty4Bc6Zp/Gf5Ru1Ea0Oi2Uw7Q"},
+        {"CRATELUNE_LEADERBOARD_MARATHON_READ", "C8B2D4F6071E9A3C5B7D2E40"},
+        {"CRATELUNE_LEADERBOARD_MARATHON_READ", "c8b2d4f6071e9a3c5b7d2e4"},
+    };
+    for (const auto& c : cases) {
+        setenv(c.variable, c.value, 1);
+        lb::ServiceConfig config;
+        config.AddGameBoards();
+        unsetenv(c.variable);
+        EXPECT_NE(config.Problem().find(" code is "), std::string::npos) << c.variable << "=" << c.value;
+    }
 }
 
 TEST(ServerConfig, TheGameBoardsCarryTheGamesCodesAndAreFlaggedAsPublic) {

@@ -1,7 +1,13 @@
 // The protocol end to end, on loopback, against both databases.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <regex>
 #include <thread>
@@ -43,6 +49,47 @@ std::string Player(int i) {
 }
 
 class ServerProtocol : public ServiceTest {};
+
+int ConnectToLoopback(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+    return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+// Sends `start` at once, then the rest of a request one byte at a time, each well within the read
+// timeout of the last, for at most `most`; whether the service shut the connection meanwhile.
+// What it answers is read and dropped.
+bool ShutWhileDripping(int port, const std::string& start, std::chrono::milliseconds most) {
+    const int fd = ConnectToLoopback(port);
+    const auto until = std::chrono::steady_clock::now() + most;
+    bool open = SendAll(fd, start);
+    while (open && std::chrono::steady_clock::now() < until) {
+        open = SendAll(fd, "a");
+        pollfd readable{fd, POLLIN, 0};
+        if (open && ::poll(&readable, 1, 200) == 1) {
+            char answer[4096];
+            open = ::recv(fd, answer, sizeof answer, 0) > 0;
+        }
+    }
+    ::close(fd);
+    return !open;
+}
+
+// Everything the service sends until it closes the connection.
+std::string ReadToTheEnd(int fd) {
+    std::string all;
+    char part[4096];
+    for (ssize_t got; (got = ::recv(fd, part, sizeof part, 0)) > 0;) all.append(part, static_cast<std::size_t>(got));
+    return all;
+}
 
 TEST_P(ServerProtocol, AddsRaiseKeepAndOrderTheBoard) {
     EXPECT_EQ(Pipe(), "") << "a new board is empty";
@@ -291,6 +338,10 @@ TEST_P(ServerProtocol, HugeRequestsAreRefusedAndTheServiceGoesOn) {
     EXPECT_EQ(result->status, 414);
     result = client.Get("/healthz", {{"X-Big", std::string(9000, 'x')}});
     EXPECT_TRUE(!result || (result->status >= 400 && result->status < 500)) << "an over-long header line";
+    httplib::Headers many;
+    for (int i = 0; i < 100; ++i) many.emplace("X-Many-" + std::to_string(i), std::string(1000, 'x'));
+    result = client.Get("/healthz", many);
+    EXPECT_TRUE(!result || (result->status >= 400 && result->status < 500)) << "100 KB of header lines";
     result = client.Post(std::string("/lb/") + kClassicWrite + "/add/Ann%7C1/5", std::string(4096, 'x'), "text/plain");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 413);
@@ -299,6 +350,40 @@ TEST_P(ServerProtocol, HugeRequestsAreRefusedAndTheServiceGoesOn) {
     EXPECT_EQ(result->status, 405) << "adds come by GET only";
     EXPECT_EQ(Pipe(), "");
     EXPECT_EQ(Get("/healthz"), 200);
+}
+
+TEST_P(ServerProtocol, ARequestDrippedInByteByByteIsCutOffAndFreesItsThread) {
+    Start([](lb::ServiceConfig& config) {
+        config.threads = 1;
+        config.requestSeconds = 1;
+    });
+    const struct {
+        const char* what;
+        const char* start;
+    } cases[] = {
+        {"a header line", "GET /healthz HTTP/1.1\r\nHost: x\r\nX-Drip: "},
+        {"a body cpp-httplib leaves", "GET /healthz HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n"},
+        {"a body cpp-httplib reads", "POST /healthz HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n"},
+        {"the request after an answer", "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\nGET /healthz HTTP/1.1\r\nX-Drip: "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(ShutWhileDripping(service->Port(), c.start, std::chrono::seconds(5))) << c.what;
+        EXPECT_EQ(Get("/healthz"), 200) << c.what << ": the one thread is free again";
+    }
+}
+
+TEST_P(ServerProtocol, ABodyArrivingAfterItsHeadersIsNoRequestOfItsOwn) {
+    const std::string add = "GET /lb/" + std::string(kClassicWrite) + "/add/";
+    const std::string inner = add + "Eve%7C1/999 HTTP/1.1\r\nHost: x\r\n\r\n";
+    const int fd = ConnectToLoopback(service->Port());
+    ASSERT_TRUE(SendAll(
+        fd, add + "Ann%7C1/5 HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(inner.size()) + "\r\n\r\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the body comes in a packet of its own
+    ASSERT_TRUE(SendAll(fd, inner + "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    const std::string answers = ReadToTheEnd(fd);
+    ::close(fd);
+    EXPECT_NE(answers.find("\r\n\r\nok\n"), std::string::npos) << answers;
+    EXPECT_EQ(Ranking(Pipe()), (Lines{"Ann|1|5"})) << "the body was no request of its own";
 }
 
 TEST_P(ServerProtocol, AGetWithABodyIsReadWholeBeforeTheNextRequest) {

@@ -11,6 +11,8 @@ const site = process.env.CRATELUNE_WEB_SITE || join(here, '..', '..', 'build', '
 // With the WebAssembly and the script (about 1.1 MB as a web host compresses them) this keeps
 // what comes before the first frame near 3 MB: under 3 s at 9 Mbit/s. The package is 1 MB now.
 const firstPackageLimit = 2_000_000;
+// Everything the game ever fetches, as compressed as it comes over the wire.
+const wholeGameLimit = 10_000_000;
 
 // As `make web` serves it.
 const session = servedInBrowser(site, {serve: serveSite});
@@ -38,6 +40,15 @@ test('the first frame waits only for the first asset package, and the rest arriv
   assert.ok(late && late.startTime >= startedAt, 'the late package was fetched before the first frame');
   // A new player's opening moves on to the name entry, which the late package holds.
   await waitForScene(page, 'NameSortScene', 60_000);
+});
+
+test('the whole game comes to under 10 MB over the wire', async () => {
+  await page.waitForFunction(() => Module.cratelune.lateReady, {timeout: 60_000, polling: 100});
+  const fetched = await page.evaluate(() =>
+    [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map((e) => ({name: new URL(e.name).pathname, bytes: e.encodedBodySize})));
+  const whole = fetched.reduce((sum, e) => sum + e.bytes, 0);
+  assert.ok(whole < wholeGameLimit, `the whole game is ${whole} bytes: ${JSON.stringify(fetched)}`);
 });
 
 test('a late package or loader that fails to come is fetched again until it does', async () => {

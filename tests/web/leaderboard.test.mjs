@@ -43,3 +43,34 @@ test('the leaderboard screen lists the Classic board from the service', async ()
   assert.deepEqual(board.rows.find((row) => row.name === 'Tester').score, 4321);
   assert.deepEqual(log.errors, []);
 });
+
+// Browsers give a 204 or 205 answer no body at all (Response.body is null), not an empty one.
+test('a 2xx answer is a success, one without a body too', async () => {
+  const {page} = await openGame(session.browser, session.url, {width: 360, height: 640});
+  const results = await page.evaluate(async () => {
+    const answers = {'/ok': ['Ann|1|5|\n', 200], '/no-content': [null, 204], '/reset-content': [null, 205],
+                     '/broken': ['no', 500]};
+    const realFetch = window.fetch;
+    window.fetch = async (url) => {
+      const [body, status] = answers[new URL(url).pathname];
+      return new Response(body, {status});
+    };
+    try {
+      const ids = Object.keys(answers).map((path) => Module.cratelune.fetchStart(`http://127.0.0.1:1${path}`, 1000,
+                                                                                  10_000));
+      while (ids.some((id) => Module.cratelune.fetch(id).state === 0)) await new Promise((r) => setTimeout(r, 20));
+      return ids.map((id) => {
+        const {state, body, error} = Module.cratelune.fetch(id);
+        return {state, body: new TextDecoder().decode(body), error};
+      });
+    } finally {
+      window.fetch = realFetch;
+    }
+  });
+  assert.deepEqual(results, [
+    {state: 1, body: 'Ann|1|5|\n', error: ''},
+    {state: 1, body: '', error: ''},
+    {state: 1, body: '', error: ''},
+    {state: 2, body: '', error: 'HTTP 500'},
+  ]);
+});

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kCompressionLevel = 6;
+constexpr int kCompressionLevel = 9;
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::array<uint32_t, 256> MakeCrcTable()
@@ -66,9 +66,8 @@ uint8_t Paeth(int a, int b, int c)
 
 // Filters one row with the given PNG filter type into out (without the type byte).
 // `prev` is the previous row, all zeros for the first.
-void FilterRow(int type, const uint8_t* row, const uint8_t* prev, size_t n, uint8_t* out)
+void FilterRow(int type, const uint8_t* row, const uint8_t* prev, size_t n, size_t c, uint8_t* out)
 {
-    constexpr size_t c = kChannels;
     switch (type) {
     case 0:
         std::copy(row, row + n, out);
@@ -94,9 +93,9 @@ void FilterRow(int type, const uint8_t* row, const uint8_t* prev, size_t n, uint
 
 // Per row, keeps the filter whose output has the smallest sum of signed magnitudes,
 // the usual cheap predictor of how well deflate will do.
-std::vector<uint8_t> FilterImage(int width, int height, const std::vector<uint8_t>& rgba)
+std::vector<uint8_t> FilterImage(int width, int height, size_t channels, const std::vector<uint8_t>& rgba)
 {
-    const size_t stride = size_t(width) * kChannels;
+    const size_t stride = size_t(width) * channels;
     std::vector<uint8_t> filtered;
     filtered.reserve((stride + 1) * size_t(height));
     std::vector<uint8_t> candidate(stride);
@@ -108,7 +107,7 @@ std::vector<uint8_t> FilterImage(int width, int height, const std::vector<uint8_
         uint64_t bestScore = UINT64_MAX;
         int bestType = 0;
         for (int type = 0; type <= 4; ++type) {
-            FilterRow(type, row, prev, stride, candidate.data());
+            FilterRow(type, row, prev, stride, channels, candidate.data());
             uint64_t score = 0;
             for (uint8_t v : candidate)
                 score += uint64_t(std::abs(int(int8_t(v))));
@@ -148,14 +147,39 @@ std::vector<uint8_t> RgbaFile(const std::filesystem::path& path, int width, int 
 {
     std::vector<uint8_t> file(std::begin(kSignature), std::end(kSignature));
     AppendChunk(file, "IHDR", Header(width, height, 6));
-    AppendChunk(file, "IDAT", Deflate(path, FilterImage(width, height, rgba)));
+    AppendChunk(file, "IDAT", Deflate(path, FilterImage(width, height, kChannels, rgba)));
     AppendChunk(file, "IEND", {});
     return file;
 }
 
-std::vector<uint8_t> PaletteFile(const std::filesystem::path& path, int width, int height,
-                                 const IndexedImage& image)
+// The palette in order of alpha, then brightness, so that neighbouring entries look alike: then
+// the differences the row filters take between indices mean something.
+IndexedImage Ordered(const IndexedImage& image)
 {
+    std::vector<size_t> order(image.palette.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto key = [&](size_t i) {
+        const auto& c = image.palette[i];
+        return std::array<int, 2>{c[3], 299 * c[0] + 587 * c[1] + 114 * c[2]};
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+    IndexedImage out;
+    std::vector<uint8_t> slot(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        out.palette.push_back(image.palette[order[i]]);
+        slot[order[i]] = uint8_t(i);
+    }
+    out.pixels.reserve(image.pixels.size());
+    for (uint8_t p : image.pixels)
+        out.pixels.push_back(slot[p]);
+    return out;
+}
+
+std::vector<uint8_t> PaletteFile(const std::filesystem::path& path, int width, int height,
+                                 const IndexedImage& given)
+{
+    const IndexedImage image = Ordered(given);
     std::vector<uint8_t> colours, alphas;
     for (const auto& entry : image.palette) {
         colours.insert(colours.end(), entry.begin(), entry.begin() + 3);
@@ -164,7 +188,7 @@ std::vector<uint8_t> PaletteFile(const std::filesystem::path& path, int width, i
     // Entries past the last see-through one are opaque without saying so.
     while (!alphas.empty() && alphas.back() == 255)
         alphas.pop_back();
-    // Palette rows compress best unfiltered.
+    // Dithered rows mostly compress best unfiltered, smooth ones filtered: whichever is smaller.
     std::vector<uint8_t> raw;
     raw.reserve((size_t(width) + 1) * size_t(height));
     for (size_t y = 0; y < size_t(height); ++y) {
@@ -172,12 +196,16 @@ std::vector<uint8_t> PaletteFile(const std::filesystem::path& path, int width, i
         const auto row = image.pixels.begin() + long(y * size_t(width));
         raw.insert(raw.end(), row, row + width);
     }
+    std::vector<uint8_t> packed = Deflate(path, raw);
+    if (std::vector<uint8_t> filtered = Deflate(path, FilterImage(width, height, 1, image.pixels));
+        filtered.size() < packed.size())
+        packed = std::move(filtered);
     std::vector<uint8_t> file(std::begin(kSignature), std::end(kSignature));
     AppendChunk(file, "IHDR", Header(width, height, 3));
     AppendChunk(file, "PLTE", colours);
     if (!alphas.empty())
         AppendChunk(file, "tRNS", alphas);
-    AppendChunk(file, "IDAT", Deflate(path, raw));
+    AppendChunk(file, "IDAT", packed);
     AppendChunk(file, "IEND", {});
     return file;
 }

@@ -12,6 +12,10 @@ constexpr int kRefinements = 4;
 // speck grows where error piles up.
 constexpr float kDiffusion = 0.75f;
 constexpr float kMaxCarry = 8.0f;
+// An entry within this many 8-bit levels in every channel counts as exact and its error is not
+// spread: blended by the eye the picture keeps as close to the original as with full diffusion,
+// whose speckle in smooth skies and brushed metal costs about half of their bytes.
+constexpr float kUnseenError = 1.5f;
 
 using Premul = std::array<float, 4>;
 
@@ -212,8 +216,13 @@ IndexedImage Quantise(int width, int height, const std::vector<uint8_t>& rgba)
             const size_t slot = lookUp(want);
             out.pixels[i] = uint8_t(slot);
             Premul error;
-            for (size_t k = 0; k < 4; ++k)
+            float largest = 0;
+            for (size_t k = 0; k < 4; ++k) {
+                largest = std::max(largest, std::abs(want[k] - shown[slot][k]));
                 error[k] = std::clamp((want[k] - shown[slot][k]) * kDiffusion, -kMaxCarry, kMaxCarry);
+            }
+            if (largest < kUnseenError)
+                error = {0, 0, 0, 0};
             const auto pass = [&](long dx, size_t dy, float share) {
                 const long nx = long(x) + (back ? -dx : dx);
                 if (nx < 0 || nx >= long(w) || y + dy >= size_t(height))

@@ -175,6 +175,12 @@ Module.cratelune = (function () {
       fetch(url, {signal: controller.signal, redirect: 'error', credentials: 'omit', cache: 'no-store'})
         .then(function (response) {
           if (!response.ok) return fail('HTTP ' + response.status);
+          // A 204 or 205 answer has no body at all, not an empty one.
+          if (!response.body) {
+            entry.state = 1;
+            clearTimeout(timer);
+            return;
+          }
           var reader = response.body.getReader();
           var chunks = [];
           var total = 0;
