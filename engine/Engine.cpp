@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/HeapWarmup.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -14,11 +15,15 @@ namespace eng {
 
 namespace {
 Engine* g_engine = nullptr;
-}
+// Heap kept touched from each scene's load on: a watch game grows it by about 100 KB in play,
+// and every page of it touched at the load is a fault the load frame pays instead.
+constexpr std::size_t kWarmHeapBytes = 1024 * 1024;
+}  // namespace
 
 Engine::Engine(Platform& platform, std::string assetRoot) : platform_(platform), assets_(std::move(assetRoot)) {
     assert(!g_engine && "one engine at a time");
     g_engine = this;
+    drawList_.ReserveItems(kDrawItemsAhead);
     Begin();
 }
 
@@ -76,6 +81,7 @@ void Engine::RunFrame() {
     // picture would be half-built (at start-up, empty). The last frame stays on the screen.
     const bool loaded = SceneManager::ApplyPendingLoad();
     if (loaded) sceneJustLoaded_ = true;
+    if (loaded && !simulating_) WarmHeap(kWarmHeapBytes);
 
     platform_.SetTextInput(Input::TextInputWanted());
     if (!simulating_ && !loaded) {

@@ -52,6 +52,8 @@ private:
     Mixer mixer_;
     std::unique_ptr<World> world_;
     DrawList drawList_;
+    // A busy frame of play draws about 500 items: room for them before the first one does.
+    static constexpr std::size_t kDrawItemsAhead = 1024;
     DrawOrder drawOrder_;
     bool quit_ = false;
     bool simulating_ = false;

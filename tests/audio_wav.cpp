@@ -361,6 +361,28 @@ TEST(WavStreamedPrepared, PlaysFromTheFileOpenedAhead) {
     EXPECT_EQ(mixer.Play(&lowClip, 1, 1, false), 0u) << "a prepared file serves one voice";
 }
 
+// A stopped voice leaves its file open for the clip's next voice, which plays from the start
+// though the file went in between.
+TEST(WavStreamedStopped, TheNextVoiceOfTheClipPlaysFromTheStoppedOnesFile) {
+    std::vector<int> levels(kStreamFrames, 16384);
+    levels[0] = 8192;
+    const std::string path = WriteTemp(Build({1, 1, 1, kStreamRate, 16, Pcm16(levels), false}), "_stopped");
+    AudioClip clip;
+    ASSERT_TRUE(LoadWav(path, clip));
+    Mixer mixer;
+    const VoiceId first = mixer.Play(&clip, 1, 1, false);
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(MixAll(mixer, 100)[0], 0.25f);
+    mixer.Stop(first);
+    std::filesystem::remove(path);
+
+    ASSERT_NE(mixer.Play(&clip, 1, 1, false), 0u);
+    const auto again = MixAll(mixer, 100);
+    EXPECT_EQ(again[0], 0.25f) << "from the clip's first frame";
+    EXPECT_EQ(again[2 * 50], 0.5f);
+    mixer.StopAll();
+}
+
 TEST(WavLoad, MissingFileIsRejected) {
     AudioClip clip;
     EXPECT_FALSE(LoadWav((std::filesystem::path(::testing::TempDir()) / "no_such_file.wav").string(), clip));

@@ -52,6 +52,27 @@ TEST_F(ParticleEmitterTest, BurstAtZeroIsThereAfterTheFirstFrame) {
     EXPECT_EQ(e->ParticleCount(), 12u) << "a burst fires once per cycle";
 }
 
+// An effect made after another went takes over its storage, and none of its particles.
+TEST_F(ParticleEmitterTest, AnEmitterAfterOneThatWentStartsWithOnlyItsOwnParticles) {
+    ParticleEmitter* gone = NewEmitter();
+    gone->Bursts = {{0, 40}};
+    Frames(1);
+    ASSERT_EQ(gone->ParticleCount(), 40u);
+    Destroy(gone->GetObject());
+    Frames(1);
+
+    Object* o = NewObject("Emitter");
+    ParticleEmitter* next = nullptr;
+    {
+        const World::Build build(engine.GetWorld());  // the burst is set before it wakes, as templates do
+        next = NewEmitter(o);
+        next->Bursts = {{0, 12}};
+    }
+    Frames(1);
+    EXPECT_EQ(next->ParticleCount(), 12u);
+    EXPECT_EQ(DrawnCentres().size(), 12u);
+}
+
 TEST_F(ParticleEmitterTest, LoopingBurstFiresOncePerCycle) {
     ParticleEmitter* e = NewEmitter();
     e->Duration = 0.5f;

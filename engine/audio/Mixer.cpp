@@ -90,8 +90,21 @@ void Mixer::SetPitch(VoiceId id, float pitch) {
 }
 
 void Mixer::Stop(VoiceId id) {
+    std::unique_ptr<ClipStream> evicted;  // closed outside the lock
     std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+    const auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    if (it == voices_.end()) return;
+    // A stopped stream is kept for its clip's next voice: closing a decoder frees its many blocks
+    // mid-play (a music change), and the next voice of the clip would open it all again.
+    if (it->stream &&
+        std::none_of(spare_.begin(), spare_.end(), [&](const Spare& s) { return s.source == *it->clip->stream; })) {
+        if (spare_.size() >= kSpareStreams) {
+            evicted = std::move(spare_.front().stream);
+            spare_.erase(spare_.begin());
+        }
+        spare_.push_back({*it->clip->stream, std::move(it->stream)});
+    }
+    voices_.erase(it);
 }
 
 void Mixer::StopAll() {

@@ -29,6 +29,7 @@ public:
     void SetSilent(bool on) { silent_ = on; }
     void SetVolume(VoiceId id, float volume);
     void SetPitch(VoiceId id, float pitch);
+    // A stopped streamed voice leaves its stream kept as Prepare keeps one, for the clip's next voice.
     void Stop(VoiceId id);
     void StopAll();
     bool IsPlaying(VoiceId id) const;
@@ -60,7 +61,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
-    std::vector<Spare> spare_;  // prepared, for the next voice of their clip
+    std::vector<Spare> spare_;  // prepared or stopped, for the next voice of their clip
     VoiceId nextId_ = 1;
     bool silent_ = false;
 };

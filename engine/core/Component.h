@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 
@@ -24,6 +25,9 @@ public:
     enum class Role { Behaviour, Renderer, TouchArea };
 
     virtual ~Component() = default;
+    // Components come and go all through play: from the engine's block pool, not the heap.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
     virtual Role GetRole() const { return Role::Behaviour; }
 
     Object* GetObject() const { return object_; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/BlockPool.h"
+
 namespace eng {
 
 // Anything a Ref<T> can watch: the token dies when the thing is really removed.
@@ -15,7 +17,8 @@ public:
 private:
     friend class World;
     void EndLifetime() { token_.reset(); }
-    std::shared_ptr<const void> token_ = std::make_shared<char>(0);
+    // From the block pool: every object and component has one.
+    std::shared_ptr<const void> token_ = std::allocate_shared<char>(PoolAllocator<char>{}, 0);
 };
 
 // A weak reference to an object or component: reads as null once its target is gone.

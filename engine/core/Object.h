@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,10 @@ class World;
 // A scene node: a transform relative to its parent, children, and components. Owned by the World.
 class Object : public Lifetime {
 public:
+    // Objects come and go all through play: from the engine's block pool, not the heap.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
+
     std::string Name;
     Vec3 LocalPosition;
     Vec3 LocalRotation;  // Euler angles in degrees

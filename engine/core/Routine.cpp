@@ -4,37 +4,12 @@
 #include <new>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
 namespace {
-
-// Frames are kept by size in steps of 64 bytes up to 2 KB; larger ones go to the heap. Under
-// AddressSanitizer every frame goes to the heap, where a use after it ended is caught.
-constexpr std::size_t kFrameStep = 64;
-constexpr std::size_t kPooledFrameClasses = 32;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolFrames = false;
-#else
-constexpr bool kPoolFrames = true;
-#endif
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-// One set of lists per thread, so that routines on any thread stay safe; handed back at its end.
-struct FramePool {
-    FreeFrame* free[kPooledFrameClasses] = {};
-    ~FramePool() {
-        for (FreeFrame*& head : free)
-            while (head) ::operator delete(std::exchange(head, head->next));
-    }
-};
-thread_local FramePool t_frames;
-
-std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
 
 // Frame sums of float steps land a hair under round targets (3 × 1/60 vs 0.05).
 constexpr double kSecondsTolerance = 1e-6;
@@ -55,23 +30,9 @@ bool WaitIsOver(Routine::Wait& w, std::uint64_t frame, float deltaTime) {
 }
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-    const std::size_t cls = FrameClass(size);
-    if (!kPoolFrames || cls >= kPooledFrameClasses) return ::operator new(size);
-    if (FreeFrame* frame = t_frames.free[cls]) {
-        t_frames.free[cls] = frame->next;
-        return frame;
-    }
-    return ::operator new(cls* kFrameStep);
-}
+void* Routine::promise_type::operator new(std::size_t size) { return PoolAllocate(size); }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    const std::size_t cls = FrameClass(size);
-    if (!kPoolFrames || cls >= kPooledFrameClasses) return ::operator delete(frame);
-    auto* freed = static_cast<FreeFrame*>(frame);
-    freed->next = t_frames.free[cls];
-    t_frames.free[cls] = freed;
-}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { PoolFree(frame, size); }
 
 bool Routine::Step(std::uint64_t frame, float deltaTime) {
     if (Done()) return true;

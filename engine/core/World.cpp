@@ -17,6 +17,7 @@ World::World() {
     assert(!g_current && "one world at a time");
     g_current = this;
     for (auto& stamp : roleStamps_) stamp = ++g_lastStamp;
+    routines_.reserve(kRoutinesAhead);
 }
 
 World::~World() {

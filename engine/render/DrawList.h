@@ -45,6 +45,14 @@ struct DrawList {
         items.clear();
         texts.clear();
     }
+    // Room for `count` items, written once: the first frame whose effects draw that many neither
+    // grows the list nor touches fresh memory.
+    void ReserveItems(std::size_t count) {
+        if (items.capacity() >= count) return;
+        const std::size_t kept = items.size();
+        items.resize(count);
+        items.resize(kept);
+    }
 
     // Reused between frames so that building the list allocates nothing once warm.
     struct SortKey {

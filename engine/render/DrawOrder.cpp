@@ -24,6 +24,25 @@ constexpr std::size_t kShiftsPerEntry = 4;
 
 }  // namespace
 
+void DrawOrder::CreationSet::Fill(const std::vector<std::uint64_t>& numbers) {
+    bits_ = 1;
+    while ((std::size_t{1} << bits_) < 2 * numbers.size()) ++bits_;
+    slots_.assign(std::size_t{1} << bits_, 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (const std::uint64_t n : numbers) {
+        std::size_t i = Slot(n);
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = n;
+    }
+}
+
+bool DrawOrder::CreationSet::Contains(std::uint64_t n) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Slot(n); slots_[i] != 0; i = (i + 1) & mask)
+        if (slots_[i] == n) return true;
+    return false;
+}
+
 void DrawOrder::Clear() {
     entries_.clear();
     membershipStamp_ = 0;
@@ -40,9 +59,10 @@ void DrawOrder::FollowMembership(const World& world) {
     for (const Component* c : renderers) alive_.push_back(c->CreationNumber());
     const auto first =
         static_cast<std::size_t>(std::upper_bound(alive_.begin(), alive_.end(), newestCreated_) - alive_.begin());
-    if (entries_.size() != first)  // some have gone
-        std::erase_if(entries_,
-                      [&](const Entry& e) { return !std::binary_search(alive_.begin(), alive_.end(), e.created); });
+    if (entries_.size() != first) {  // some have gone
+        aliveSet_.Fill(alive_);
+        std::erase_if(entries_, [&](const Entry& e) { return !aliveSet_.Contains(e.created); });
+    }
     for (std::size_t i = first; i < renderers.size(); ++i) {
         const auto* r = static_cast<const Renderer*>(renderers[i]);
         entries_.push_back({r->SortingOrder, r->GetObject()->LocalToWorld().tz, alive_[i], r, false});

@@ -38,6 +38,21 @@ private:
     std::size_t newcomers_ = 0;  // at the back of entries_ this frame, not yet in place
     // Scratch, kept so that a warm frame allocates nothing.
     std::vector<std::uint64_t> alive_;  // creation numbers of the world's renderers
+    // Creation numbers (never 0) to look up at once: a frame that removed renderers checks every
+    // entry against the living, and a search per entry was most of such a frame's drawing.
+    class CreationSet {
+    public:
+        void Fill(const std::vector<std::uint64_t>& numbers);
+        bool Contains(std::uint64_t n) const;
+
+    private:
+        std::size_t Slot(std::uint64_t n) const {
+            return static_cast<std::size_t>((n * 0x9E3779B97F4A7C15ULL) >> (64 - bits_));
+        }
+        std::vector<std::uint64_t> slots_;  // open addressing; 0 is empty
+        int bits_ = 1;
+    };
+    CreationSet aliveSet_;
     std::vector<Entry> merged_;
     struct Run {
         std::uint32_t firstItem;

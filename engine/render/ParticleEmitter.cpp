@@ -35,6 +35,21 @@ Vec2 Normalised(Vec2 v, Vec2 fallback) {
 
 ParticleEmitter::ParticleEmitter() : rng_(SplitMix(g_seedSequence)) {}
 
+ParticleEmitter::~ParticleEmitter() {
+    auto& spare = SpareStorage();
+    if (particles_.capacity() == 0 || particles_.capacity() > kLargestSpareStorage ||
+        spare.size() >= kSpareStorageCount)
+        return;
+    particles_.clear();
+    spare.push_back(std::move(particles_));
+}
+
+std::vector<std::vector<ParticleEmitter::Particle>>& ParticleEmitter::SpareStorage() {
+    // Never destroyed: an emitter may go after static destruction has begun.
+    static auto* spare = new std::vector<std::vector<Particle>>();
+    return *spare;
+}
+
 float ParticleEmitter::Uniform() {
     // xorshift64*: small, fast and plenty for looks.
     rng_ ^= rng_ >> 12;
@@ -82,10 +97,24 @@ void ParticleEmitter::ReserveForItsEffect() {
     const float fromRate = std::max(RateOverTime, 0.f) * std::max(StartLifetime.max, 0.f);
     if (fromRate < static_cast<float>(Capacity())) expected += static_cast<std::size_t>(std::ceil(fromRate));
     expected = std::min(expected, Capacity());
-    if (MoveParticles)
-        particles_.reserve(expected);
-    else
+    if (expected == 0) return;
+    if (!MoveParticles) {
         unseenLifetimes_.reserve(expected);
+        return;
+    }
+    if (particles_.capacity() >= expected) return;
+    // The smallest spare that holds the effect.
+    auto& spare = SpareStorage();
+    auto best = spare.end();
+    for (auto it = spare.begin(); it != spare.end(); ++it)
+        if (it->capacity() >= expected && (best == spare.end() || it->capacity() < best->capacity())) best = it;
+    if (best == spare.end()) {
+        particles_.reserve(expected);
+        return;
+    }
+    best->insert(best->end(), particles_.begin(), particles_.end());
+    particles_.swap(*best);
+    spare.erase(best);
 }
 
 void ParticleEmitter::Emit(int count) {

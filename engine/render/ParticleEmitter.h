@@ -63,6 +63,9 @@ public:
     bool DestroyWhenDone = false;
 
     ParticleEmitter();
+    ~ParticleEmitter() override;  // its storage is kept for the next emitter
+    ParticleEmitter(const ParticleEmitter&) = delete;
+    ParticleEmitter& operator=(const ParticleEmitter&) = delete;
 
     // Off in a simulation, where nothing is drawn: particles only age, so each still lives out
     // its lifetime (an effect ends, and its object goes, on the same frame) without moving. They
@@ -108,7 +111,12 @@ private:
     void AdvanceCycle(float dt);
     std::size_t Capacity() const;  // MaxParticles
     void ReserveForItsEffect();
-    Affine SpawnTransform() const;  // where new particles are placed from
+    // Storage of emitters that went, for the next ones: an effect made in play takes warm memory
+    // instead of the heap's slow path for a block of its size, and gives it back when it goes.
+    static std::vector<std::vector<Particle>>& SpareStorage();
+    static constexpr std::size_t kSpareStorageCount = 16;
+    static constexpr std::size_t kLargestSpareStorage = 512;  // particles; larger storage is freed
+    Affine SpawnTransform() const;                            // where new particles are placed from
     void SpawnOne(const Affine& toWorld);
     float Uniform();  // [0, 1)
     float Pick(Range r) { return r.min + (r.max - r.min) * Uniform(); }

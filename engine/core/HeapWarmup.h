@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+
+namespace eng {
+
+// Makes the next `bytes` the main heap grows by memory the process has already touched, and keeps
+// the heap from handing that much back: otherwise a frame that first needs more heap (a new
+// record of objects or effects) pays a page fault for every 4 KB of it. For a scene's load, after
+// what the load itself allocated; nothing on heaps other than glibc's.
+void WarmHeap(std::size_t bytes);
+
+}  // namespace eng
