@@ -42,6 +42,8 @@ set(NODE_LEFT_OUT_SOURCES
 set(NODE_LEFT_OUT_TESTS
     DataDirOption.*       # runs the native binary
     ResumeWriterThread.*  # the desktop's writer thread: this build has no threads
+    ClipDecoder.WaitsOnlyForTheSoundTheWorkerIsDecoding  # the sound decoder's worker thread
+    SoundsAhead.AStoreTakesOverADecoderMadeBeforeIt       # the sound decoder's worker thread
 )
 file(GLOB_RECURSE NODE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 foreach(source IN LISTS NODE_LEFT_OUT_SOURCES)
