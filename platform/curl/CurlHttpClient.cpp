@@ -1,8 +1,8 @@
 #include "platform/curl/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <string>
+
+#include "platform/curl/CurlLibrary.h"
 
 namespace eng {
 
@@ -15,11 +15,6 @@ struct ReceivedBody {
     bool tooLong = false;
     bool outOfMemory = false;
 };
-
-void InitialiseOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
 
 // Called from C, so nothing may be thrown out of it; a short count makes libcurl stop the transfer.
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* received) {
@@ -41,15 +36,15 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* recei
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 // Only a 2xx answer is a success; a redirect is not followed and fails like any other status.
-HttpResult ResultOf(CURL* easy, CURLcode code, ReceivedBody& body, const char* error) {
+HttpResult ResultOf(const CurlLibrary& curl, CURL* easy, CURLcode code, ReceivedBody& body, const char* error) {
     if (body.tooLong || code == CURLE_FILESIZE_EXCEEDED)
         return {false, "the answer is longer than " + std::to_string(body.limit) + " bytes", {}};
     if (body.outOfMemory) return {false, "out of memory while reading the answer", {}};
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK && status >= 200 && status <= 299) return {true, {}, std::move(body.text)};
     if (code == CURLE_OK || code == CURLE_HTTP_RETURNED_ERROR) return {false, "HTTP " + std::to_string(status), {}};
-    return {false, error[0] ? error : curl_easy_strerror(code), {}};
+    return {false, error[0] ? error : curl.easyStrerror(code), {}};
 }
 
 }  // namespace
@@ -61,44 +56,56 @@ struct CurlHttpClient::Transfer {
     char error[CURL_ERROR_SIZE] = {};
 };
 
-CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {
-    InitialiseOnce();
-    multi_ = curl_multi_init();
-}
+CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {}
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!multi_) return;
     for (auto& [easy, transfer] : transfers_) {
-        curl_multi_remove_handle(Multi(multi_), transfer->easy);
-        curl_easy_cleanup(transfer->easy);
+        curl_->multiRemoveHandle(Multi(multi_), transfer->easy);
+        curl_->easyCleanup(transfer->easy);
         transfer->request->Finish({false, "cancelled", {}});
     }
-    curl_multi_cleanup(Multi(multi_));
+    curl_->multiCleanup(Multi(multi_));
+}
+
+bool CurlHttpClient::Started(std::string& error) {
+    if (multi_) return true;
+    if (!curl_) curl_ = CurlLibrary::Shared(error);
+    if (!curl_) return false;
+    multi_ = curl_->multiInit();
+    if (!multi_) error = "the HTTP client could not start";
+    return multi_ != nullptr;
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
     auto request = std::make_shared<HttpRequest>();
+    std::string error;
+    if (!Started(error)) {
+        request->Finish({false, error, {}});
+        return request;
+    }
+    const CurlLibrary& curl = *curl_;
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->body.limit = limits_.bodyBytes;
-    CURL* easy = transfer->easy = curl_easy_init();
-    if (!easy || !multi_) {
-        if (easy) curl_easy_cleanup(easy);
+    CURL* easy = transfer->easy = curl.easyInit();
+    if (!easy) {
         request->Finish({false, "the HTTP client could not start a request", {}});
         return request;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);  // an error status is a failure, not a body
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");  // an address setting cannot reach files
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl.easySetopt(easy, CURLOPT_FAILONERROR, 1L);  // an error status is a failure, not a body
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");  // an address setting cannot reach files
     // A declared length past the limit fails before any of the body is read.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.bodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectMilliseconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalMilliseconds);
-    curl_multi_add_handle(Multi(multi_), easy);
+    curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.bodyBytes));
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectMilliseconds);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalMilliseconds);
+    curl.multiAddHandle(Multi(multi_), easy);
     transfers_.emplace(easy, std::move(transfer));
     return request;
 }
@@ -106,16 +113,16 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
 void CurlHttpClient::Poll() {
     if (transfers_.empty()) return;
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    curl_->multiPerform(Multi(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = curl_->multiInfoRead(Multi(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto found = transfers_.find(message->easy_handle);
         if (found == transfers_.end()) continue;
         Transfer& t = *found->second;
-        HttpResult result = ResultOf(t.easy, message->data.result, t.body, t.error);
-        curl_multi_remove_handle(Multi(multi_), t.easy);
-        curl_easy_cleanup(t.easy);
+        HttpResult result = ResultOf(*curl_, t.easy, message->data.result, t.body, t.error);
+        curl_->multiRemoveHandle(Multi(multi_), t.easy);
+        curl_->easyCleanup(t.easy);
         t.request->Finish(std::move(result));
         transfers_.erase(found);
     }

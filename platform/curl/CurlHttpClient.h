@@ -1,14 +1,18 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/services/HttpClient.h"
 
 namespace eng {
 
+struct CurlLibrary;
+
 // HTTP over libcurl's multi interface: Get only queues the transfer and Poll does a slice of
-// non-blocking work, so the frame never waits on the network.
+// non-blocking work, so the frame never waits on the network. libcurl is opened by the first Get;
+// without it every request fails, saying why.
 class CurlHttpClient : public HttpClient {
 public:
     // A request that has had no complete answer by then, or whose body would grow past bodyBytes,
@@ -30,9 +34,12 @@ public:
 
 private:
     struct Transfer;
+    // Whether libcurl is open and the multi handle made, opening it on the first call.
+    bool Started(std::string& error);
 
     Limits limits_;
-    void* multi_;  // CURLM, kept out of this header
+    const CurlLibrary* curl_ = nullptr;
+    void* multi_ = nullptr;  // CURLM, kept out of this header
     std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
 };
 

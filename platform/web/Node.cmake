@@ -30,6 +30,7 @@ target_link_options(cratelune_node PRIVATE ${NODE_LINK_OPTIONS})
 # Left out by name, each for what node cannot give it.
 set(NODE_LEFT_OUT_SOURCES
     tests/app_headless.cpp          # runs the native binary
+    tests/curl_library_loading.cpp  # libcurl, opened at run time
     tests/engine_sceneservice_death.cpp  # a death test, which forks
     tests/leaderboard_loopback.cpp  # libcurl against a loopback server on a thread
     tests/leaderboard_screen.cpp    # libcurl against a loopback server on a thread
