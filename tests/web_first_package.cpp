@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "app/Game.h"
 #include "app/LateAssets.h"
@@ -42,7 +43,8 @@ protected:
         for (int i = 0; i < n; ++i) engine.RunFrame();
     }
 
-    const fs::path root_ = fs::path(::testing::TempDir()) / "cratelune_first_package";
+    // One folder per process, so that two test runs side by side keep apart.
+    const fs::path root_ = fs::path(::testing::TempDir()) / ("cratelune_first_package-" + std::to_string(::getpid()));
     const fs::path first_ = root_ / "first";
     const fs::path late_ = root_ / "late";
 };
