@@ -18,6 +18,7 @@ World::World() {
     g_current = this;
     for (auto& stamp : roleStamps_) stamp = ++g_lastStamp;
     routines_.reserve(kRoutinesAhead);
+    startedDuringPass_.reserve(kRoutinesAhead);
 }
 
 World::~World() {
