@@ -154,6 +154,17 @@ TEST_F(SoundsAhead, AskedForWhileDecodingItIsTheFilesSoundAndPlays) {
     EXPECT_NE(mixer.Play(clip, 1, 1, false), 0u);
 }
 
+// A folder's sounds are read once: asking again at the next scene's load lists nothing, so a
+// sound put there since is not in it, and damaged ones are left out both times.
+TEST_F(SoundsAhead, AClipSetIsReadAtItsFirstAskOnly) {
+    AssetStore assets(root_.string());
+    const std::vector<const AudioClip*> first = assets.GetClipSet("Sounds");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], assets.GetClip("Sounds/Click"));
+    fs::copy_file(Generated(AssetNames::Clips::UIClick), root_ / "Sounds/Clack.ogg");
+    EXPECT_EQ(assets.GetClipSet("Sounds"), first);
+}
+
 // Damaged sounds are refused and reported once they are asked for; one with no file at all as
 // soon as it is asked for ahead.
 TEST_F(SoundsAhead, DamagedAndMissingSoundsAreRefusedAndReported) {

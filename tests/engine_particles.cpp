@@ -73,6 +73,26 @@ TEST_F(ParticleEmitterTest, AnEmitterAfterOneThatWentStartsWithOnlyItsOwnParticl
     EXPECT_EQ(DrawnCentres().size(), 12u);
 }
 
+// Storage set aside at a scene's load is what its first large effect takes, one spare each.
+TEST_F(ParticleEmitterTest, StockedStorageGoesToTheFirstEffectsThatFitIt) {
+    constexpr std::size_t kStocked[] = {333, 331};  // sizes no other effect leaves behind
+    ParticleEmitter::StockSpareStorage(kStocked);
+    ParticleEmitter::StockSpareStorage(kStocked);  // already held: nothing more is set aside
+    std::vector<ParticleEmitter*> effects;
+    {
+        const World::Build build(engine.GetWorld());  // bursts set before they wake, as templates do
+        for (int i = 0; i < 3; ++i) {
+            effects.push_back(NewEmitter());
+            effects.back()->Bursts = {{0, 330}};
+        }
+    }
+    EXPECT_EQ(effects[0]->StorageCapacity(), 331u) << "the smallest spare that holds it";
+    EXPECT_EQ(effects[1]->StorageCapacity(), 333u);
+    EXPECT_EQ(effects[2]->StorageCapacity(), 330u) << "only two were stocked";
+    Frames(1);
+    EXPECT_EQ(effects[1]->ParticleCount(), 330u);
+}
+
 TEST_F(ParticleEmitterTest, LoopingBurstFiresOncePerCycle) {
     ParticleEmitter* e = NewEmitter();
     e->Duration = 0.5f;

@@ -207,6 +207,8 @@ void AssetStore::ClipAhead(const std::string& path) {
 }
 
 std::vector<const AudioClip*> AssetStore::GetClipSet(const std::string& folder) {
+    // Listing the folder is most of the cost, and a scene's services ask at every load.
+    if (const auto it = clipSets_.find(folder); it != clipSets_.end()) return it->second;
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(root_) / folder, ec))
@@ -215,6 +217,7 @@ std::vector<const AudioClip*> AssetStore::GetClipSet(const std::string& folder) 
     std::vector<const AudioClip*> clips;
     for (const auto& f : files)
         if (const AudioClip* c = GetClip(folder + "/" + f.stem().string())) clips.push_back(c);
+    if (!awaitingLate_) clipSets_.emplace(folder, clips);  // the rest of the folder may still come
     return clips;
 }
 

@@ -43,6 +43,8 @@ public:
     // Sounds already asked for of a decoder made before the store (for this same root) are taken
     // from it; it decodes for the store from now on.
     void UseClipDecoder(std::unique_ptr<ClipDecoder> decoder);
+    // The sounds of a folder in name order; the folder is read at the first ask only (while late
+    // assets are awaited, at every ask).
     std::vector<const AudioClip*> GetClipSet(const std::string& folder);
 
     const std::string& ImagePath(int image) const { return imagePaths_.at(static_cast<std::size_t>(image)); }
@@ -81,6 +83,7 @@ private:
     std::vector<const std::vector<int>*> setOfImage_;
     std::unordered_map<std::string, std::unique_ptr<FolderMeta>> metas_;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::unordered_map<std::string, std::vector<const AudioClip*>> clipSets_;
     std::unique_ptr<ClipDecoder> clipDecoder_;  // made at the first sound asked for
     std::vector<std::string> missing_;
     bool awaitingLate_ = false;

@@ -17,7 +17,12 @@ World::World() {
     assert(!g_current && "one world at a time");
     g_current = this;
     for (auto& stamp : roleStamps_) stamp = ++g_lastStamp;
-    routines_.reserve(kRoutinesAhead);
+    // Written once here, not only reserved: the first routines to fill them would otherwise fault
+    // their pages in mid-play.
+    for (auto* list : {&routines_, &startedDuringPass_}) {
+        list->resize(kRoutinesAhead);
+        list->clear();
+    }
 }
 
 World::~World() {

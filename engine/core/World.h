@@ -93,8 +93,9 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<RoutineEntry> startedDuringPass_;  // join routines_ when the pass ends
     std::size_t stoppedRoutines_ = 0;              // entries marked stopped, not yet compacted
-    // A game runs up to about a hundred routines at once: growing past that mid-play moves them
-    // all into a block large enough for the heap's slowest path.
+    // A game runs up to about a hundred routines at once, and a placed shape starts dozens of
+    // tweens in one pass: growing either list mid-play moves it into a block large enough for
+    // the heap's slowest path.
     static constexpr std::size_t kRoutinesAhead = 256;
     RoutineId nextRoutineId_ = 1;
     int buildDepth_ = 0;

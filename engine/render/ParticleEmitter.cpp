@@ -50,6 +50,25 @@ std::vector<std::vector<ParticleEmitter::Particle>>& ParticleEmitter::SpareStora
     return *spare;
 }
 
+void ParticleEmitter::StockSpareStorage(std::span<const std::size_t> capacities) {
+    if (!MoveParticles) return;  // particles kept as lifetimes need none of it
+    auto& spare = SpareStorage();
+    std::vector<char> claimed(spare.size() + capacities.size(), 0);
+    for (const std::size_t wanted : capacities) {
+        const std::size_t capacity = std::min(wanted, kLargestSpareStorage);
+        if (capacity == 0) continue;
+        bool held = false;
+        for (std::size_t i = 0; i < spare.size() && !held; ++i) {
+            if (claimed[i] || spare[i].capacity() < capacity) continue;
+            claimed[i] = 1;
+            held = true;
+        }
+        if (held || spare.size() >= kSpareStorageCount) continue;
+        claimed[spare.size()] = 1;
+        spare.emplace_back().reserve(capacity);
+    }
+}
+
 float ParticleEmitter::Uniform() {
     // xorshift64*: small, fast and plenty for looks.
     rng_ ^= rng_ >> 12;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -72,6 +73,11 @@ public:
     // are kept as lifetimes only, with one age for all those emitted between the same two updates.
     static inline bool MoveParticles = true;
 
+    // Sets storage aside for effects a scene makes in play, one spare per capacity (in particles)
+    // unless a spare that holds it is there already: the first of each then takes warm memory
+    // instead of the heap's slow path. Bounded like the spares emitters leave.
+    static void StockSpareStorage(std::span<const std::size_t> capacities);
+
     // Starts a cycle from its beginning; particles already out carry on.
     void Play();
     // Stops emitting. Particles already out live out their lifetime unless `clear`.
@@ -82,6 +88,7 @@ public:
     bool IsEmitting() const { return playing_; }
     bool IsAlive() const { return playing_ || ParticleCount() > 0; }
     std::size_t ParticleCount() const { return particles_.size() + unseenLifetimes_.size(); }
+    std::size_t StorageCapacity() const { return particles_.capacity(); }  // particles it holds unallocated
 
     void Awake() override;
     void Start() override;

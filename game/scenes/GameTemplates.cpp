@@ -89,6 +89,8 @@ eng::Object* FixBannerGO(eng::Object* parent) {
 }
 
 // The board bursts apart at game over: sparks and wooden chunks flung out from the whole board.
+constexpr std::size_t kBaseExplodeCounts[] = {90, 70, 40};
+
 eng::Object* BaseExplodePE(eng::Object* parent) {
     eng::Object* effect = New("BaseExplodePE", parent);
     auto& assets = eng::AssetStore::Get();
@@ -108,9 +110,9 @@ eng::Object* BaseExplodePE(eng::Object* parent) {
         pe->Duration = 1.5f;
         pe->DestroyWhenDone = true;
     };
-    add(AssetNames::Sprites::Spark, 90, eng::Color::Hex(0xFFD877), 0.35f, 7);
-    add(AssetNames::Sprites::Chunk, 70, eng::Color::Hex(0x7A68D8), 0.3f, 5);
-    add(AssetNames::Sprites::SoftDot, 40, eng::Color::Hex(0xFFFFFF, 0.7f), 0.6f, 3);
+    add(AssetNames::Sprites::Spark, kBaseExplodeCounts[0], eng::Color::Hex(0xFFD877), 0.35f, 7);
+    add(AssetNames::Sprites::Chunk, kBaseExplodeCounts[1], eng::Color::Hex(0x7A68D8), 0.3f, 5);
+    add(AssetNames::Sprites::SoftDot, kBaseExplodeCounts[2], eng::Color::Hex(0xFFFFFF, 0.7f), 0.6f, 3);
     return effect;
 }
 
@@ -132,3 +134,5 @@ void RegisterGameTemplates() {
     eng::Templates::Register(AssetNames::Templates::FixBannerGO, FixBannerGO);
     eng::Templates::Register(AssetNames::Templates::BaseExplodePE, BaseExplodePE);
 }
+
+void StockGameEffectStorage() { eng::ParticleEmitter::StockSpareStorage(kBaseExplodeCounts); }

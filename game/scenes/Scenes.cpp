@@ -76,6 +76,7 @@ void AddSceneServices() {
 
 void BuildMainGame() {
     AddSceneServices();
+    StockGameEffectStorage();
     eng::Object* c = New("GameController");
     c->AddComponent<GameOrganiserScript>();
     c->AddComponent<UIKeeperScript>();
