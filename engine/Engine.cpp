@@ -29,6 +29,7 @@ Engine::Engine(Platform& platform, std::string assetRoot) : platform_(platform),
 
 Engine::~Engine() {
     End();
+    ParticleEmitter::FreeSpareStorage();  // after End(): the world's emitters leave theirs there
     SetSimulating(false);
     g_engine = nullptr;
 }

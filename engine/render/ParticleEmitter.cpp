@@ -50,6 +50,8 @@ std::vector<std::vector<ParticleEmitter::Particle>>& ParticleEmitter::SpareStora
     return *spare;
 }
 
+void ParticleEmitter::FreeSpareStorage() { std::vector<std::vector<Particle>>().swap(SpareStorage()); }
+
 void ParticleEmitter::StockSpareStorage(std::span<const std::size_t> capacities) {
     if (!MoveParticles) return;  // particles kept as lifetimes need none of it
     auto& spare = SpareStorage();

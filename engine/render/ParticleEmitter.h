@@ -77,6 +77,8 @@ public:
     // unless a spare that holds it is there already: the first of each then takes warm memory
     // instead of the heap's slow path. Bounded like the spares emitters leave.
     static void StockSpareStorage(std::span<const std::size_t> capacities);
+    // Gives back every spare: the engine's end, so the next engine starts from none.
+    static void FreeSpareStorage();
 
     // Starts a cycle from its beginning; particles already out carry on.
     void Play();
