@@ -23,18 +23,9 @@ std::unique_ptr<CurlLibrary> CurlLibrary::Load(const char* file, std::string& er
         return nullptr;
     }
     auto curl = std::make_unique<CurlLibrary>();
-    const bool found = Find(library, "curl_global_init", curl->globalInit, error) &&
-                       Find(library, "curl_easy_init", curl->easyInit, error) &&
-                       Find(library, "curl_easy_cleanup", curl->easyCleanup, error) &&
-                       Find(library, "curl_easy_setopt", curl->easySetopt, error) &&
-                       Find(library, "curl_easy_getinfo", curl->easyGetinfo, error) &&
-                       Find(library, "curl_easy_strerror", curl->easyStrerror, error) &&
-                       Find(library, "curl_multi_init", curl->multiInit, error) &&
-                       Find(library, "curl_multi_cleanup", curl->multiCleanup, error) &&
-                       Find(library, "curl_multi_add_handle", curl->multiAddHandle, error) &&
-                       Find(library, "curl_multi_remove_handle", curl->multiRemoveHandle, error) &&
-                       Find(library, "curl_multi_perform", curl->multiPerform, error) &&
-                       Find(library, "curl_multi_info_read", curl->multiInfoRead, error);
+#define CRATELUNE_CURL_FIND(member, symbol) &&Find(library, #symbol, curl->member, error)
+    const bool found = true CRATELUNE_CURL_ENTRY_POINTS(CRATELUNE_CURL_FIND);
+#undef CRATELUNE_CURL_FIND
     if (!found) {
         dlclose(library);
         return nullptr;

@@ -6,22 +6,29 @@
 
 namespace eng {
 
+// One list of the entry points the client calls, as (member, symbol): the members and their
+// lookup are both made from it, so neither can miss one.
+#define CRATELUNE_CURL_ENTRY_POINTS(X)             \
+    X(globalInit, curl_global_init)                \
+    X(easyInit, curl_easy_init)                    \
+    X(easyCleanup, curl_easy_cleanup)              \
+    X(easySetopt, curl_easy_setopt)                \
+    X(easyGetinfo, curl_easy_getinfo)              \
+    X(easyStrerror, curl_easy_strerror)            \
+    X(multiInit, curl_multi_init)                  \
+    X(multiCleanup, curl_multi_cleanup)            \
+    X(multiAddHandle, curl_multi_add_handle)       \
+    X(multiRemoveHandle, curl_multi_remove_handle) \
+    X(multiPerform, curl_multi_perform)            \
+    X(multiInfoRead, curl_multi_info_read)
+
 // libcurl's entry points, found in the library opened at run time. The library and what it brings
 // with it (TLS, SSH, LDAP, Kerberos) hold several megabytes from the moment they are loaded, which
 // a game that never reaches an online board should not pay: they are opened by the first request.
 struct CurlLibrary {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+#define CRATELUNE_CURL_MEMBER(member, symbol) decltype(&symbol) member = nullptr;
+    CRATELUNE_CURL_ENTRY_POINTS(CRATELUNE_CURL_MEMBER)
+#undef CRATELUNE_CURL_MEMBER
 
     static constexpr const char* kFile = "libcurl.so.4";
 
