@@ -180,7 +180,10 @@ void SdlDraw::FreePutAwayFlipbooks(const DrawList& list, const AssetStore& asset
     }
     for (int front : largeShownBefore_)
         if (std::find(largeShown_.begin(), largeShown_.end(), front) == largeShown_.end())
-            for (int frame : assets.SetImages(front)) Release(frame);  // frames asked ahead too
+            for (int frame : assets.SetImages(front)) {
+                Release(frame);              // frames asked ahead too
+                Slot(frame).passed = false;  // played again, it has not come back to them
+            }
 }
 
 void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
