@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,23 @@ TEST_F(Objects, SceneChangeKeepsAppWideObjectsAndSecondCopyRemovesItself) {
     EXPECT_EQ(AppWide::Instance, first);
     EXPECT_NE(World().Find("SceneThing"), nullptr);
     EXPECT_EQ(World().Find("Camera"), nullptr);  // the fixture's camera belonged to the old scene
+}
+
+// Components come from the engine's block pool, whose blocks are aligned only as the heap's plain
+// ones are: a class that needs more must still get it, among plain components of its size.
+struct alignas(64) WideLanes : eng::Component {
+    float lanes[16] = {};
+};
+struct PlainOfTheSameSize : eng::Component {
+    char bytes[sizeof(WideLanes) - sizeof(eng::Component)] = {};
+};
+
+TEST_F(Objects, OverAlignedComponentsKeepTheirAlignment) {
+    for (int i = 0; i < 8; ++i) {
+        NewObject()->AddComponent<PlainOfTheSameSize>();
+        const auto* wide = NewObject()->AddComponent<WideLanes>();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % alignof(WideLanes), 0u) << i;
+    }
 }
 
 TEST_F(Objects, RefOfComponentReadsNullOnceGone) {

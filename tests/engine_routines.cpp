@@ -45,6 +45,45 @@ struct Recorder : eng::Component {
 
 using Routines = EngineFixture;
 
+// Routines step in place, and those started or stopped while they step are settled after the
+// pass: one that starts another and stops itself leaves the new one running, and one stopped by
+// an earlier routine of the same pass does not take its step.
+struct Starter : eng::Component {
+    std::vector<int> log;
+    eng::RoutineId self = 0, victim = 0;
+    eng::Routine Tagged(int tag, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            log.push_back(tag);
+            co_await eng::NextFrame();
+        }
+    }
+    eng::Routine HandsOver() {
+        co_await eng::NextFrame();
+        StartRoutine(Tagged(2, 3));
+        StopRoutine(self);
+        co_await eng::NextFrame();
+        log.push_back(-1);  // stopped
+    }
+    eng::Routine StopsTheNext() {
+        co_await eng::NextFrame();
+        StopRoutine(victim);
+    }
+};
+
+TEST_F(Routines, StartedAndStoppedDuringThePassTakeEffectAfterIt) {
+    auto* a = NewObject()->AddComponent<Starter>();
+    a->self = a->StartRoutine(a->HandsOver());
+    Frames(5);
+    EXPECT_EQ(a->log, (std::vector<int>{2, 2, 2}));
+
+    auto* b = NewObject()->AddComponent<Starter>();
+    b->StartRoutine(b->StopsTheNext());
+    b->victim = b->StartRoutine(b->Tagged(3, 5));
+    Frames(3);
+    EXPECT_EQ(b->log, (std::vector<int>{3})) << "only the first step, inside the starting call";
+    EXPECT_EQ(World().RunningRoutineCount(), 0u);
+}
+
 TEST_F(Routines, FirstStepRunsInsideTheStartingCall) {
     auto* r = NewObject()->AddComponent<Recorder>();
     r->StartRoutine(r->TwoFrames());

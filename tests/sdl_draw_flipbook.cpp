@@ -114,6 +114,20 @@ TEST_F(FlipbookTextures, AFlipbookThatComesBackKeepsEveryFrame) {
     EXPECT_EQ(ResidentOf(big_), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
+// A flip-book played once, put away and played again (a word that shows at every game's start)
+// has not come back to the frames of its first play: it lets go of them as it moves past again.
+TEST_F(FlipbookTextures, AFlipbookPlayedOnceAndPlayedAgainLetsGoOfItsFramesAgain) {
+    for (int play = 0; play < 2; ++play) {
+        for (std::size_t k = 0; k < big_.size(); ++k) {
+            Show({big_[k]});
+            std::vector<int> expected{0};
+            if (k > 0) expected.push_back(static_cast<int>(k));
+            EXPECT_EQ(ResidentOf(big_), expected) << "play " << play << ", frame " << k;
+        }
+        Show({small_[0]});
+    }
+}
+
 // Once no frame of a large flip-book is shown, whether it kept them all or not, nothing can draw
 // it until it is played again: every frame goes at once. A small one stays.
 TEST_F(FlipbookTextures, AFlipbookNoLongerShownIsFreedWhole) {

@@ -111,6 +111,25 @@ TEST_F(TextureSizes, ShrunkPicturesAreReadAgainLargerWhenTheWindowGrows) {
     EXPECT_EQ(Uploaded(wide_), (Size{200, 100}));
 }
 
+// A window that grows again while a picture is being read for its last size (here the read is
+// done, and no frame has drawn the picture since) gets the picture at its newest size, not the
+// one it had grown to before.
+TEST_F(TextureSizes, APictureReadAgainForAGrownWindowFollowsItWhenItGrowsOnceMore) {
+    Show({wide_});
+    SDL_SetWindowSize(window_, 128, 96);
+    Show({});
+    for (int tries = 0; tries < 500 && draw_->HeldAheadBytes() == 0; ++tries) SDL_Delay(2);
+    ASSERT_GT(draw_->HeldAheadBytes(), 0u) << "the picture for the 128-pixel window was read";
+
+    SDL_SetWindowSize(window_, 200, 150);
+    Show({});
+    for (int frame = 0; frame < 500 && Uploaded(wide_) != Size{200, 100}; ++frame) {
+        Show({wide_});
+        SDL_Delay(2);
+    }
+    EXPECT_EQ(Uploaded(wide_), (Size{200, 100}));
+}
+
 // Pictures asked for ahead that no frame draws are let go, decoded or not, once they have gone
 // unused as long as an undrawn texture would.
 TEST_F(TextureSizes, PicturesAskedAheadAndNeverDrawnAreLetGo) {

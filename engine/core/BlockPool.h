@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <new>
 
 namespace eng {
 
@@ -11,6 +12,17 @@ namespace eng {
 void* PoolAllocate(std::size_t size);
 // `size` is the one PoolAllocate was given.
 void PoolFree(void* block, std::size_t size) noexcept;
+
+// Class-wide operators that take the class's instances from the pool. The pool's blocks are only
+// as aligned as the heap's plain ones, so an over-aligned class gets aligned blocks from the heap.
+struct PoolAllocated {
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+};
 
 // The pool as a standard allocator (for std::allocate_shared).
 template <class T>

@@ -19,15 +19,13 @@ using RoutineId = std::uint64_t;
 //   Update     every frame while the object is active and the component enabled
 //   OnDestroy  once, when the object is really removed (end of the frame that destroyed it)
 // Pointer hooks come from a TouchArea on the same object.
-class Component : public Lifetime {
+// Components come and go all through play: from the engine's block pool, not the heap.
+class Component : public Lifetime, public PoolAllocated {
 public:
     // What the engine layers look for: renderers draw, touch areas take the pointer.
     enum class Role { Behaviour, Renderer, TouchArea };
 
     virtual ~Component() = default;
-    // Components come and go all through play: from the engine's block pool, not the heap.
-    static void* operator new(std::size_t size) { return PoolAllocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
     virtual Role GetRole() const { return Role::Behaviour; }
 
     Object* GetObject() const { return object_; }

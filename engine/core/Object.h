@@ -15,12 +15,9 @@ namespace eng {
 class World;
 
 // A scene node: a transform relative to its parent, children, and components. Owned by the World.
-class Object : public Lifetime {
+// Objects come and go all through play: from the engine's block pool, not the heap.
+class Object : public Lifetime, public PoolAllocated {
 public:
-    // Objects come and go all through play: from the engine's block pool, not the heap.
-    static void* operator new(std::size_t size) { return PoolAllocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
-
     std::string Name;
     Vec3 LocalPosition;
     Vec3 LocalRotation;  // Euler angles in degrees

@@ -91,10 +91,12 @@ void SdlDraw::FollowOutputSize(const AssetStore& assets) {
             // It may have been decoded at the smaller size already.
             decoder.Drop(static_cast<int>(id));
             image.stage = Stage::Unasked;
-        } else if (image.stage == Stage::Uploaded && Undersized(image) && !image.refit) {
-            // Drawn as it is until the larger one is ready, so growing never stalls a frame.
-            image.refit = true;
+        } else if (image.stage == Stage::Uploaded && Undersized(image)) {
+            // Drawn as it is until the larger one is ready, so growing never stalls a frame. One
+            // already being read again is read for a smaller window: it is read once more.
             const int i = static_cast<int>(id);
+            if (image.refit) decoder.Drop(i);
+            image.refit = true;
             decoder.Request(i, assets.ImagePath(i), DecodedBytes(assets, i), false);
         }
     }
@@ -178,7 +180,10 @@ void SdlDraw::FreePutAwayFlipbooks(const DrawList& list, const AssetStore& asset
     }
     for (int front : largeShownBefore_)
         if (std::find(largeShown_.begin(), largeShown_.end(), front) == largeShown_.end())
-            for (int frame : assets.SetImages(front)) Release(frame);  // frames asked ahead too
+            for (int frame : assets.SetImages(front)) {
+                Release(frame);              // frames asked ahead too
+                Slot(frame).passed = false;  // played again, it has not come back to them
+            }
 }
 
 void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {

@@ -54,13 +54,14 @@ SdlPlatform::Libraries::~Libraries() {
 }
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
-    // First: the sound device opens on its own thread while the window and renderer are made.
-    audio_ = std::make_unique<SdlAudio>();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail("SDL_CreateWindow");
     renderer_.reset(CreateRenderer(window_.get()));
     if (!renderer_) Fail("SDL_CreateRenderer");
+    // The sound device opens on its own thread while the game reads its assets, not while the
+    // window and renderer are made: SDL reads its hints without a lock, and making those adds hints.
+    audio_ = std::make_unique<SdlAudio>();
     draw_ = std::make_unique<SdlDraw>(renderer_.get());
     text_ = std::make_unique<SdlText>(renderer_.get());
     SDL_RendererInfo info{};
