@@ -45,6 +45,22 @@ bool SelectabilityGuruScript::IsTileOccupiedAndNotBoxed(int X, int Y) const {
     return space && space->Occupied && !space->Boxed;
 }
 
+AIBitboard::Board SelectabilityGuruScript::FreeSpaces() const {
+    AIBitboard::Board free = 0;
+    for (int x = 0; x < Grid::Size; ++x)
+        for (int y = 0; y < Grid::Size; ++y)
+            if (IsTileFree(x, y)) free |= AIBitboard::SpaceBit(x, y);
+    return free;
+}
+
+AIBitboard::Board SelectabilityGuruScript::LooseTiles() const {
+    AIBitboard::Board loose = 0;
+    for (int x = 0; x < Grid::Size; ++x)
+        for (int y = 0; y < Grid::Size; ++y)
+            if (IsTileOccupiedAndNotBoxed(x, y)) loose |= AIBitboard::SpaceBit(x, y);
+    return loose;
+}
+
 bool SelectabilityGuruScript::IsTileHolding3X3Box(int X, int Y) const {
     const EmptySpaceScript* space = SpaceAt(X, Y);
     const BigBoxScript* box = space && space->HoldsBigBox ? space->BigBoxScriptOccupying.get() : nullptr;

@@ -92,9 +92,11 @@ void BigBoxScript::SetBigBoxName(const std::string& BBName, int BoxWidth, int Bo
     Width = BoxWidth;
     Height = BoxHeight;
     BoolRange = BigBoxBoolClass::GetBoolRange(Width, Height);
-    BigBoxAnimSprites = &BigBoxBoolClass::GetAnimSprites(Width, Height);
-    BigBoxShineSprites = &BigBoxBoolClass::GetShineSprites(Width, Height);
-    if (_BigBoxBoolClass) SmashPE = _BigBoxBoolClass->GetSmashParticleEffect(Width, Height);
+    if (_BigBoxBoolClass) {
+        BigBoxAnimSprites = &_BigBoxBoolClass->GetAnimSprites(Width, Height);
+        BigBoxShineSprites = &_BigBoxBoolClass->GetShineSprites(Width, Height);
+        SmashPE = _BigBoxBoolClass->GetSmashParticleEffect(Width, Height);
+    }
     if (BigBoxCollider) {
         // The offset is measured from the anchor space's corner; the box object stands on its centre.
         const auto [offset, size] = BigBoxBoolClass::GetBigBoxCollider(Width, Height);
