@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoxDropScript.h"
@@ -186,7 +187,9 @@ constexpr float kTileLandShake = 0.025f;
 }
 
 void SelectabilityGuruScript::CreateTileLandPE(EmptySpaceScript* ess) {
-    eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
+    // A simulated game is not seen, and nothing waits on the dust.
+    if (!eng::Engine::Get().Simulating())
+        eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
     CameraShakeScript::Instance().ShakeCamera(kTileLandShake);
 }
 

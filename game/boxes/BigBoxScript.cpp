@@ -1,5 +1,6 @@
 #include "game/boxes/BigBoxScript.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
@@ -133,7 +134,8 @@ void BigBoxScript::Shake() const {
 }
 
 void BigBoxScript::CreateSmashEffect() const {
-    if (SmashPE.empty()) return;
+    // A simulated game is not seen, and nothing waits on the burst.
+    if (SmashPE.empty() || eng::Engine::Get().Simulating()) return;
     eng::Object* effect = eng::Templates::Create(SmashPE, BigBoxTrans->Position(), nullptr);
     if (auto* scaler = effect->GetComponent<BoxPEScalerScript>()) {
         const auto [offset, size] = BigBoxBoolClass::GetBigBoxCollider(Width, Height);
