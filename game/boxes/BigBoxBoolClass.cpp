@@ -36,8 +36,9 @@ const eng::SpriteSet& BigBoxBoolClass::Frames(FramesBySize& frames, int W, int H
     const int column = W - SmallestSide, row = H - SmallestSide;
     if (column < 0 || column >= kSides || row < 0 || row >= kSides)
         return eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, part));
+    // An empty answer is asked again: the art may still be on its way.
     const eng::SpriteSet*& set = frames[static_cast<std::size_t>(column * kSides + row)];
-    if (!set) set = &eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, part));
+    if (!set || set->empty()) set = &eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, part));
     return *set;
 }
 
