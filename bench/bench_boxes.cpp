@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/boxes/ChancellorOfTheBoxCheckerScript.h"
@@ -25,6 +28,16 @@ struct QuietGame : RunningGame {
         checker->BigBoxList.clear();
         engine.RunFrame();  // removals happen at the end of a frame
     }
+    // Takes the tiles off the holes.
+    void Clear(std::initializer_list<std::pair<int, int>> holes) {
+        auto* sgs = Get<SelectabilityGuruScript>();
+        for (const auto& [x, y] : holes) {
+            EmptySpaceScript* space = sgs->EmptySpaceSczs[x][y].get();
+            space->DestroySBSOccupying(false);
+            space->FreeUpSpace();
+        }
+        engine.RunFrame();
+    }
 };
 
 }  // namespace
@@ -48,3 +61,18 @@ static void BM_CheckSequenceOnFullBoard(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CheckSequenceOnFullBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The detection pass that runs after every landing, on a full board holed so that no rectangle
+// of loose tiles is left: every rectangle at every anchor is refused.
+static void BM_DetectionPassFindingNoBox(benchmark::State& state) {
+    QuietGame game;
+    game.FillBoard();
+    game.Clear({{1, 1}, {4, 4}, {1, 4}, {4, 1}, {2, 2}, {3, 3}});
+    auto* checker = game.Get<BoxCheckerScript>();
+    for (auto _ : state) {
+        checker->CheckAllBoxes();
+        benchmark::DoNotOptimize(checker->Busy);
+    }
+    if (!checker->BigBoxList.empty()) state.SkipWithError("a box formed");
+}
+BENCHMARK(BM_DetectionPassFindingNoBox)->Unit(benchmark::kNanosecond);

@@ -114,7 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // The 3 × 6 column is tried before the 3 × 3 at (3, 3) inside it.
                       ScanCase{"ThreeBySixAtXThree", {{3, 0, 3, 6}}, {3, 0}},
                       ScanCase{"FiveByFiveAtOneOne", {{1, 1, 5, 5}}, {1, 1}},
-                      ScanCase{"ThreeByThreeInTheMiddle", {{1, 2, 3, 3}}, {1, 2}}),
+                      ScanCase{"ThreeByThreeInTheMiddle", {{1, 2, 3, 3}}, {1, 2}},
+                      ScanCase{"SixByThreeAlongTheTop", {{0, 3, 6, 3}}, {0, 3}},
+                      ScanCase{"ThreeByThreeInTheTopRightCorner", {{3, 3, 3, 3}}, {3, 3}},
+                      ScanCase{"ThreeByThreeOnTheRightEdge", {{3, 1, 3, 3}}, {3, 1}},
+                      // Two overlapping 3 × 3 along the bottom: the edge is tried from the left.
+                      ScanCase{"FourByThreeOnTheBottomEdge", {{1, 0, 4, 3}}, {1, 0}},
+                      // A 5 × 5 corner beats the 4 × 4 and 3 × 3 corners that it holds.
+                      ScanCase{"FiveByFiveInTheTopLeftCorner", {{0, 1, 5, 5}}, {0, 1}},
+                      // An L: its 3 × 6 column is tried before its 6 × 3 row.
+                      ScanCase{"AnLOfTwoThreeByThrees", {{0, 3, 6, 3}, {0, 0, 3, 3}}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Detection, NoBoxWithoutAFullRectangleOfLooseTiles) {

@@ -113,6 +113,17 @@ TEST_F(Space, ReversesMidFade) {
     EXPECT_LT(s->SpriteTickerFloat, mid);
 }
 
+// Un-highlighting a space that shows no highlight starts no fade: every move clears the board.
+TEST_F(Space, ClearingAnUnlitBoardStartsNoFade) {
+    EmptySpaceScript* s = At(1, 4);
+    const auto routines = World().RunningRoutineCount();
+    Get<SelectabilityGuruScript>()->ResetSelectabilityTiles();
+    EXPECT_EQ(World().RunningRoutineCount(), routines);
+    EXPECT_FALSE(s->Busy);
+    EXPECT_FLOAT_EQ(s->SpriteTickerFloat, 0.f);
+    EXPECT_EQ(s->EmptySpaceSR->Picture, s->EmptySpaceSprites->front());
+}
+
 TEST_F(Space, PointerEnterAndLeave) {
     PointerOver(3, 4);
     EXPECT_TRUE(At(3, 4)->MouseInVacinity);

@@ -41,6 +41,23 @@ TEST_F(BackdropShape, MirroredCopiesFillWindowsOfOtherShapes) {
     EXPECT_EQ(mirrored, 2);  // the nearest copy on each side is flipped, so the seam matches
 }
 
+// Copies are made only when a window first needs them, so a backdrop that comes in with a screen
+// in the design's shape costs no objects.
+TEST_F(BackdropShape, CopiesAreMadeOnlyAsTheWindowNeedsThem) {
+    const auto copies = [this] { return Wings()->GetObject()->Children().size(); };
+    platform.SetScreenSize({540, 960});
+    Frames(1);
+    ASSERT_NE(Wings(), nullptr);
+    EXPECT_EQ(copies(), 0u);
+    platform.SetScreenSize({1280, 720});
+    Frames(1);
+    EXPECT_EQ(copies(), 2u);
+    platform.SetScreenSize({540, 960});
+    Frames(1);
+    EXPECT_EQ(copies(), 2u);  // kept for the next wide window, hidden
+    EXPECT_EQ(Wings()->CopiesShown(), 0);
+}
+
 // A stage with a moon or a sun shows it once: the copies beside it show the stage's side picture,
 // the same size, without it. The factory has neither, and its copies show its frames.
 TEST_F(BackdropShape, CopiesOfAStageWithAMoonOrSunShowItsSidePicture) {

@@ -106,6 +106,19 @@ TEST_F(GameShake, ALandingTileShakesTheCameraALittle) {
     EXPECT_GT(CameraShakeScript::Instance().ShakeTotal, 0);
 }
 
+// A simulated game is not seen: the landing still shakes the camera, but raises no dust.
+TEST_F(GameShake, ASimulatedLandingRaisesNoDust) {
+    BuildGrid();
+    auto* sgs = Get<SelectabilityGuruScript>();
+    engine.SetSimulating(true);
+    sgs->CreateTileLandPE(sgs->EmptySpaceSczs[2][3].get());
+    EXPECT_EQ(World().Find("SingleTileLandPE"), nullptr);
+    EXPECT_TRUE(CameraShakeScript::Instance().Shaking);
+    engine.SetSimulating(false);
+    sgs->CreateTileLandPE(sgs->EmptySpaceSczs[2][3].get());
+    EXPECT_NE(World().Find("SingleTileLandPE"), nullptr);
+}
+
 struct ModeBackground {
     const char* mode;
     const char* frames;

@@ -78,6 +78,19 @@ TEST_F(SoundTest, EffectsOffCreateNoSoundObject) {
     EXPECT_EQ(Sounds().size(), 1u);
 }
 
+// Nobody hears a simulated game: its sounds would only cost objects and mixing.
+TEST_F(SoundTest, ASimulatedGameCreatesNoSoundObject) {
+    engine.SetSimulating(true);
+    sound->MakeSound(&quiet, 1, 1);
+    sound->MakeShapeSound(9, SoundMaster::PickUp);  // with its delayed copies
+    Frames(30);
+    EXPECT_TRUE(Sounds().empty());
+
+    engine.SetSimulating(false);
+    sound->MakeSound(&quiet, 1, 1);
+    EXPECT_EQ(Sounds().size(), 1u);
+}
+
 TEST_F(SoundTest, EachCallPlaysItsClipAtTheGivenPitchAndVolume) {
     struct Case {
         const char* name;

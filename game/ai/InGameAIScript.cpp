@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/Routine.h"
+#include "game/ai/BoardSnapshot.h"
 #include "game/board/EmptySpaceScript.h"
 #include "game/board/NextShapeCreatorScript.h"
 #include "game/board/PlayableShapeScript.h"
@@ -51,22 +52,7 @@ int InGameAIScript::CheckIfThereAreAnyValidPlacements() const {
     return _BoxCheckerScript->BigBoxList.empty() ? kDropBoard : kSmashBox;
 }
 
-AISearch InGameAIScript::Snapshot() const {
-    AIBitboard::Board free = 0;
-    for (int x = 0; x < Grid::Size; ++x)
-        for (int y = 0; y < Grid::Size; ++y) {
-            const EmptySpaceScript* space =
-                _SelectabilityGuruScript->EmptySpaceSczs[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]
-                    .get();
-            if (space && !space->Occupied) free |= AIBitboard::SpaceBit(x, y);
-        }
-    AISearch::Slots slots{};
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (const PlayableShapeScript* shape =
-                _NextShapeCreatorScript->_PlayableShapeScripts[static_cast<std::size_t>(slot)].get())
-            slots[static_cast<std::size_t>(slot)] = &shape->OccupiedBools;
-    return AISearch(free, slots);
-}
+AISearch InGameAIScript::Snapshot() const { return BoardSnapshot(*_SelectabilityGuruScript, *_NextShapeCreatorScript); }
 
 AIPieceDetermineClass InGameAIScript::SearchBestMove() {
     CurrentHighestScore = 0;

@@ -1,5 +1,6 @@
 #include "game/board/ConveyorBoxScript.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/board/ConveyorBoxSpecialPE.h"
@@ -49,7 +50,8 @@ ConveyorBoxScript* ConveyorBoxScript::BreakOpenBox() {
 
 eng::Routine ConveyorBoxScript::BreakOpenBoxRoutine() {
     Busy = true;
-    eng::Templates::Create(BoxSmashPE, ConveyorBoxTrans->Position(), nullptr);
+    // A simulated game is not seen, and nothing waits on the burst.
+    if (!eng::Engine::Get().Simulating()) eng::Templates::Create(BoxSmashPE, ConveyorBoxTrans->Position(), nullptr);
     // Let go of the effect before the bounce starts, so it stays exactly where the box was.
     if (PEAttached)
         if (auto* special = ConveyorBoxTrans->GetComponentInChildren<ConveyorBoxSpecialPE>())

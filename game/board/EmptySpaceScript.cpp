@@ -40,7 +40,14 @@ eng::Object* EmptySpaceScript::GetTransOfOccupyingSingleBlock() const {
 
 void EmptySpaceScript::SetSelectedBool(bool selected) {
     Selected = selected;
-    if (!Busy) StartRoutine(AnimatingRoutine());
+    if (Busy) return;
+    // Already faded out: the fade would end in its first step, so show that step's frame at once.
+    if (!selected && SpriteTickerFloat <= 0) {
+        SpriteTickerFloat = 0;
+        ShowFrame();
+        return;
+    }
+    StartRoutine(AnimatingRoutine());
 }
 
 void EmptySpaceScript::ShowFrame() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoxDropScript.h"
@@ -43,6 +44,22 @@ bool SelectabilityGuruScript::IsTileFree(int X, int Y) const {
 bool SelectabilityGuruScript::IsTileOccupiedAndNotBoxed(int X, int Y) const {
     const EmptySpaceScript* space = SpaceAt(X, Y);
     return space && space->Occupied && !space->Boxed;
+}
+
+AIBitboard::Board SelectabilityGuruScript::FreeSpaces() const {
+    AIBitboard::Board free = 0;
+    for (int x = 0; x < Grid::Size; ++x)
+        for (int y = 0; y < Grid::Size; ++y)
+            if (IsTileFree(x, y)) free |= AIBitboard::SpaceBit(x, y);
+    return free;
+}
+
+AIBitboard::Board SelectabilityGuruScript::LooseTiles() const {
+    AIBitboard::Board loose = 0;
+    for (int x = 0; x < Grid::Size; ++x)
+        for (int y = 0; y < Grid::Size; ++y)
+            if (IsTileOccupiedAndNotBoxed(x, y)) loose |= AIBitboard::SpaceBit(x, y);
+    return loose;
 }
 
 bool SelectabilityGuruScript::IsTileHolding3X3Box(int X, int Y) const {
@@ -170,7 +187,9 @@ constexpr float kTileLandShake = 0.025f;
 }
 
 void SelectabilityGuruScript::CreateTileLandPE(EmptySpaceScript* ess) {
-    eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
+    // A simulated game is not seen, and nothing waits on the dust.
+    if (!eng::Engine::Get().Simulating())
+        eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
     CameraShakeScript::Instance().ShakeCamera(kTileLandShake);
 }
 

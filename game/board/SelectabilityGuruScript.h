@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/ai/AIBitboard.h"
 #include "game/common/AssetNames.h"
 
 class EmptySpaceScript;
@@ -62,6 +63,9 @@ public:
     bool IsTileValid(int X, int Y) const;
     bool IsTileFree(int X, int Y) const;
     bool IsTileOccupiedAndNotBoxed(int X, int Y) const;
+    // The same tests for every space at once, one bit per space.
+    AIBitboard::Board FreeSpaces() const;
+    AIBitboard::Board LooseTiles() const;
     // Only the anchor space of a box that is still 3 × 3.
     bool IsTileHolding3X3Box(int X, int Y) const;
     // Takes the box anchored at (X, Y) off the board unscored; its spaces' flags are the caller's.

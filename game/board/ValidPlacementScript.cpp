@@ -2,19 +2,19 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Templates.h"
+#include "game/ai/BoardSnapshot.h"
 #include "game/board/BoxDownButtonScript.h"
 #include "game/board/BoxDropScript.h"
 #include "game/board/ConveyorBeltScript.h"
+#include "game/board/NextShapeCreatorScript.h"
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/boxes/BoxCheckerScript.h"
 #include "game/common/AssetNames.h"
-#include "game/common/GridGeometry.h"
 #include "game/common/Modes.h"
 #include "game/presentation/ActionParticleScript.h"
 #include "game/setup/Master.h"
 
 namespace {
-constexpr int kSlots = 3;
 constexpr int kSkullShape = 0;
 }  // namespace
 
@@ -40,12 +40,11 @@ bool ValidPlacementScript::JamIsPunished() {
 }
 
 bool ValidPlacementScript::CheckIfThereIsAValidPlacement() {
-    // A standing box can always be smashed.
-    bool valid = !_BoxCheckerScript->BigBoxList.empty();
-    for (int x = 0; x < Grid::Size && !valid; ++x)
-        for (int y = 0; y < Grid::Size && !valid; ++y)
-            for (int slot = 0; slot < kSlots && !valid; ++slot)
-                valid = _SelectabilityGuruScript->CheckSelectability(x, y, slot);
+    // A standing box can always be smashed. Otherwise some slot's shape must fit somewhere in some
+    // orientation, which the search's masks answer for every space at once.
+    const bool valid =
+        !_BoxCheckerScript->BigBoxList.empty() ||
+        BoardSnapshot(*_SelectabilityGuruScript, *_SelectabilityGuruScript->_NextShapeCreatorScript).AnyShapeFits();
     SortButtonOrInstaDrop(valid);
     return valid;
 }

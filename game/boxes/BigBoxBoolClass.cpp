@@ -7,6 +7,12 @@ static_assert(kLargestBoxArea == Grid::Size * Grid::Size);
 
 void BigBoxBoolClass::SetUp() {
     for (const BoxTier& tier : kBoxTiers) BoxSmashPE[tier.Index()] = tier.smashEffect;
+    using AssetNames::BigBoxes::LargestSide, AssetNames::BigBoxes::SmallestSide;
+    for (int W = SmallestSide; W <= LargestSide; ++W)
+        for (int H = SmallestSide; H <= LargestSide; ++H) {
+            GetAnimSprites(W, H);
+            GetShineSprites(W, H);
+        }
 }
 
 ShapeGrid BigBoxBoolClass::GetBoolRange(int W, int H) {
@@ -25,12 +31,23 @@ eng::Vec3 BigBoxBoolClass::GetCentralisedVec(int W, int H, eng::Vec3 position) {
     return position + eng::Vec3{static_cast<float>(W - 1) * Grid::HalfStep, static_cast<float>(H - 2) * Grid::HalfStep + 0.5f, 0};
 }
 
+const eng::SpriteSet& BigBoxBoolClass::Frames(FramesBySize& frames, int W, int H, const char* part) {
+    using AssetNames::BigBoxes::SmallestSide;
+    const int column = W - SmallestSide, row = H - SmallestSide;
+    if (column < 0 || column >= kSides || row < 0 || row >= kSides)
+        return eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, part));
+    // An empty answer is asked again: the art may still be on its way.
+    const eng::SpriteSet*& set = frames[static_cast<std::size_t>(column * kSides + row)];
+    if (!set || set->empty()) set = &eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, part));
+    return *set;
+}
+
 const eng::SpriteSet& BigBoxBoolClass::GetAnimSprites(int W, int H) {
-    return eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, AssetNames::BigBoxes::Anim));
+    return Frames(animSprites_, W, H, AssetNames::BigBoxes::Anim);
 }
 
 const eng::SpriteSet& BigBoxBoolClass::GetShineSprites(int W, int H) {
-    return eng::AssetStore::Get().GetSpriteSet(AssetNames::BigBoxes::Set(W, H, AssetNames::BigBoxes::Shine));
+    return Frames(shineSprites_, W, H, AssetNames::BigBoxes::Shine);
 }
 
 int BigBoxBoolClass::GetBoxMultiplier(int W, int H) { return TierOfArea(W * H).multiplier; }

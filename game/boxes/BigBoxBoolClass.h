@@ -6,6 +6,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "game/board/ShapeGrid.h"
+#include "game/common/AssetNames.h"
 #include "game/common/BoxTiers.h"
 #include "game/common/GridGeometry.h"
 
@@ -24,12 +25,22 @@ public:
     static std::pair<eng::Vec2, eng::Vec2> GetBigBoxCollider(int W, int H);
     // Where the value text stands, for a box anchored on the space at `position`.
     static eng::Vec3 GetCentralisedVec(int W, int H, eng::Vec3 position);
-    // Empty when the art of that size is missing.
-    static const eng::SpriteSet& GetAnimSprites(int W, int H);
-    static const eng::SpriteSet& GetShineSprites(int W, int H);
+    // Empty when the art of that size is missing. Every size is looked up when this is set up, so
+    // that a box taking a new size does not search the asset store mid-game.
+    const eng::SpriteSet& GetAnimSprites(int W, int H);
+    const eng::SpriteSet& GetShineSprites(int W, int H);
 
     static int GetBoxMultiplier(int W, int H);
     static float GetShakeAmount(int W, int H);
     static int GetSmashSlot(int W, int H);
     const std::string& GetSmashParticleEffect(int W, int H) const;
+
+private:
+    static constexpr int kSides = AssetNames::BigBoxes::LargestSide - AssetNames::BigBoxes::SmallestSide + 1;
+    using FramesBySize = std::array<const eng::SpriteSet*, kSides * kSides>;
+
+    static const eng::SpriteSet& Frames(FramesBySize& frames, int W, int H, const char* part);
+
+    FramesBySize animSprites_{};
+    FramesBySize shineSprites_{};
 };

@@ -1,5 +1,6 @@
 #include "game/boxes/BigBoxScript.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
@@ -92,9 +93,11 @@ void BigBoxScript::SetBigBoxName(const std::string& BBName, int BoxWidth, int Bo
     Width = BoxWidth;
     Height = BoxHeight;
     BoolRange = BigBoxBoolClass::GetBoolRange(Width, Height);
-    BigBoxAnimSprites = &BigBoxBoolClass::GetAnimSprites(Width, Height);
-    BigBoxShineSprites = &BigBoxBoolClass::GetShineSprites(Width, Height);
-    if (_BigBoxBoolClass) SmashPE = _BigBoxBoolClass->GetSmashParticleEffect(Width, Height);
+    if (_BigBoxBoolClass) {
+        BigBoxAnimSprites = &_BigBoxBoolClass->GetAnimSprites(Width, Height);
+        BigBoxShineSprites = &_BigBoxBoolClass->GetShineSprites(Width, Height);
+        SmashPE = _BigBoxBoolClass->GetSmashParticleEffect(Width, Height);
+    }
     if (BigBoxCollider) {
         // The offset is measured from the anchor space's corner; the box object stands on its centre.
         const auto [offset, size] = BigBoxBoolClass::GetBigBoxCollider(Width, Height);
@@ -131,7 +134,8 @@ void BigBoxScript::Shake() const {
 }
 
 void BigBoxScript::CreateSmashEffect() const {
-    if (SmashPE.empty()) return;
+    // A simulated game is not seen, and nothing waits on the burst.
+    if (SmashPE.empty() || eng::Engine::Get().Simulating()) return;
     eng::Object* effect = eng::Templates::Create(SmashPE, BigBoxTrans->Position(), nullptr);
     if (auto* scaler = effect->GetComponent<BoxPEScalerScript>()) {
         const auto [offset, size] = BigBoxBoolClass::GetBigBoxCollider(Width, Height);

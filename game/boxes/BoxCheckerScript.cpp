@@ -16,6 +16,19 @@
 #include "game/progression/SkillScalerScript.h"
 #include "game/setup/BusyScript.h"
 
+namespace {
+
+// The spaces that the grid's set cells cover with its cell (0, 0) on `anchor`; the grid lies on the board.
+AIBitboard::Board SpacesOf(const ShapeGrid& grid, Vec2Int anchor) {
+    AIBitboard::Board spaces = 0;
+    for (int i = 0; i < grid.Width(); ++i)
+        for (int j = 0; j < grid.Height(); ++j)
+            if (grid.At(i, j)) spaces |= AIBitboard::SpaceBit(anchor.x + i, anchor.y + j);
+    return spaces;
+}
+
+}  // namespace
+
 void BoxCheckerScript::Awake() {
     _SelectabilityGuruScript = GetComponent<SelectabilityGuruScript>();
     _BoxEvolutionScript = GetComponent<BoxEvolutionScript>();
@@ -24,8 +37,11 @@ void BoxCheckerScript::Awake() {
     _GameObjectiveScript = GetComponent<GameObjectiveScript>();
     _ClassicInGameLevelingScript = GetComponent<ClassicInGameLevelingScript>();
     _BusyScript = GetComponent<BusyScript>();
-    for (std::size_t k = 0; k < kRectangles.size(); ++k)
+    for (std::size_t k = 0; k < kRectangles.size(); ++k) {
         MainCheckingBoolGroup[k] = BigBoxBoolClass::GetBoolRange(kRectangles[k].x, kRectangles[k].y);
+        for (const Vec2Int anchor : AnchorsInOrder(kRectangles[k].x, kRectangles[k].y))
+            ScanOrder.push_back({static_cast<int>(k), anchor, SpacesOf(MainCheckingBoolGroup[k], anchor)});
+    }
 }
 
 void BoxCheckerScript::Start() {
@@ -59,14 +75,16 @@ void BoxCheckerScript::CheckAllBoxes() {
 }
 
 eng::Routine BoxCheckerScript::CheckBoxesRoutine() {
-    for (int k = 0; k < kRectangleCount; ++k) {
-        const Vec2Int size = kRectangles[static_cast<std::size_t>(k)];
-        for (const Vec2Int anchor : AnchorsInOrder(size.x, size.y)) {
-            const EmptySpaceScript* space = _SelectabilityGuruScript->EmptySpaceSczs[anchor.x][anchor.y].get();
-            if (!space || space->Boxed) continue;
-            if (MainCheckSpaceCanTurnIntoBigBox(anchor.x, anchor.y, k))
-                co_await eng::WaitWhile([this] { return MakingBigBox; });
-        }
+    // Only rectangles whose spaces are all loose tiles are tested. The board changes only while a
+    // box forms, so it is read again after each; and a standing box refuses every rectangle, so
+    // the pass ends as soon as one stands (the tests have no effects of their own).
+    for (std::size_t next = 0; next < ScanOrder.size() && BigBoxList.empty(); ++next) {
+        const AIBitboard::Board loose = _SelectabilityGuruScript->LooseTiles();
+        while (next < ScanOrder.size() && (ScanOrder[next].spaces & ~loose)) ++next;
+        if (next == ScanOrder.size()) break;
+        const Candidate& found = ScanOrder[next];
+        if (MainCheckSpaceCanTurnIntoBigBox(found.anchor.x, found.anchor.y, found.rectangle))
+            co_await eng::WaitWhile([this] { return MakingBigBox; });
     }
     Busy = false;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "game/ai/AIBitboard.h"
 #include "game/board/ShapeGrid.h"
 #include "game/boxes/BigBoxBoolClass.h"
 #include "game/boxes/BigBoxScript.h"
@@ -60,6 +61,14 @@ public:
     BigBoxScripts Collaborators();
 
 private:
+    // One rectangle of the scan at one anchor, with the spaces it covers.
+    struct Candidate {
+        int rectangle;
+        Vec2Int anchor;
+        AIBitboard::Board spaces;
+    };
+    std::vector<Candidate> ScanOrder;  // every rectangle at every anchor, in the order tried
+
     eng::Routine CheckBoxesRoutine();
     eng::Routine TurnIntoBigBoxRoutine(int X, int Y);
     eng::Routine CollidersBackOnRoutine();

@@ -6,6 +6,7 @@
 #include "game/board/SelectabilityGuruScript.h"
 #include "game/boxes/BigBoxScript.h"
 #include "game/boxes/BoxCheckerScript.h"
+#include "game/common/GridGeometry.h"
 
 void BoxEvolutionScript::Awake() {
     _SelectabilityGuruScript = GetComponent<SelectabilityGuruScript>();
@@ -16,30 +17,35 @@ std::string BoxEvolutionScript::BoxName(int W, int H) {
     return std::to_string(W) + "X" + std::to_string(H) + "Standard";
 }
 
+int BoxEvolutionScript::StripLength(int side, int W, int H) { return side == Left || side == Right ? H : W; }
+
+std::pair<int, int> BoxEvolutionScript::StripCell(int side, int W, int H, int X, int Y, int k) {
+    switch (side) {
+        case Left: return {X - 1, Y + k};
+        case Right: return {X + W, Y + k};
+        case Top: return {X + k, Y + H};
+        default: return {X + k, Y - 1};
+    }
+}
+
 BoxEvolutionScript::Strip BoxEvolutionScript::StripCells(int side, int W, int H, int X, int Y) {
     Strip strip;
-    const bool column = side == Left || side == Right;
-    const int length = column ? H : W;
-    for (int k = 0; k < length; ++k) {
-        switch (side) {
-            case Left: strip.emplace_back(X - 1, Y + k); break;
-            case Right: strip.emplace_back(X + W, Y + k); break;
-            case Top: strip.emplace_back(X + k, Y + H); break;
-            default: strip.emplace_back(X + k, Y - 1); break;
-        }
-    }
+    for (int k = 0; k < StripLength(side, W, H); ++k) strip.push_back(StripCell(side, W, H, X, Y, k));
     return strip;
 }
 
-bool BoxEvolutionScript::StripIsFull(const Strip& strip) const {
-    for (const auto& [x, y] : strip)
-        if (!_SelectabilityGuruScript->IsTileOccupiedAndNotBoxed(x, y)) return false;
+bool BoxEvolutionScript::StripIsFull(int side, int W, int H, int X, int Y, AIBitboard::Board loose) {
+    for (int k = 0; k < StripLength(side, W, H); ++k) {
+        const auto [x, y] = StripCell(side, W, H, X, Y, k);
+        if (!Grid::OnGrid(x, y) || !(loose & AIBitboard::SpaceBit(x, y))) return false;
+    }
     return true;
 }
 
 bool BoxEvolutionScript::CheckForQuickness(int W, int H, int X, int Y) const {
+    const AIBitboard::Board loose = _SelectabilityGuruScript->LooseTiles();
     for (int side : {Left, Right, Top, Bottom})
-        if (StripIsFull(StripCells(side, W, H, X, Y))) return true;
+        if (StripIsFull(side, W, H, X, Y, loose)) return true;
     return false;
 }
 
@@ -68,10 +74,10 @@ bool BoxEvolutionScript::CheckUniversal(BigBoxScript* bbs) {
     if (!bbs) return false;
     int W = bbs->Width, H = bbs->Height;
     int X = bbs->ESSCoordVec2.x, Y = bbs->ESSCoordVec2.y;
+    const AIBitboard::Board loose = _SelectabilityGuruScript->LooseTiles();
     for (int side : H < W ? kWideGrowthOrder : kTallGrowthOrder) {
-        const Strip strip = StripCells(side, W, H, X, Y);
-        if (!StripIsFull(strip)) continue;
-        for (const auto& [x, y] : strip)
+        if (!StripIsFull(side, W, H, X, Y, loose)) continue;
+        for (const auto& [x, y] : StripCells(side, W, H, X, Y))
             _ListSingleBoxDataClasses.push_back(
                 _SelectabilityGuruScript->EmptySpaceSczs[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]
                     ->DestroySBSOccupying(true));

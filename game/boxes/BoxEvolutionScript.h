@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ai/AIBitboard.h"
 #include "game/boxes/BigBoxTextClass.h"
 
 class SelectabilityGuruScript;
@@ -39,6 +40,8 @@ public:
     static Strip StripCells(int side, int W, int H, int X, int Y);
 
 private:
+    static std::pair<int, int> StripCell(int side, int W, int H, int X, int Y, int k);
+    static int StripLength(int side, int W, int H);
     eng::Routine CheckUniversalRoutine();
-    bool StripIsFull(const Strip& strip) const;
+    static bool StripIsFull(int side, int W, int H, int X, int Y, AIBitboard::Board loose);
 };

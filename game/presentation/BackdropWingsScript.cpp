@@ -13,6 +13,7 @@
 
 namespace {
 enum Side { Left, Right, Below, Above, SideCount };
+static_assert(SideCount * BackdropWingsScript::kMostCopiesASide == BackdropWingsScript::kCopies);
 
 struct StageWing {
     const char* frames;
@@ -27,32 +28,32 @@ constexpr StageWing kStageWings[] = {
 };
 }  // namespace
 
-void BackdropWingsScript::Awake() {
-    source_ = GetComponent<eng::SpriteRenderer>();
-    for (int i = 0; i < SideCount * kMostCopiesASide; ++i) {
-        eng::Object* copy = eng::World::Current().CreateObject("BackdropWing", GetObject());
-        auto* sr = copy->AddComponent<eng::SpriteRenderer>();
-        copy->SetActive(false);
-        copies_.push_back(sr);
-    }
-    eng::AssetStore& assets = eng::AssetStore::Get();
-    for (const StageWing& stage : kStageWings) {
-        const eng::Sprite* wing = assets.GetSprite(stage.wing);
-        if (!wing) continue;
-        for (const eng::Sprite* frame : assets.GetSpriteSet(stage.frames)) wings_[frame] = wing;
-    }
-}
+void BackdropWingsScript::Awake() { source_ = GetComponent<eng::SpriteRenderer>(); }
 
-const eng::Sprite* BackdropWingsScript::WingFor(const eng::Sprite* frame) const {
+const eng::Sprite* BackdropWingsScript::WingFor(const eng::Sprite* frame) {
+    if (!wingsRead_) {
+        wingsRead_ = true;
+        eng::AssetStore& assets = eng::AssetStore::Get();
+        for (const StageWing& stage : kStageWings) {
+            const eng::Sprite* wing = assets.GetSprite(stage.wing);
+            if (!wing) continue;
+            for (const eng::Sprite* picture : assets.GetSpriteSet(stage.frames)) wings_[picture] = wing;
+        }
+    }
     const auto found = wings_.find(frame);
     return found == wings_.end() ? frame : found->second;
+}
+
+eng::SpriteRenderer* BackdropWingsScript::Copy(std::size_t index) {
+    eng::SpriteRenderer*& sr = copies_[index];
+    if (!sr) sr = eng::World::Current().CreateObject("BackdropWing", GetObject())->AddComponent<eng::SpriteRenderer>();
+    return sr;
 }
 
 void BackdropWingsScript::Update() {
     // A simulation draws nothing, so the wings need not follow.
     if (!source_ || eng::Engine::Get().Simulating()) return;
     const eng::Sprite* picture = source_->Picture;
-    const eng::Sprite* wing = WingFor(picture);
     const eng::Vec2 screen = eng::Engine::Get().GetPlatform().ScreenSize();
     const float ppu = eng::Camera::PixelsPerUnit(screen);
     const bool drawable = picture && ppu > 0 && picture->pixelsPerUnit > 0;
@@ -65,13 +66,17 @@ void BackdropWingsScript::Update() {
     };
     const int across = drawable ? needed(screen.x / ppu, w) : 0;
     const int upDown = drawable ? needed(screen.y / ppu, h) : 0;
+    const eng::Sprite* wing = across > 0 || upDown > 0 ? WingFor(picture) : nullptr;
     for (int side = 0; side < SideCount; ++side)
         for (int k = 1; k <= kMostCopiesASide; ++k) {
-            eng::SpriteRenderer* sr = copies_[static_cast<std::size_t>(side * kMostCopiesASide + k - 1)];
+            const auto index = static_cast<std::size_t>(side * kMostCopiesASide + k - 1);
             const bool horizontal = side == Left || side == Right;
-            const bool shown = k <= (horizontal ? across : upDown);
-            sr->GetObject()->SetActive(shown);
-            if (!shown) continue;
+            if (k > (horizontal ? across : upDown)) {
+                if (copies_[index]) copies_[index]->GetObject()->SetActive(false);
+                continue;
+            }
+            eng::SpriteRenderer* sr = Copy(index);
+            sr->GetObject()->SetActive(true);
             const float sign = side == Left || side == Below ? -1.f : 1.f;
             const bool mirrored = k % 2 == 1;
             sr->Picture = wing;
@@ -85,6 +90,7 @@ void BackdropWingsScript::Update() {
 }
 
 int BackdropWingsScript::CopiesShown() const {
-    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(),
-                                          [](const eng::SpriteRenderer* sr) { return sr->GetObject()->ActiveSelf(); }));
+    return static_cast<int>(std::count_if(copies_.begin(), copies_.end(), [](const eng::SpriteRenderer* sr) {
+        return sr && sr->GetObject()->ActiveSelf();
+    }));
 }

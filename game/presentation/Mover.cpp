@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@ using eng::Vec3;
 
 template <class V>
 struct Mover::Track {
+    using Value = V;
     bool (*Exists)(const Mover&, int slot);
     V (*Start)(const Mover&, int slot);  // read once, at the first step
     V (*Target)(Mover&, int slot);       // read every step: the pointer move's target moves
@@ -169,18 +171,19 @@ void Mover::WarnExhausted() {
                     " tween slots are in use; tweens are applied at once until slots free up");
 }
 
-template <class V>
-eng::Routine Mover::TimedTweenRoutine(int slot, std::uint32_t generation, const Track<V>* track) {
-    const V start = track->Exists(*this, slot) ? track->Start(*this, slot) : V{};
+template <const auto& kTrack>
+eng::Routine Mover::TimedTweenRoutine(int slot, std::uint32_t generation) {
+    using V = typename std::remove_cvref_t<decltype(kTrack)>::Value;
+    const V start = kTrack.Exists(*this, slot) ? kTrack.Start(*this, slot) : V{};
     ++S2FTicker;
     const float duration = S2FTime2Take[slot];
     float elapsed = 0;
     while (duration > elapsed + eng::Time::DeltaTime()) {
         if (!Owns(slot, generation)) break;
-        if (track->Exists(*this, slot)) {
+        if (kTrack.Exists(*this, slot)) {
             elapsed += eng::Time::DeltaTime();
-            track->Write(*this, slot, track->Curve(*this, slot, start, track->Target(*this, slot), elapsed / duration));
-        } else if (track->RunsOutWhenGone) {
+            kTrack.Write(*this, slot, kTrack.Curve(*this, slot, start, kTrack.Target(*this, slot), elapsed / duration));
+        } else if (kTrack.RunsOutWhenGone) {
             elapsed += eng::Time::DeltaTime();
         } else {
             S2FBool[slot] = 0;
@@ -188,21 +191,21 @@ eng::Routine Mover::TimedTweenRoutine(int slot, std::uint32_t generation, const 
         }
         co_await eng::NextFrame();
     }
-    if (Owns(slot, generation) && track->Exists(*this, slot)) track->Write(*this, slot, track->Target(*this, slot));
+    if (Owns(slot, generation) && kTrack.Exists(*this, slot)) kTrack.Write(*this, slot, kTrack.Target(*this, slot));
     --S2FTicker;
     if (generation_[slot] == generation) FreeSlot(slot);
 }
 
-template <class V>
-int Mover::Launch(const Track<V>& track, int slot) {
+template <const auto& kTrack>
+int Mover::Launch(int slot) {
     if (IsOverflow(slot)) {
         WarnExhausted();
-        if (track.Exists(*this, slot)) track.Write(*this, slot, track.Target(*this, slot));
+        if (kTrack.Exists(*this, slot)) kTrack.Write(*this, slot, kTrack.Target(*this, slot));
         FreeSlot(slot);
         return slot;
     }
     S2FBool[slot] = 1;
-    StartRoutine(TimedTweenRoutine(slot, ++generation_[slot], &track));
+    StartRoutine(TimedTweenRoutine<kTrack>(slot, ++generation_[slot]));
     return slot;
 }
 
@@ -244,31 +247,31 @@ void Store(Mover& m, int slot, eng::Object* object, Vec3 target, float time, flo
 int Mover::MoveToPoint(eng::Object* StartTrans, Vec3 TargVec, float Time2Take) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take);
-    return Launch(kMove, slot);
+    return Launch<kMove>(slot);
 }
 
 int Mover::MoveToPointLocal(eng::Object* StartTrans, Vec3 TargVecLocal, float Time2Take) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVecLocal, Time2Take);
-    return Launch(kMoveLocal, slot);
+    return Launch<kMoveLocal>(slot);
 }
 
 int Mover::MoveToPointBounceY(eng::Object* StartTrans, Vec3 TargVec, float Time2Take, float BounceHeight) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take, BounceHeight);
-    return Launch(kHop, slot);
+    return Launch<kHop>(slot);
 }
 
 int Mover::MoveToPointLocalBounceY(eng::Object* StartTrans, Vec3 TargVec, float Time2Take, float BounceHeight) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take, BounceHeight);
-    return Launch(kHopLocal, slot);
+    return Launch<kHopLocal>(slot);
 }
 
 int Mover::MoveToPointOverShoot(eng::Object* StartTrans, Vec3 TargVec, float Time2Take, float BounceHeight) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take, BounceHeight);
-    return Launch(kOverShoot, slot);
+    return Launch<kOverShoot>(slot);
 }
 
 int Mover::MoveToPointAccelerate(eng::Object* StartTrans, Vec3 TargVec, float StartingSpeed, float Acceleration,
@@ -289,55 +292,56 @@ int Mover::MoveToPointAccelerate(eng::Object* StartTrans, Vec3 TargVec, float St
 int Mover::MoveToMousePosition(eng::Object* StartTrans, float Time2Take) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, Vec3{}, Time2Take);
-    return Launch(kToPointer, slot);
+    return Launch<kToPointer>(slot);
 }
 
 int Mover::GrowToSize(eng::Object* StartTrans, Vec3 TargVec, float Time2Take) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take);
-    return Launch(kGrow, slot);
+    return Launch<kGrow>(slot);
 }
 
 int Mover::BoinkToSize(eng::Object* StartTrans, Vec3 TargVec, float Time2Take, float SizeAmplification,
                        float DecimalOfFirstBounce) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take, SizeAmplification, DecimalOfFirstBounce);
-    return Launch(kBoink, slot);
+    return Launch<kBoink>(slot);
 }
 
 int Mover::RotateToPoint(eng::Object* StartTrans, Vec3 TargVec, float Time2Take) {
     const int slot = TakeSlot();
     Store(*this, slot, StartTrans, TargVec, Time2Take);
-    return Launch(kRotate, slot);
+    return Launch<kRotate>(slot);
 }
 
-int Mover::LaunchFade(const Track<Color>& track, int slot, Color TargColour, float Time2Take) {
+template <const auto& kTrack>
+int Mover::LaunchFade(int slot, Color TargColour, float Time2Take) {
     S2FColours[slot] = TargColour;
     S2FTime2Take[slot] = Time2Take;
-    return Launch(track, slot);
+    return Launch<kTrack>(slot);
 }
 
 int Mover::FadeSRToColour(eng::SpriteRenderer* StartSR, Color TargColour, float Time2Take) {
     const int slot = TakeSlot();
     S2FSR[slot] = StartSR;
-    return LaunchFade(kFadeSR, slot, TargColour, Time2Take);
+    return LaunchFade<kFadeSR>(slot, TargColour, Time2Take);
 }
 
 int Mover::FadeMaterialToColour(const std::shared_ptr<eng::Material>& StartMaterial, Color TargColour,
                                 float Time2Take) {
     const int slot = TakeSlot();
     S2FMaterial[slot] = StartMaterial;
-    return LaunchFade(kFadeMaterial, slot, TargColour, Time2Take);
+    return LaunchFade<kFadeMaterial>(slot, TargColour, Time2Take);
 }
 
 int Mover::FadeTMToColour(eng::TextLabel* StartSR, Color TargColour, float Time2Take) {
     const int slot = TakeSlot();
     S2FTM[slot] = StartSR;
-    return LaunchFade(kFadeTM, slot, TargColour, Time2Take);
+    return LaunchFade<kFadeTM>(slot, TargColour, Time2Take);
 }
 
 int Mover::FadeImageToColour(eng::SpriteRenderer* StartImage, Color TargColour, float Time2Take) {
     const int slot = TakeSlot();
     S2FImage[slot] = StartImage;
-    return LaunchFade(kFadeImage, slot, TargColour, Time2Take);
+    return LaunchFade<kFadeImage>(slot, TargColour, Time2Take);
 }

@@ -97,12 +97,14 @@ private:
     bool IsOverflow(int slot) const;
     bool Owns(int slot, std::uint32_t generation) const;
     void FreeSlot(int slot);
-    template <class V>
-    int Launch(const Track<V>& track, int slot);
-    int LaunchFade(const Track<eng::Color>& track, int slot, eng::Color TargColour, float Time2Take);
+    // The track is a template argument so that each tween's steps call its accessors directly.
+    template <const auto& kTrack>
+    int Launch(int slot);
+    template <const auto& kTrack>
+    int LaunchFade(int slot, eng::Color TargColour, float Time2Take);
     void WarnExhausted();
-    template <class V>
-    eng::Routine TimedTweenRoutine(int slot, std::uint32_t generation, const Track<V>* track);
+    template <const auto& kTrack>
+    eng::Routine TimedTweenRoutine(int slot, std::uint32_t generation);
     eng::Routine MoveToPointAccelerateRoutine(int slot, std::uint32_t generation);
 
     // Bumped whenever a slot is taken: a routine stopped by a cleared flag must not touch the

@@ -1,11 +1,12 @@
 #include "game/presentation/SoundMaster.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/common/BoxTiers.h"
 #include "game/common/AssetNames.h"
+#include "game/common/BoxTiers.h"
 #include "game/presentation/QuickSoundScript.h"
 #include "game/setup/Master.h"
 
@@ -41,7 +42,8 @@ int SoundMaster::TierClip(int BoxMultiplier) {
 }
 
 void SoundMaster::MakeSound(const eng::AudioClip* audioClip, float Pitch, float Volume) {
-    if (!EffectsOn()) return;
+    // Nobody hears a simulated game, and nothing waits on its sounds.
+    if (!EffectsOn() || eng::Engine::Get().Simulating()) return;
     eng::Object* sound = eng::Templates::Create(QuickSoundGO);
     sound->GetComponent<QuickSoundScript>()->PlaySound(audioClip, Pitch, Volume);
 }
