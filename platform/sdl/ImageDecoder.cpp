@@ -64,22 +64,46 @@ std::size_t BytesOf(const DecodedImage& image) {
                          : 0;
 }
 
+DecodedImage Unread(const char* why) {
+    DecodedImage out;
+    out.error = why;
+    return out;
+}
+
+// Keeps only where the frame differs from its first frame, when that is worth it.
+void KeepPatchesOnly(DecodedImage& frame, const std::string& firstPath, int longestSide) {
+    DecodedImage first = DecodeImage(firstPath, longestSide);
+    FramePatches patches;
+    if (PatchesOver(frame.surface, first.surface, patches)) {
+        SDL_FreeSurface(frame.surface);
+        frame.surface = patches.surface;
+        frame.patches = std::move(patches.patches);
+        frame.overFirst = true;
+    }
+    SDL_FreeSurface(first.surface);
+}
+
 }  // namespace
 
-DecodedImage DecodeImage(const std::string& path, int longestSide) {
+DecodedImage DecodeImage(const std::string& path, int longestSide, const std::string& firstPath) {
     SDL_Surface* picture = IMG_Load(path.c_str());
-    if (!picture) return {nullptr, 0, 0, IMG_GetError()};
+    if (!picture) return Unread(IMG_GetError());
     // A picture with 32-bit alpha is kept in its own byte order (the renderer takes either);
     // anything else is converted first.
     if (picture->format->BytesPerPixel != 4 || picture->format->Amask == 0) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(picture);
-        if (!argb) return {nullptr, 0, 0, SDL_GetError()};
+        if (!argb) return Unread(SDL_GetError());
         picture = argb;
     }
     BleedIntoTransparent(picture);
-    DecodedImage out{nullptr, picture->w, picture->h, {}};
+    DecodedImage out;
+    out.width = picture->w;
+    out.height = picture->h;
     out.surface = FitWithin(picture, longestSide);
+    out.fitWidth = out.surface->w;
+    out.fitHeight = out.surface->h;
+    if (!firstPath.empty() && firstPath != path) KeepPatchesOnly(out, firstPath, longestSide);
     return out;
 }
 
@@ -97,7 +121,8 @@ ImageDecoder::~ImageDecoder() {
     Clear();
 }
 
-void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, bool urgent) {
+void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, bool urgent,
+                           const std::string& firstPath) {
     if (workers_.empty()) return;  // nothing would take it: Take decodes it when it is drawn
     {
         std::lock_guard lock(mutex_);
@@ -107,7 +132,7 @@ void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, b
             if (!urgent || job == queue_.end() || job->urgent) return;
             queue_.erase(job);
         } else {
-            entries_[id] = Entry{Stage::Queued, path, nextSerial_++, bytes, {}};
+            entries_[id] = Entry{Stage::Queued, path, firstPath, nextSerial_++, bytes, {}};
         }
         if (urgent)
             queue_.push_front({id, true});
@@ -136,12 +161,13 @@ void ImageDecoder::Work() {
         Entry& entry = entries_.at(id);
         entry.stage = Stage::Decoding;
         const std::string path = entry.path;
+        const std::string firstPath = entry.firstPath;
         const std::uint64_t serial = entry.serial;
         const std::size_t bytes = entry.bytes;
         const int longestSide = longestSide_;
         decodingBytes_ += bytes;
         lock.unlock();
-        DecodedImage image = DecodeImage(path, longestSide);
+        DecodedImage image = DecodeImage(path, longestSide, firstPath);
         lock.lock();
         decodingBytes_ -= bytes;
         const auto it = entries_.find(id);
@@ -157,20 +183,20 @@ void ImageDecoder::Work() {
     }
 }
 
-DecodedImage ImageDecoder::Take(int id, const std::string& path) {
+DecodedImage ImageDecoder::Take(int id, const std::string& path, const std::string& firstPath) {
     std::unique_lock lock(mutex_);
     const int longestSide = longestSide_;
     const auto it = entries_.find(id);
     if (it == entries_.end()) {
         lock.unlock();
-        return DecodeImage(path, longestSide);
+        return DecodeImage(path, longestSide, firstPath);
     }
     if (it->second.stage == Stage::Queued) {
         queue_.erase(std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == id; }));
         entries_.erase(it);
         lock.unlock();
         changed_.notify_all();  // the queue's front may be another worker's job now
-        return DecodeImage(path, longestSide);
+        return DecodeImage(path, longestSide, firstPath);
     }
     changed_.wait(lock, [&] { return entries_.at(id).stage == Stage::Done; });
     const auto done = entries_.find(id);

@@ -95,7 +95,7 @@ void SdlDraw::FollowOutputSize(const AssetStore& assets) {
             // Drawn as it is until the larger one is ready, so growing never stalls a frame.
             image.refit = true;
             const int i = static_cast<int>(id);
-            decoder.Request(i, assets.ImagePath(i), DecodedBytes(assets, i), false);
+            decoder.Request(i, assets.ImagePath(i), DecodedBytes(assets, i), false, FirstPathFor(i, assets));
         }
     }
 }
@@ -109,16 +109,34 @@ bool SdlDraw::Undersized(const Image& image) const {
 void SdlDraw::SwapRefitted(int id, const AssetStore& assets) {
     Image& image = Slot(id);
     if (!image.refit || !Decoder().Ready(id)) return;
-    DecodedImage decoded = Decoder().Take(id, assets.ImagePath(id));
+    DecodedImage decoded = Decoder().Take(id, assets.ImagePath(id), FirstPathFor(id, assets));
     image.refit = false;
-    if (!decoded.surface) return;  // the smaller one stays
-    const int w = decoded.surface->w, h = decoded.surface->h;
-    if (SDL_Texture* texture = Upload(renderer_, decoded.surface)) {
-        SDL_DestroyTexture(image.texture);
-        image.texture = texture;
-        image.uploadedWidth = w;
-        image.uploadedHeight = h;
-    }
+    if (decoded.surface || decoded.overFirst) Install(image, decoded);  // else the smaller one stays
+}
+
+bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
+    SDL_Texture* texture = decoded.surface ? Upload(renderer_, std::exchange(decoded.surface, nullptr)) : nullptr;
+    if (!texture && !(decoded.overFirst && decoded.patches.empty())) return false;
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    image.texture = texture;
+    image.uploadedWidth = decoded.fitWidth;
+    image.uploadedHeight = decoded.fitHeight;
+    image.overFirst = decoded.overFirst;
+    image.patches = std::move(decoded.patches);
+    return true;
+}
+
+int SdlDraw::FirstFrameUnder(int image, const AssetStore& assets) {
+    const std::span<const int> set = assets.SetImages(image);
+    if (set.size() < 2 || set.front() == image || !LargeFlipbook(set, assets)) return -1;
+    const Vec2 own = assets.ImageSize(image), first = assets.ImageSize(set.front());
+    return own.x == first.x && own.y == first.y ? set.front() : -1;
+}
+
+const std::string& SdlDraw::FirstPathFor(int image, const AssetStore& assets) {
+    static const std::string none;
+    const int first = FirstFrameUnder(image, assets);
+    return first >= 0 ? assets.ImagePath(first) : none;
 }
 
 SdlDraw::Image& SdlDraw::Slot(int id) {
@@ -134,7 +152,7 @@ void SdlDraw::Ask(int id, const AssetStore& assets, bool urgent) {
     if (image.stage == Stage::Asked && !urgent) return;
     image.stage = Stage::Asked;
     image.askedMs = nowMs_;
-    Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent);
+    Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent, FirstPathFor(id, assets));
     AskNextFrames(id, assets);
 }
 
@@ -150,7 +168,8 @@ void SdlDraw::AskNextFrames(int id, const AssetStore& assets) {
         if (Slot(set[i]).stage == Stage::Unasked) {
             Slot(set[i]).stage = Stage::Asked;
             Slot(set[i]).askedMs = nowMs_;
-            Decoder().Request(set[i], assets.ImagePath(set[i]), DecodedBytes(assets, set[i]), false);
+            Decoder().Request(set[i], assets.ImagePath(set[i]), DecodedBytes(assets, set[i]), false,
+                              FirstPathFor(set[i], assets));
         }
 }
 
@@ -204,6 +223,10 @@ bool SdlDraw::Resident(int image) const {
            images_[static_cast<std::size_t>(image)].stage == Stage::Uploaded;
 }
 
+bool SdlDraw::OverFirstFrame(int image) const {
+    return Resident(image) && images_[static_cast<std::size_t>(image)].overFirst;
+}
+
 SDL_Point SdlDraw::UploadedSize(int image) const {
     if (!Resident(image)) return {0, 0};
     const Image& slot = images_[static_cast<std::size_t>(image)];
@@ -223,25 +246,37 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
     const auto drawable = [&](const DrawItem& item) {
         return item.kind == DrawItem::Kind::Sprite && item.image >= 0 && item.image < assets.ImageCount();
     };
+    // A frame that may be drawn over its flip-book's first frame draws that one too.
     for (const DrawItem& item : list.items) {
         if (!drawable(item)) continue;
-        Image& image = Slot(item.image);
-        image.lastDrawnMs = nowMs;
-        image.lastDrawnFrame = frame_;
+        MarkDrawn(item.image, nowMs);
         SwapRefitted(item.image, assets);
+        if (const int first = FirstFrameUnder(item.image, assets); first >= 0) {
+            MarkDrawn(first, nowMs);
+            SwapRefitted(first, assets);
+        }
     }
     FreePutAwayFlipbooks(list, assets);
     for (const DrawItem& item : list.items)
         if (drawable(item)) FreePassedFrames(item.image, assets);
+    const auto wantNow = [&](int id) {
+        if (Slot(id).stage == Stage::Uploaded) return;
+        if (std::find(firstDrawn_.begin(), firstDrawn_.end(), id) != firstDrawn_.end()) return;
+        firstDrawn_.push_back(id);
+        Ask(id, assets, true);
+    };
     for (const DrawItem& item : list.items) {
         if (!drawable(item)) continue;
-        const Image& image = Slot(item.image);
-        if (image.stage == Stage::Uploaded) continue;
-        if (std::find(firstDrawn_.begin(), firstDrawn_.end(), item.image) != firstDrawn_.end()) continue;
-        firstDrawn_.push_back(item.image);
-        Ask(item.image, assets, true);
+        wantNow(item.image);
+        if (const int first = FirstFrameUnder(item.image, assets); first >= 0) wantNow(first);
     }
     for (int id : firstDrawn_) ImageFor(id, assets);
+}
+
+void SdlDraw::MarkDrawn(int id, Uint64 nowMs) {
+    Image& image = Slot(id);
+    image.lastDrawnMs = nowMs;
+    image.lastDrawnFrame = frame_;
 }
 
 void SdlDraw::FreeUnused(Uint64 nowMs) {
@@ -261,7 +296,9 @@ void SdlDraw::Release(int id) {
     if (image.stage == Stage::Unasked) return;
     if (image.texture) SDL_DestroyTexture(image.texture);
     if (decoder_ && (image.stage == Stage::Asked || image.refit)) decoder_->Drop(id);
-    image = Image{.setRecurs = image.setRecurs};
+    const bool recurs = image.setRecurs;
+    image = Image{};
+    image.setRecurs = recurs;
 }
 
 const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
@@ -269,22 +306,26 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
     if (image.stage == Stage::Uploaded) return image;
     image.stage = Stage::Uploaded;
     const std::string& path = assets.ImagePath(id);
-    const DecodedImage decoded = Decoder().Take(id, path);
+    DecodedImage decoded = Decoder().Take(id, path, FirstPathFor(id, assets));
     image.width = decoded.width;
     image.height = decoded.height;
-    if (decoded.surface) {
-        image.uploadedWidth = decoded.surface->w;
-        image.uploadedHeight = decoded.surface->h;
-    }
-    image.texture = decoded.surface ? Upload(renderer_, decoded.surface) : nullptr;
-    if (!image.texture)
-        std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(),
-                     decoded.surface ? SDL_GetError() : decoded.error.c_str());
+    const bool read = decoded.surface || decoded.overFirst;
+    if (!read || !Install(image, decoded))
+        std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(), read ? SDL_GetError() : decoded.error.c_str());
     return image;
 }
 
 void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& assets) {
     if (item.image < 0 || item.image >= assets.ImageCount()) return;
+    if (ImageFor(item.image, assets).overFirst) {
+        DrawItem under = item;
+        under.image = FirstFrameUnder(item.image, assets);
+        Sprite(under, view, assets);  // a first frame is always whole
+        // Drawn see-through, the patches would show as squares over the first frame: it shows
+        // the first frame alone until it is opaque again.
+        if (item.color.a >= 1) Patches(item, view);
+        return;
+    }
     const Image& image = ImageFor(item.image, assets);
     if (!image.texture) return;
     UvRect uv{item.srcX / image.width, item.srcY / image.height, (item.srcX + item.srcW) / image.width,
@@ -294,6 +335,37 @@ void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& a
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = WorldToPixels(item.corners[i], view);
     Quad(image.texture, corners, uv, item.color);
+}
+
+void SdlDraw::Patches(const DrawItem& item, const View& view) {
+    const Image& image = images_[static_cast<std::size_t>(item.image)];
+    int tw = 0, th = 0;
+    if (!image.texture || item.srcW <= 0 || item.srcH <= 0 || image.uploadedWidth <= 0 || image.uploadedHeight <= 0 ||
+        SDL_QueryTexture(image.texture, nullptr, nullptr, &tw, &th) != 0)
+        return;
+    const SDL_FPoint bl = WorldToPixels(item.corners[0], view), tr = WorldToPixels(item.corners[2], view),
+                     tl = WorldToPixels(item.corners[3], view);
+    // A point of the picture, in its own pixels, where the sprite shows it.
+    const auto place = [&](float x, float y) {
+        float s = (x - item.srcX) / item.srcW, t = (y - item.srcY) / item.srcH;
+        if (item.flipX) s = 1 - s;
+        if (item.flipY) t = 1 - t;
+        return SDL_FPoint{tl.x + s * (tr.x - tl.x) + t * (bl.x - tl.x), tl.y + s * (tr.y - tl.y) + t * (bl.y - tl.y)};
+    };
+    const float kx = static_cast<float>(image.width) / static_cast<float>(image.uploadedWidth);
+    const float ky = static_cast<float>(image.height) / static_cast<float>(image.uploadedHeight);
+    for (const FramePatch& patch : image.patches) {
+        // The square in the picture's own pixels, cut to the source rectangle.
+        const float x0 = std::max(static_cast<float>(patch.at.x) * kx, item.srcX);
+        const float x1 = std::min(static_cast<float>(patch.at.x + patch.at.w) * kx, item.srcX + item.srcW);
+        const float y0 = std::max(static_cast<float>(patch.at.y) * ky, item.srcY);
+        const float y1 = std::min(static_cast<float>(patch.at.y + patch.at.h) * ky, item.srcY + item.srcH);
+        if (x0 >= x1 || y0 >= y1) continue;
+        const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
+        const auto u = [&](float x) { return (static_cast<float>(patch.inPatches.x - patch.at.x) + x / kx) / tw; };
+        const auto v = [&](float y) { return (static_cast<float>(patch.inPatches.y - patch.at.y) + y / ky) / th; };
+        Quad(image.texture, corners, {u(x0), v(y0), u(x1), v(y1)}, item.color);
+    }
 }
 
 void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour) {
