@@ -11,20 +11,6 @@ namespace {
 
 const Uint8* Row(const SDL_Surface* s, int y) { return static_cast<const Uint8*>(s->pixels) + y * s->pitch; }
 
-bool Opaque(const SDL_Surface* s) {
-    const Uint32 alpha = s->format->Amask;
-    if (alpha == 0) return true;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint8* row = Row(s, y);
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 p;
-            std::memcpy(&p, row + x * 4, 4);
-            if ((p & alpha) != alpha) return false;
-        }
-    }
-    return true;
-}
-
 bool SquareDiffers(const SDL_Surface* a, const SDL_Surface* b, const SDL_Rect& r) {
     const std::size_t bytes = static_cast<std::size_t>(r.w) * 4;
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -40,10 +26,10 @@ bool SquareDiffers(const SDL_Surface* a, const SDL_Surface* b, const SDL_Rect& r
 // The square with its border, copied into the patches picture; the border repeats the frame's
 // edge where the square is at it.
 void CopyWithBorder(const SDL_Surface* frame, const FramePatch& patch, SDL_Surface* into) {
-    for (int dy = -1; dy <= patch.at.h; ++dy) {
+    for (int dy = -kPatchBorder; dy < patch.at.h + kPatchBorder; ++dy) {
         const int sy = std::clamp(patch.at.y + dy, 0, frame->h - 1);
         Uint8* out = static_cast<Uint8*>(into->pixels) + (patch.inPatches.y + dy) * into->pitch;
-        for (int dx = -1; dx <= patch.at.w; ++dx) {
+        for (int dx = -kPatchBorder; dx < patch.at.w + kPatchBorder; ++dx) {
             const int sx = std::clamp(patch.at.x + dx, 0, frame->w - 1);
             std::memcpy(out + (patch.inPatches.x + dx) * 4, Row(frame, sy) + sx * 4, 4);
         }
@@ -52,11 +38,26 @@ void CopyWithBorder(const SDL_Surface* frame, const FramePatch& patch, SDL_Surfa
 
 }  // namespace
 
+bool FullyOpaque(const SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4) return false;
+    const Uint32 alpha = s->format->Amask;
+    if (alpha == 0) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* row = Row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p;
+            std::memcpy(&p, row + x * 4, 4);
+            if ((p & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
 bool PatchesOver(SDL_Surface* frame, SDL_Surface* first, FramePatches& out) {
     out = {};
     if (!frame || !first || frame->w != first->w || frame->h != first->h ||
-        frame->format->format != first->format->format || frame->format->BytesPerPixel != 4 ||
-        SDL_MUSTLOCK(frame) || SDL_MUSTLOCK(first) || !Opaque(frame) || !Opaque(first))
+        frame->format->format != first->format->format || frame->format->BytesPerPixel != 4 || SDL_MUSTLOCK(frame) ||
+        SDL_MUSTLOCK(first) || !FullyOpaque(frame) || !FullyOpaque(first))
         return false;
     std::vector<FramePatch> patches;
     int squares = 0;
@@ -69,14 +70,14 @@ bool PatchesOver(SDL_Surface* frame, SDL_Surface* first, FramePatches& out) {
     if (patches.size() * 2 > static_cast<std::size_t>(squares)) return false;
     if (patches.empty()) return true;
     // Side by side in a grid of cells as close to square as the count allows.
-    constexpr int kCell = kPatchSide + 2;
+    constexpr int kCell = kPatchSide + 2 * kPatchBorder;
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(patches.size()))));
     const int rows = (static_cast<int>(patches.size()) + columns - 1) / columns;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, columns * kCell, rows * kCell, 32, frame->format->format);
     if (!surface) return false;
     for (std::size_t i = 0; i < patches.size(); ++i) {
         const int cell = static_cast<int>(i);
-        patches[i].inPatches = {cell % columns * kCell + 1, cell / columns * kCell + 1};
+        patches[i].inPatches = {cell % columns * kCell + kPatchBorder, cell / columns * kCell + kPatchBorder};
         CopyWithBorder(frame, patches[i], surface);
     }
     out.surface = surface;

@@ -72,6 +72,7 @@ DecodedImage Unread(const char* why) {
 
 // Keeps only where the frame differs from its first frame, when that is worth it.
 void KeepPatchesOnly(DecodedImage& frame, const std::string& firstPath, int longestSide) {
+    if (!frame.surface || !FullyOpaque(frame.surface)) return;
     DecodedImage first = DecodeImage(firstPath, longestSide);
     FramePatches patches;
     if (PatchesOver(frame.surface, first.surface, patches)) {

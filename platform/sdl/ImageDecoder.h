@@ -17,10 +17,10 @@ namespace eng {
 
 // A picture ready to upload: 32 bits with alpha, transparent pixels bled, shrunk to fit.
 struct DecodedImage {
-    SDL_Surface* surface = nullptr;  // null when the file could not be read
-    int width = 0, height = 0;       // the picture's own size, which source rectangles are measured in
-    std::string error;               // why there is no surface (SDL's errors are per thread)
-    int fitWidth = 0, fitHeight = 0; // the size it was decoded at, which patches are placed in
+    SDL_Surface* surface = nullptr;   // null when the file could not be read
+    int width = 0, height = 0;        // the picture's own size, which source rectangles are measured in
+    std::string error;                // why there is no surface (SDL's errors are per thread)
+    int fitWidth = 0, fitHeight = 0;  // the size it was decoded at, which patches are placed in
     // Set: it is drawn as its flip-book's first frame with `patches` over it, and `surface` holds
     // only those (null when there are none).
     bool overFirst = false;

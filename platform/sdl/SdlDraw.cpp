@@ -212,7 +212,8 @@ void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
     // The first frame stays: a loop comes back to it.
     for (int frame : set.subspan(1)) {
         Image& image = Slot(frame);
-        if (image.stage != Stage::Uploaded || image.lastDrawnFrame == frame_) continue;
+        // A frame kept as patches is small: reading it again would cost more than it holds.
+        if (image.stage != Stage::Uploaded || image.lastDrawnFrame == frame_ || image.overFirst) continue;
         Release(frame);
         image.passed = true;
     }
@@ -246,31 +247,35 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
     const auto drawable = [&](const DrawItem& item) {
         return item.kind == DrawItem::Kind::Sprite && item.image >= 0 && item.image < assets.ImageCount();
     };
-    // A frame that may be drawn over its flip-book's first frame draws that one too.
     for (const DrawItem& item : list.items) {
         if (!drawable(item)) continue;
         MarkDrawn(item.image, nowMs);
         SwapRefitted(item.image, assets);
-        if (const int first = FirstFrameUnder(item.image, assets); first >= 0) {
-            MarkDrawn(first, nowMs);
-            SwapRefitted(first, assets);
-        }
     }
     FreePutAwayFlipbooks(list, assets);
     for (const DrawItem& item : list.items)
         if (drawable(item)) FreePassedFrames(item.image, assets);
-    const auto wantNow = [&](int id) {
-        if (Slot(id).stage == Stage::Uploaded) return;
-        if (std::find(firstDrawn_.begin(), firstDrawn_.end(), id) != firstDrawn_.end()) return;
-        firstDrawn_.push_back(id);
-        Ask(id, assets, true);
-    };
     for (const DrawItem& item : list.items) {
         if (!drawable(item)) continue;
-        wantNow(item.image);
-        if (const int first = FirstFrameUnder(item.image, assets); first >= 0) wantNow(first);
+        const Image& image = Slot(item.image);
+        if (image.stage == Stage::Uploaded) continue;
+        if (std::find(firstDrawn_.begin(), firstDrawn_.end(), item.image) != firstDrawn_.end()) continue;
+        firstDrawn_.push_back(item.image);
+        Ask(item.image, assets, true);
     }
     for (int id : firstDrawn_) ImageFor(id, assets);
+    // A frame kept as patches draws its flip-book's first frame under them.
+    for (const DrawItem& item : list.items) {
+        if (!drawable(item) || !Slot(item.image).overFirst) continue;
+        const int first = FirstFrameUnder(item.image, assets);
+        if (first < 0) continue;
+        MarkDrawn(first, nowMs);
+        SwapRefitted(first, assets);
+        if (Slot(first).stage != Stage::Uploaded) {
+            Ask(first, assets, true);
+            ImageFor(first, assets);
+        }
+    }
 }
 
 void SdlDraw::MarkDrawn(int id, Uint64 nowMs) {
@@ -354,12 +359,16 @@ void SdlDraw::Patches(const DrawItem& item, const View& view) {
     };
     const float kx = static_cast<float>(image.width) / static_cast<float>(image.uploadedWidth);
     const float ky = static_cast<float>(image.height) / static_cast<float>(image.uploadedHeight);
+    // A square and the drawn part of its border, within the frame, in the picture's own pixels,
+    // cut to the source rectangle.
+    const auto cut = [](int from, int length, int side, float scale, float src0, float src1) {
+        const int b = kPatchDrawnBorder;
+        return std::pair{std::max(static_cast<float>(std::max(from - b, 0)) * scale, src0),
+                         std::min(static_cast<float>(std::min(from + length + b, side)) * scale, src1)};
+    };
     for (const FramePatch& patch : image.patches) {
-        // The square in the picture's own pixels, cut to the source rectangle.
-        const float x0 = std::max(static_cast<float>(patch.at.x) * kx, item.srcX);
-        const float x1 = std::min(static_cast<float>(patch.at.x + patch.at.w) * kx, item.srcX + item.srcW);
-        const float y0 = std::max(static_cast<float>(patch.at.y) * ky, item.srcY);
-        const float y1 = std::min(static_cast<float>(patch.at.y + patch.at.h) * ky, item.srcY + item.srcH);
+        const auto [x0, x1] = cut(patch.at.x, patch.at.w, image.uploadedWidth, kx, item.srcX, item.srcX + item.srcW);
+        const auto [y0, y1] = cut(patch.at.y, patch.at.h, image.uploadedHeight, ky, item.srcY, item.srcY + item.srcH);
         if (x0 >= x1 || y0 >= y1) continue;
         const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
         const auto u = [&](float x) { return (static_cast<float>(patch.inPatches.x - patch.at.x) + x / kx) / tw; };
