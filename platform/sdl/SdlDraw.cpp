@@ -127,6 +127,9 @@ bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
 }
 
 int SdlDraw::FirstFrameUnder(int image, const AssetStore& assets) {
+    // Without workers the first frame would be read a second time on the frame that first shows
+    // another: there, frames stay whole.
+    if (kDecodeWorkers == 0) return -1;
     const std::span<const int> set = assets.SetImages(image);
     if (set.size() < 2 || set.front() == image || !LargeFlipbook(set, assets)) return -1;
     const Vec2 own = assets.ImageSize(image), first = assets.ImageSize(set.front());
