@@ -147,9 +147,12 @@ std::deque<ImageDecoder::Job>::iterator ImageDecoder::NextJob() {
     if (queue_.empty()) return queue_.end();
     const Job& job = queue_.front();
     if (job.urgent) return queue_.begin();
+    const Entry& entry = entries_.at(job.id);
     // One picture at a time may go over the budget, or a large one would never be decoded.
-    const bool roomToDecode = decodingBytes_ == 0 || decodingBytes_ + entries_.at(job.id).bytes <= kAheadDecodingBytes;
-    return roomToDecode && heldBytes_ < kAheadBudgetBytes ? queue_.begin() : queue_.end();
+    const bool roomToDecode = decodingBytes_ == 0 || decodingBytes_ + entry.bytes <= kAheadDecodingBytes;
+    // A frame compared with its first frame holds both for a while: one such at a time.
+    const bool oneFrameOverFirst = entry.firstPath.empty() || framesOverFirstDecoding_ == 0;
+    return roomToDecode && oneFrameOverFirst && heldBytes_ < kAheadBudgetBytes ? queue_.begin() : queue_.end();
 }
 
 void ImageDecoder::Work() {
@@ -166,11 +169,14 @@ void ImageDecoder::Work() {
         const std::uint64_t serial = entry.serial;
         const std::size_t bytes = entry.bytes;
         const int longestSide = longestSide_;
+        const int overFirst = firstPath.empty() ? 0 : 1;
         decodingBytes_ += bytes;
+        framesOverFirstDecoding_ += overFirst;
         lock.unlock();
         DecodedImage image = DecodeImage(path, longestSide, firstPath);
         lock.lock();
         decodingBytes_ -= bytes;
+        framesOverFirstDecoding_ -= overFirst;
         const auto it = entries_.find(id);
         if (it == entries_.end() || it->second.serial != serial) {
             SDL_FreeSurface(image.surface);  // cleared meanwhile

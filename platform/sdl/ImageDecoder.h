@@ -89,6 +89,7 @@ private:
     std::unordered_map<int, Entry> entries_;
     std::size_t heldBytes_ = 0;      // decoded, not taken
     std::size_t decodingBytes_ = 0;  // being decoded by the workers
+    int framesOverFirstDecoding_ = 0;
     std::uint64_t nextSerial_ = 1;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
