@@ -61,6 +61,15 @@ protected:
         fs::remove_all(root_);
     }
 
+    // Frames are compared with the first on the workers, ahead of their first draw: frame 1 as
+    // patches and frame 2 whole (shrunk to the target), both held once decoded.
+    void DecodeAhead() {
+        draw_->Ahead(std::vector<int>{frames_[1]}, *assets_);
+        const std::size_t whole = std::size_t{kScreenW} * kScreenH * 4;
+        for (int tries = 0; draw_->HeldAheadBytes() <= whole && tries < 1000; ++tries) SDL_Delay(2);
+        ASSERT_GT(draw_->HeldAheadBytes(), whole);
+    }
+
     // One frame of the game showing `image` over the whole target, and the colour of a few of its
     // pixels.
     std::vector<std::array<int, 3>> Show(int image, std::vector<SDL_Point> at, bool flipX = false) {
@@ -107,6 +116,7 @@ protected:
 // The frame with a star is kept as that square over the first frame, and shows as the whole frame
 // would, mirrored too; the frame that differs everywhere is kept whole.
 TEST_F(FramePatchDrawing, AFrameKeptAsPatchesShowsAsTheWholeFrame) {
+    DecodeAhead();
     const std::vector<SDL_Point> at{{20, 20}, {160, 20}, {5, 5}, {90, 90}};
     EXPECT_EQ(Show(frames_[1], at), (std::vector{kStar, kSky, kSky, kSky}));
     EXPECT_TRUE(draw_->OverFirstFrame(frames_[1]));
@@ -119,6 +129,7 @@ TEST_F(FramePatchDrawing, AFrameKeptAsPatchesShowsAsTheWholeFrame) {
 // A frame kept as patches shows right however long its first frame goes undrawn itself, and is
 // not let go when the flip-book moves past it, as a whole frame of a large flip-book is.
 TEST_F(FramePatchDrawing, AFrameOverTheFirstKeepsShowingAndIsKept) {
+    DecodeAhead();
     const std::vector<SDL_Point> at{{20, 20}, {5, 5}};
     for (Uint64 shown = 0; shown < 2 * SdlDraw::kUnusedMs; shown += 40) Show(frames_[1], at);
     EXPECT_TRUE(draw_->Resident(frames_[0]));

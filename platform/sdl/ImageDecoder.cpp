@@ -190,20 +190,20 @@ void ImageDecoder::Work() {
     }
 }
 
-DecodedImage ImageDecoder::Take(int id, const std::string& path, const std::string& firstPath) {
+DecodedImage ImageDecoder::Take(int id, const std::string& path) {
     std::unique_lock lock(mutex_);
     const int longestSide = longestSide_;
     const auto it = entries_.find(id);
     if (it == entries_.end()) {
         lock.unlock();
-        return DecodeImage(path, longestSide, firstPath);
+        return DecodeImage(path, longestSide);
     }
     if (it->second.stage == Stage::Queued) {
         queue_.erase(std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == id; }));
         entries_.erase(it);
         lock.unlock();
         changed_.notify_all();  // the queue's front may be another worker's job now
-        return DecodeImage(path, longestSide, firstPath);
+        return DecodeImage(path, longestSide);
     }
     changed_.wait(lock, [&] { return entries_.at(id).stage == Stage::Done; });
     const auto done = entries_.find(id);

@@ -46,9 +46,10 @@ public:
     // decoded and not taken yet, would hold more than a budget of memory. With `firstPath`, it is
     // decoded as DecodeImage does with it.
     void Request(int id, const std::string& path, std::size_t bytes, bool urgent, const std::string& firstPath = {});
-    // The picture, decoded now on the calling thread if no worker has begun it, else once its
-    // worker is done. The caller owns the surface.
-    DecodedImage Take(int id, const std::string& path, const std::string& firstPath = {});
+    // The picture, decoded now on the calling thread if no worker has begun it (whole: comparing
+    // a frame with its first frame there would double the wait), else once its worker is done.
+    // The caller owns the surface.
+    DecodedImage Take(int id, const std::string& path);
     // Whether the picture has been decoded by a worker and waits to be taken (Take returns it at
     // once). Always true without workers: Take decodes it on the spot.
     bool Ready(int id);

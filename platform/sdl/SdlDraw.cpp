@@ -109,7 +109,7 @@ bool SdlDraw::Undersized(const Image& image) const {
 void SdlDraw::SwapRefitted(int id, const AssetStore& assets) {
     Image& image = Slot(id);
     if (!image.refit || !Decoder().Ready(id)) return;
-    DecodedImage decoded = Decoder().Take(id, assets.ImagePath(id), FirstPathFor(id, assets));
+    DecodedImage decoded = Decoder().Take(id, assets.ImagePath(id));
     image.refit = false;
     if (decoded.surface || decoded.overFirst) Install(image, decoded);  // else the smaller one stays
 }
@@ -127,9 +127,6 @@ bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
 }
 
 int SdlDraw::FirstFrameUnder(int image, const AssetStore& assets) {
-    // Without workers the first frame would be read a second time on the frame that first shows
-    // another: there, frames stay whole.
-    if (kDecodeWorkers == 0) return -1;
     const std::span<const int> set = assets.SetImages(image);
     if (set.size() < 2 || set.front() == image || !LargeFlipbook(set, assets)) return -1;
     const Vec2 own = assets.ImageSize(image), first = assets.ImageSize(set.front());
@@ -314,7 +311,7 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
     if (image.stage == Stage::Uploaded) return image;
     image.stage = Stage::Uploaded;
     const std::string& path = assets.ImagePath(id);
-    DecodedImage decoded = Decoder().Take(id, path, FirstPathFor(id, assets));
+    DecodedImage decoded = Decoder().Take(id, path);
     image.width = decoded.width;
     image.height = decoded.height;
     const bool read = decoded.surface || decoded.overFirst;

@@ -57,7 +57,8 @@ public:
     SDL_Point UploadedSize(int image) const;
     // Whether the picture, a flip-book frame, is drawn as the flip-book's first frame with the
     // parts where it differs over it (FramePatches.h): frames of a flip-book too large to keep whole
-    // are decoded so on the workers where that saves memory.
+    // are decoded so on the workers where that saves memory (a picture decoded on the frame that
+    // draws it first stays whole).
     bool OverFirstFrame(int image) const;
     // Pictures decoded ahead and not uploaded yet, in bytes.
     std::size_t HeldAheadBytes() { return decoder_ ? decoder_->HeldBytes() : 0; }
