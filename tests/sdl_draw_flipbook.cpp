@@ -47,11 +47,12 @@ protected:
         fs::remove_all(root_);
     }
 
+    // Each frame its own colour: none is kept as patches over the first (FramePatches.h).
     void Frames(const char* folder, int count, int w, int h) {
         fs::create_directories(root_ / "Sprites" / folder);
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-        SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
         for (int i = 0; i < count; ++i) {
+            SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, static_cast<Uint8>(40 + 30 * i), 90, 255));
             const std::string path = (root_ / "Sprites" / folder / ("0" + std::to_string(i) + ".png")).string();
             ASSERT_EQ(IMG_SavePNG(s.get(), path.c_str()), 0) << IMG_GetError();
         }

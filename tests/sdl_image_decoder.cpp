@@ -153,6 +153,66 @@ TEST_F(ImageDecoding, DroppedPicturesAreFreedAndTheSizeToFitCanChange) {
     decoder.Drop(7);  // never asked for
 }
 
+// A flip-book frame decoded with its first frame keeps only the squares where it differs, each
+// with its own pixels and a border of its neighbours, and is drawn over the first frame; a frame
+// that differs nowhere keeps nothing. Frames that differ mostly, see-through ones and ones of
+// another size stay whole.
+TEST_F(ImageDecoding, FramesThatDifferInPlacesKeepOnlyThosePlaces) {
+    constexpr int w = 4 * kPatchSide, h = 3 * kPatchSide;
+    constexpr Uint32 kBlue = 0x2040A0FF, kWhite = 0xFFFFFFFF;
+    const auto frame = [&](const char* name, int width, Uint32 fill, std::vector<std::pair<int, int>> squares,
+                           Uint32 ink) {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width * h), fill);
+        for (const auto& [sx, sy] : squares)
+            pixels[static_cast<std::size_t>((sy * kPatchSide + 5) * width + sx * kPatchSide + 7)] = ink;
+        return Picture(name, width, h, pixels);
+    };
+    const std::string first = frame("first.png", w, kBlue, {}, kBlue);
+    struct Case {
+        const char* name;
+        std::string path;
+        bool overFirst;
+        std::vector<SDL_Point> squares;  // top-left corners of the patches, in order
+    };
+    const Case cases[] = {
+        {"two stars", frame("stars.png", w, kBlue, {{1, 0}, {3, 2}}, kWhite), true, {{16, 0}, {48, 32}}},
+        {"a step of dithering", frame("dither.png", w, kBlue, {{0, 0}}, kBlue + 0x02020200), true, {}},
+        {"unchanged", frame("same.png", w, kBlue, {}, kBlue), true, {}},
+        {"most squares",
+         frame("most.png", w, kBlue, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}}, kWhite),
+         false,
+         {}},
+        {"see-through", frame("clear.png", w, kBlue & 0xFFFFFF00, {{1, 0}}, kWhite), false, {}},
+        {"another size", frame("wider.png", w + 1, kBlue, {{1, 0}}, kWhite), false, {}},
+    };
+    for (const Case& c : cases) {
+        DecodedImage image = DecodeImage(c.path, 0, first);
+        SurfacePtr owned(image.surface, SDL_FreeSurface);
+        EXPECT_EQ(image.overFirst, c.overFirst) << c.name;
+        EXPECT_EQ(image.fitWidth, image.width) << c.name;
+        if (!c.overFirst) {
+            ASSERT_NE(image.surface, nullptr) << c.name;
+            EXPECT_EQ(image.surface->w, image.width) << c.name;
+            continue;
+        }
+        ASSERT_EQ(image.patches.size(), c.squares.size()) << c.name;
+        EXPECT_EQ(image.surface == nullptr, c.squares.empty()) << c.name;
+        for (std::size_t i = 0; i < c.squares.size(); ++i) {
+            const FramePatch& patch = image.patches[i];
+            EXPECT_EQ(patch.at.x, c.squares[i].x) << c.name << " " << i;
+            EXPECT_EQ(patch.at.y, c.squares[i].y) << c.name << " " << i;
+            EXPECT_EQ(patch.at.w, kPatchSide);
+            // The star where it is in the frame, its square's colour round it, and the border.
+            const int x = patch.inPatches.x, y = patch.inPatches.y;
+            EXPECT_EQ(Rgba(image, x + 7, y + 5), (std::vector<int>{255, 255, 255, 255})) << c.name << " " << i;
+            EXPECT_EQ(Rgba(image, x, y), (std::vector<int>{0x20, 0x40, 0xA0, 255})) << c.name << " " << i;
+            for (int ring = 1; ring <= kPatchBorder; ++ring)
+                EXPECT_EQ(Rgba(image, x - ring, y - ring), (std::vector<int>{0x20, 0x40, 0xA0, 255}))
+                    << c.name << " " << i << " ring " << ring;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace eng
 #endif

@@ -64,22 +64,47 @@ std::size_t BytesOf(const DecodedImage& image) {
                          : 0;
 }
 
+DecodedImage Unread(const char* why) {
+    DecodedImage out;
+    out.error = why;
+    return out;
+}
+
+// Keeps only where the frame differs from its first frame, when that is worth it.
+void KeepPatchesOnly(DecodedImage& frame, const std::string& firstPath, int longestSide) {
+    if (!frame.surface || !FullyOpaque(frame.surface)) return;
+    DecodedImage first = DecodeImage(firstPath, longestSide);
+    FramePatches patches;
+    if (PatchesOver(frame.surface, first.surface, patches)) {
+        SDL_FreeSurface(frame.surface);
+        frame.surface = patches.surface;
+        frame.patches = std::move(patches.patches);
+        frame.overFirst = true;
+    }
+    SDL_FreeSurface(first.surface);
+}
+
 }  // namespace
 
-DecodedImage DecodeImage(const std::string& path, int longestSide) {
+DecodedImage DecodeImage(const std::string& path, int longestSide, const std::string& firstPath) {
     SDL_Surface* picture = IMG_Load(path.c_str());
-    if (!picture) return {nullptr, 0, 0, IMG_GetError()};
+    if (!picture) return Unread(IMG_GetError());
     // A picture with 32-bit alpha is kept in its own byte order (the renderer takes either);
     // anything else is converted first.
     if (picture->format->BytesPerPixel != 4 || picture->format->Amask == 0) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(picture);
-        if (!argb) return {nullptr, 0, 0, SDL_GetError()};
+        if (!argb) return Unread(SDL_GetError());
         picture = argb;
     }
     BleedIntoTransparent(picture);
-    DecodedImage out{nullptr, picture->w, picture->h, {}};
+    DecodedImage out;
+    out.width = picture->w;
+    out.height = picture->h;
     out.surface = FitWithin(picture, longestSide);
+    out.fitWidth = out.surface->w;
+    out.fitHeight = out.surface->h;
+    if (!firstPath.empty() && firstPath != path) KeepPatchesOnly(out, firstPath, longestSide);
     return out;
 }
 
@@ -97,7 +122,8 @@ ImageDecoder::~ImageDecoder() {
     Clear();
 }
 
-void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, bool urgent) {
+void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, bool urgent,
+                           const std::string& firstPath) {
     if (workers_.empty()) return;  // nothing would take it: Take decodes it when it is drawn
     {
         std::lock_guard lock(mutex_);
@@ -107,7 +133,7 @@ void ImageDecoder::Request(int id, const std::string& path, std::size_t bytes, b
             if (!urgent || job == queue_.end() || job->urgent) return;
             queue_.erase(job);
         } else {
-            entries_[id] = Entry{Stage::Queued, path, nextSerial_++, bytes, {}};
+            entries_[id] = Entry{Stage::Queued, path, firstPath, nextSerial_++, bytes, {}};
         }
         if (urgent)
             queue_.push_front({id, true});
@@ -121,9 +147,12 @@ std::deque<ImageDecoder::Job>::iterator ImageDecoder::NextJob() {
     if (queue_.empty()) return queue_.end();
     const Job& job = queue_.front();
     if (job.urgent) return queue_.begin();
+    const Entry& entry = entries_.at(job.id);
     // One picture at a time may go over the budget, or a large one would never be decoded.
-    const bool roomToDecode = decodingBytes_ == 0 || decodingBytes_ + entries_.at(job.id).bytes <= kAheadDecodingBytes;
-    return roomToDecode && heldBytes_ < kAheadBudgetBytes ? queue_.begin() : queue_.end();
+    const bool roomToDecode = decodingBytes_ == 0 || decodingBytes_ + entry.bytes <= kAheadDecodingBytes;
+    // A frame compared with its first frame holds both for a while: one such at a time.
+    const bool oneFrameOverFirst = entry.firstPath.empty() || framesOverFirstDecoding_ == 0;
+    return roomToDecode && oneFrameOverFirst && heldBytes_ < kAheadBudgetBytes ? queue_.begin() : queue_.end();
 }
 
 void ImageDecoder::Work() {
@@ -136,14 +165,18 @@ void ImageDecoder::Work() {
         Entry& entry = entries_.at(id);
         entry.stage = Stage::Decoding;
         const std::string path = entry.path;
+        const std::string firstPath = entry.firstPath;
         const std::uint64_t serial = entry.serial;
         const std::size_t bytes = entry.bytes;
         const int longestSide = longestSide_;
+        const int overFirst = firstPath.empty() ? 0 : 1;
         decodingBytes_ += bytes;
+        framesOverFirstDecoding_ += overFirst;
         lock.unlock();
-        DecodedImage image = DecodeImage(path, longestSide);
+        DecodedImage image = DecodeImage(path, longestSide, firstPath);
         lock.lock();
         decodingBytes_ -= bytes;
+        framesOverFirstDecoding_ -= overFirst;
         const auto it = entries_.find(id);
         if (it == entries_.end() || it->second.serial != serial) {
             SDL_FreeSurface(image.surface);  // cleared meanwhile

@@ -97,7 +97,7 @@ void SdlDraw::FollowOutputSize(const AssetStore& assets) {
             const int i = static_cast<int>(id);
             if (image.refit) decoder.Drop(i);
             image.refit = true;
-            decoder.Request(i, assets.ImagePath(i), DecodedBytes(assets, i), false);
+            decoder.Request(i, assets.ImagePath(i), DecodedBytes(assets, i), false, FirstPathFor(i, assets));
         }
     }
 }
@@ -113,14 +113,32 @@ void SdlDraw::SwapRefitted(int id, const AssetStore& assets) {
     if (!image.refit || !Decoder().Ready(id)) return;
     DecodedImage decoded = Decoder().Take(id, assets.ImagePath(id));
     image.refit = false;
-    if (!decoded.surface) return;  // the smaller one stays
-    const int w = decoded.surface->w, h = decoded.surface->h;
-    if (SDL_Texture* texture = Upload(renderer_, decoded.surface)) {
-        SDL_DestroyTexture(image.texture);
-        image.texture = texture;
-        image.uploadedWidth = w;
-        image.uploadedHeight = h;
-    }
+    if (decoded.surface || decoded.overFirst) Install(image, decoded);  // else the smaller one stays
+}
+
+bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
+    SDL_Texture* texture = decoded.surface ? Upload(renderer_, std::exchange(decoded.surface, nullptr)) : nullptr;
+    if (!texture && !(decoded.overFirst && decoded.patches.empty())) return false;
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    image.texture = texture;
+    image.uploadedWidth = decoded.fitWidth;
+    image.uploadedHeight = decoded.fitHeight;
+    image.overFirst = decoded.overFirst;
+    image.patches = std::move(decoded.patches);
+    return true;
+}
+
+int SdlDraw::FirstFrameUnder(int image, const AssetStore& assets) {
+    const std::span<const int> set = assets.SetImages(image);
+    if (set.size() < 2 || set.front() == image || !LargeFlipbook(set, assets)) return -1;
+    const Vec2 own = assets.ImageSize(image), first = assets.ImageSize(set.front());
+    return own.x == first.x && own.y == first.y ? set.front() : -1;
+}
+
+const std::string& SdlDraw::FirstPathFor(int image, const AssetStore& assets) {
+    static const std::string none;
+    const int first = FirstFrameUnder(image, assets);
+    return first >= 0 ? assets.ImagePath(first) : none;
 }
 
 SdlDraw::Image& SdlDraw::Slot(int id) {
@@ -136,7 +154,7 @@ void SdlDraw::Ask(int id, const AssetStore& assets, bool urgent) {
     if (image.stage == Stage::Asked && !urgent) return;
     image.stage = Stage::Asked;
     image.askedMs = nowMs_;
-    Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent);
+    Decoder().Request(id, assets.ImagePath(id), DecodedBytes(assets, id), urgent, FirstPathFor(id, assets));
     AskNextFrames(id, assets);
 }
 
@@ -152,7 +170,8 @@ void SdlDraw::AskNextFrames(int id, const AssetStore& assets) {
         if (Slot(set[i]).stage == Stage::Unasked) {
             Slot(set[i]).stage = Stage::Asked;
             Slot(set[i]).askedMs = nowMs_;
-            Decoder().Request(set[i], assets.ImagePath(set[i]), DecodedBytes(assets, set[i]), false);
+            Decoder().Request(set[i], assets.ImagePath(set[i]), DecodedBytes(assets, set[i]), false,
+                              FirstPathFor(set[i], assets));
         }
 }
 
@@ -198,7 +217,8 @@ void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
     // The first frame stays: a loop comes back to it.
     for (int frame : set.subspan(1)) {
         Image& image = Slot(frame);
-        if (image.stage != Stage::Uploaded || image.lastDrawnFrame == frame_) continue;
+        // A frame kept as patches is small: reading it again would cost more than it holds.
+        if (image.stage != Stage::Uploaded || image.lastDrawnFrame == frame_ || image.overFirst) continue;
         Release(frame);
         image.passed = true;
     }
@@ -207,6 +227,10 @@ void SdlDraw::FreePassedFrames(int drawn, const AssetStore& assets) {
 bool SdlDraw::Resident(int image) const {
     return image >= 0 && static_cast<std::size_t>(image) < images_.size() &&
            images_[static_cast<std::size_t>(image)].stage == Stage::Uploaded;
+}
+
+bool SdlDraw::OverFirstFrame(int image) const {
+    return Resident(image) && images_[static_cast<std::size_t>(image)].overFirst;
 }
 
 SDL_Point SdlDraw::UploadedSize(int image) const {
@@ -230,9 +254,7 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
     };
     for (const DrawItem& item : list.items) {
         if (!drawable(item)) continue;
-        Image& image = Slot(item.image);
-        image.lastDrawnMs = nowMs;
-        image.lastDrawnFrame = frame_;
+        MarkDrawn(item.image, nowMs);
         SwapRefitted(item.image, assets);
     }
     FreePutAwayFlipbooks(list, assets);
@@ -247,6 +269,24 @@ void SdlDraw::Prepare(const DrawList& list, const AssetStore& assets, Uint64 now
         Ask(item.image, assets, true);
     }
     for (int id : firstDrawn_) ImageFor(id, assets);
+    // A frame kept as patches draws its flip-book's first frame under them.
+    for (const DrawItem& item : list.items) {
+        if (!drawable(item) || !Slot(item.image).overFirst) continue;
+        const int first = FirstFrameUnder(item.image, assets);
+        if (first < 0) continue;
+        MarkDrawn(first, nowMs);
+        SwapRefitted(first, assets);
+        if (Slot(first).stage != Stage::Uploaded) {
+            Ask(first, assets, true);
+            ImageFor(first, assets);
+        }
+    }
+}
+
+void SdlDraw::MarkDrawn(int id, Uint64 nowMs) {
+    Image& image = Slot(id);
+    image.lastDrawnMs = nowMs;
+    image.lastDrawnFrame = frame_;
 }
 
 void SdlDraw::FreeUnused(Uint64 nowMs) {
@@ -266,7 +306,9 @@ void SdlDraw::Release(int id) {
     if (image.stage == Stage::Unasked) return;
     if (image.texture) SDL_DestroyTexture(image.texture);
     if (decoder_ && (image.stage == Stage::Asked || image.refit)) decoder_->Drop(id);
-    image = Image{.setRecurs = image.setRecurs};
+    const bool recurs = image.setRecurs;
+    image = Image{};
+    image.setRecurs = recurs;
 }
 
 const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
@@ -274,22 +316,26 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
     if (image.stage == Stage::Uploaded) return image;
     image.stage = Stage::Uploaded;
     const std::string& path = assets.ImagePath(id);
-    const DecodedImage decoded = Decoder().Take(id, path);
+    DecodedImage decoded = Decoder().Take(id, path);
     image.width = decoded.width;
     image.height = decoded.height;
-    if (decoded.surface) {
-        image.uploadedWidth = decoded.surface->w;
-        image.uploadedHeight = decoded.surface->h;
-    }
-    image.texture = decoded.surface ? Upload(renderer_, decoded.surface) : nullptr;
-    if (!image.texture)
-        std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(),
-                     decoded.surface ? SDL_GetError() : decoded.error.c_str());
+    const bool read = decoded.surface || decoded.overFirst;
+    if (!read || !Install(image, decoded))
+        std::fprintf(stderr, "cannot draw \"%s\": %s\n", path.c_str(), read ? SDL_GetError() : decoded.error.c_str());
     return image;
 }
 
 void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& assets) {
     if (item.image < 0 || item.image >= assets.ImageCount()) return;
+    if (ImageFor(item.image, assets).overFirst) {
+        DrawItem under = item;
+        under.image = FirstFrameUnder(item.image, assets);
+        Sprite(under, view, assets);  // a first frame is always whole
+        // Drawn see-through, the patches would show as squares over the first frame: it shows
+        // the first frame alone until it is opaque again.
+        if (item.color.a >= 1) Patches(item, view);
+        return;
+    }
     const Image& image = ImageFor(item.image, assets);
     if (!image.texture) return;
     UvRect uv{item.srcX / image.width, item.srcY / image.height, (item.srcX + item.srcW) / image.width,
@@ -299,6 +345,41 @@ void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& a
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = WorldToPixels(item.corners[i], view);
     Quad(image.texture, corners, uv, item.color);
+}
+
+void SdlDraw::Patches(const DrawItem& item, const View& view) {
+    const Image& image = images_[static_cast<std::size_t>(item.image)];
+    int tw = 0, th = 0;
+    if (!image.texture || item.srcW <= 0 || item.srcH <= 0 || image.uploadedWidth <= 0 || image.uploadedHeight <= 0 ||
+        SDL_QueryTexture(image.texture, nullptr, nullptr, &tw, &th) != 0)
+        return;
+    const SDL_FPoint bl = WorldToPixels(item.corners[0], view), tr = WorldToPixels(item.corners[2], view),
+                     tl = WorldToPixels(item.corners[3], view);
+    // A point of the picture, in its own pixels, where the sprite shows it.
+    const auto place = [&](float x, float y) {
+        float s = (x - item.srcX) / item.srcW, t = (y - item.srcY) / item.srcH;
+        if (item.flipX) s = 1 - s;
+        if (item.flipY) t = 1 - t;
+        return SDL_FPoint{tl.x + s * (tr.x - tl.x) + t * (bl.x - tl.x), tl.y + s * (tr.y - tl.y) + t * (bl.y - tl.y)};
+    };
+    const float kx = static_cast<float>(image.width) / static_cast<float>(image.uploadedWidth);
+    const float ky = static_cast<float>(image.height) / static_cast<float>(image.uploadedHeight);
+    // A square and the drawn part of its border, within the frame, in the picture's own pixels,
+    // cut to the source rectangle.
+    const auto cut = [](int from, int length, int side, float scale, float src0, float src1) {
+        const int b = kPatchDrawnBorder;
+        return std::pair{std::max(static_cast<float>(std::max(from - b, 0)) * scale, src0),
+                         std::min(static_cast<float>(std::min(from + length + b, side)) * scale, src1)};
+    };
+    for (const FramePatch& patch : image.patches) {
+        const auto [x0, x1] = cut(patch.at.x, patch.at.w, image.uploadedWidth, kx, item.srcX, item.srcX + item.srcW);
+        const auto [y0, y1] = cut(patch.at.y, patch.at.h, image.uploadedHeight, ky, item.srcY, item.srcY + item.srcH);
+        if (x0 >= x1 || y0 >= y1) continue;
+        const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
+        const auto u = [&](float x) { return (static_cast<float>(patch.inPatches.x - patch.at.x) + x / kx) / tw; };
+        const auto v = [&](float y) { return (static_cast<float>(patch.inPatches.y - patch.at.y) + y / ky) / th; };
+        Quad(image.texture, corners, {u(x0), v(y0), u(x1), v(y1)}, item.color);
+    }
 }
 
 void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour) {

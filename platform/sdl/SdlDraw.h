@@ -55,6 +55,11 @@ public:
     bool Resident(int image) const;
     // Its texture's size in pixels; 0 by 0 when it is not uploaded.
     SDL_Point UploadedSize(int image) const;
+    // Whether the picture, a flip-book frame, is drawn as the flip-book's first frame with the
+    // parts where it differs over it (FramePatches.h): frames of a flip-book too large to keep whole
+    // are decoded so on the workers where that saves memory (a picture decoded on the frame that
+    // draws it first stays whole).
+    bool OverFirstFrame(int image) const;
     // Pictures decoded ahead and not uploaded yet, in bytes.
     std::size_t HeldAheadBytes() { return decoder_ ? decoder_->HeldBytes() : 0; }
     void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
@@ -87,6 +92,8 @@ private:
         bool refit = false;      // being read again larger, for a grown output
         bool passed = false;     // freed when its flip-book moved past it
         bool setRecurs = false;  // on a flip-book's first frame: a passed frame came back
+        bool overFirst = false;  // `texture` holds `patches` only (or is null, for none)
+        std::vector<FramePatch> patches;
     };
 #ifdef __EMSCRIPTEN__
     static constexpr int kDecodeWorkers = 0;  // no threads in the browser: pictures decode when drawn
@@ -98,6 +105,14 @@ private:
     void Ask(int id, const AssetStore& assets, bool urgent);
     void AskNextFrames(int id, const AssetStore& assets);
     const Image& ImageFor(int id, const AssetStore& assets);
+    // Puts a decoded picture in its slot: false when it could not be uploaded.
+    bool Install(Image& image, DecodedImage& decoded);
+    // The first frame of the flip-book a frame may be drawn over, or -1.
+    static int FirstFrameUnder(int image, const AssetStore& assets);
+    static const std::string& FirstPathFor(int image, const AssetStore& assets);
+    // A frame's patches over its first frame, where the sprite is drawn.
+    void Patches(const DrawItem& item, const View& view);
+    void MarkDrawn(int id, Uint64 nowMs);
     void FreeUnused(Uint64 nowMs);
     // Frees its texture, or drops its decoding.
     void Release(int id);
