@@ -42,8 +42,10 @@ bool StartGame(eng::Engine& engine, const Options& options) {
     for (int image : OpeningPictures(engine.Assets(), scene, options.mode, Master::Instance->SingleBoxRotationSquare))
         opening.push_back(image);
     engine.GetPlatform().ImagesAhead(opening);
-    // Assets still on their way are read ahead once they are there (LateAssetsArrived).
-    if (!engine.Assets().AwaitingLateAssets()) ReadEveryAssetAhead(engine.Assets());
+    // Assets still on their way are read ahead once they are there (LateAssetsArrived). A
+    // simulated game plays no sound, so it decodes none.
+    if (!engine.Assets().AwaitingLateAssets())
+        engine.Simulating() ? ReadEveryPictureAhead(engine.Assets()) : ReadEveryAssetAhead(engine.Assets());
     eng::SceneManager::LoadScene(scene);
     return true;
 }

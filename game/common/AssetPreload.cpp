@@ -17,9 +17,13 @@ std::vector<std::string> EverySound() {
 }
 
 void ReadEveryAssetAhead(eng::AssetStore& assets) {
-    namespace names = AssetNames;
     // Sounds first: their worker decodes while the pictures are read.
     for (const std::string& sound : EverySound()) assets.ClipAhead(sound);
+    ReadEveryPictureAhead(assets);
+}
+
+void ReadEveryPictureAhead(eng::AssetStore& assets) {
+    namespace names = AssetNames;
     for (const char* sprite : names::AllSprites) assets.GetSprite(sprite);
     for (const char* set : names::AllSpriteSets) assets.GetSpriteSet(set);
     for (int w = names::BigBoxes::SmallestSide; w <= names::BigBoxes::LargestSide; ++w)

@@ -17,6 +17,9 @@ std::vector<std::string> EverySound();
 // use. What is already read or asked for is not asked for again.
 void ReadEveryAssetAhead(eng::AssetStore& assets);
 
+// Only the pictures' sizes and slicing: what a simulated game, which plays no sound, reads ahead.
+void ReadEveryPictureAhead(eng::AssetStore& assets);
+
 // Every sound the game names, decoding from now on for the asset store of `root` that is made
 // later (AssetStore::UseClipDecoder): the desktop starts it before its window opens.
 std::unique_ptr<eng::ClipDecoder> DecodeEverySoundAhead(const std::string& root);

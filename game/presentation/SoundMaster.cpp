@@ -18,6 +18,7 @@ constexpr float kMaxCopyDelay = 0.1f;
 
 void SoundMaster::ServiceAwake() {
     _AudioSource = GetComponent<eng::AudioSource>();
+    if (eng::Engine::Get().Simulating()) return;  // it plays none of them (MakeSound)
     auto& assets = eng::AssetStore::Get();
     IGBoxCreationAC = assets.GetClipSet(AssetNames::ClipSets::BoxCreation.folder);
     IGBoxTapAC = assets.GetClipSet(AssetNames::ClipSets::BoxHit.folder);
