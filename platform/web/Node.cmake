@@ -35,6 +35,7 @@ set(NODE_LEFT_OUT_SOURCES
     tests/leaderboard_loopback.cpp  # libcurl against a loopback server on a thread
     tests/leaderboard_screen.cpp    # libcurl against a loopback server on a thread
     tests/sdl_draw_flipbook.cpp     # SDL's renderer and the decoder's worker threads
+    tests/sdl_draw_frame_patches.cpp  # SDL's renderer and the decoder's worker threads
     tests/sdl_draw_output_size.cpp  # an SDL window and the decoder's worker threads
     tests/sdl_image_decoder.cpp     # SDL_image and the decoder's worker threads
     tests/sdl_platform.cpp          # an SDL window
