@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,57 @@ TEST_F(Objects, ChildrenFollowParentTransformAndDieWithIt) {
     eng::Destroy(parent);
     Frames(1);
     EXPECT_FALSE(childRef);
+}
+
+// World transforms are kept from ask to ask: each change between two asks, anywhere on the way
+// up, must show in the next, bit for bit as working it out afresh gives.
+TEST_F(Objects, AKeptWorldTransformSeesEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Object& top, eng::Object& middle, eng::Object& leaf, eng::Object& other)> change;
+    };
+    const Case cases[] = {
+        {"OwnPosition", [](auto&, auto&, auto& leaf, auto&) { leaf.LocalPosition.x = 3; }},
+        {"GrandparentPosition", [](auto& top, auto&, auto&, auto&) { top.LocalPosition.y = -2; }},
+        {"GrandparentTurn", [](auto& top, auto&, auto&, auto&) { top.LocalRotation.z = 30; }},
+        {"ParentScale",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.LocalScale = {2, 3, 1};
+         }},
+        {"NewParent", [](auto&, auto&, auto& leaf, auto& other) { leaf.SetParent(&other, false); }},
+        {"ParentsNewParent", [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, false); }},
+        {"ToTheRoot", [](auto&, auto&, auto& leaf, auto&) { leaf.SetParent(nullptr, false); }},
+        {"OtherParentMovesAfterTheMove",
+         [](auto&, auto&, auto& leaf, auto& other) {
+             leaf.SetParent(&other, false);
+             (void)leaf.LocalToWorld();
+             other.LocalPosition.x = 7;
+         }},
+    };
+    const std::function<eng::Affine(const eng::Object&)> afresh = [&](const eng::Object& o) {
+        const eng::Affine local = eng::Affine::TRS(o.LocalPosition, o.LocalRotation, o.LocalScale);
+        return o.Parent() ? afresh(*o.Parent()) * local : local;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Object* top = NewObject("top");
+        top->LocalPosition = {1, 2, 0.5f};
+        eng::Object* middle = NewObject("middle", top);
+        middle->LocalRotation = {0, 0, 0};
+        eng::Object* leaf = NewObject("leaf", middle);
+        leaf->LocalPosition = {0.25f, 0, 0};
+        eng::Object* other = NewObject("other");
+        other->LocalPosition = {-4, 0, 1};
+        other->LocalRotation = {0, 0, 45};
+        (void)leaf->LocalToWorld();
+        c.change(*top, *middle, *leaf, *other);
+        const eng::Affine kept = leaf->LocalToWorld(), fresh = afresh(*leaf);
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0);
+        eng::Destroy(top);
+        eng::Destroy(other);
+        eng::Destroy(leaf);
+        Frames(1);
+    }
 }
 
 TEST_F(Objects, TemplateComponentsAllExistBeforeAnyAwake) {

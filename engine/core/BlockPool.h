@@ -6,8 +6,8 @@ namespace eng {
 // Per-size free lists for what play makes and drops all the time (routine frames, objects,
 // components, lifetime tokens): a freed block is handed to the next request of its size class,
 // warm and at once, instead of going through the heap's slow paths. Blocks are in steps of 64
-// bytes up to 2 KB; larger ones go to the heap. Under AddressSanitizer every block goes to the
-// heap, where a use after free is caught.
+// bytes up to 2 KB, taken from the heap a slab of several at a time; larger ones go to the heap.
+// Under AddressSanitizer every block goes to the heap, where a use after free is caught.
 void* PoolAllocate(std::size_t size);
 // `size` is the one PoolAllocate was given.
 void PoolFree(void* block, std::size_t size) noexcept;

@@ -30,9 +30,11 @@ public:
     const std::vector<Object*>& Children() const { return children_; }
     void SetParent(Object* parent, bool keepWorldPosition = true);
 
+    // Kept from ask to ask: worked out again only when the object's own local transform or its
+    // parent's world transform changed since, so an unmoved object costs a few compares.
     Affine LocalToWorld() const;
-    // While one is alive no transform may change: each object's world transform is worked out
-    // once, from its parent's, for everyone who asks (drawing and touch testing ask many times).
+    // While one is alive no transform may change: each object's world transform is checked once,
+    // for everyone who asks (drawing and touch testing ask many times).
     class FrozenTransforms {
     public:
         FrozenTransforms();
@@ -72,7 +74,7 @@ private:
     void Attach(std::unique_ptr<Component> c, bool updates, bool starts);
     template <class T>
     void AddComponentsInChildren(std::vector<T*>& found) const;
-    Affine ComputeLocalToWorld() const;
+    void RefreshWorld() const;
 
     static constexpr std::size_t kComponentsAtFirst = 4;
     World* world_ = nullptr;
@@ -82,8 +84,12 @@ private:
     bool active_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
-    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was worked out in
+    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was last checked in
     mutable Affine worldCache_;
+    // Changes whenever worldCache_ does, never the same for two objects; 0 before the first.
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t parentStampSeen_ = 0;             // the parent's worldStamp_ it was worked out from
+    mutable Vec3 positionSeen_, rotationSeen_, scaleSeen_;  // the locals it was worked out from
 };
 
 template <class T, class... Args>

@@ -125,6 +125,7 @@ void World::StartAndUpdate() {
 RoutineId World::AddRoutine(Component* owner, Routine routine) {
     if (routine.Done()) return 0;
     const RoutineId id = nextRoutineId_++;
+    owner->startedRoutines_ = true;
     // During the pass the list being stepped must not move: new routines wait beside it.
     (steppingRoutines_ ? startedDuringPass_ : routines_).push_back({id, owner, owner->Token(), std::move(routine)});
     return id;
@@ -149,6 +150,8 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutinesOf(const Component* owner) {
+    // Most components never start one, and every dying component asks.
+    if (!owner->startedRoutines_) return;
     StopRoutinesWhere([owner](const RoutineEntry& r) { return r.owner == owner; });
 }
 
@@ -191,7 +194,9 @@ void World::RemoveDestroyed() {
     // What died, by list: a list none of it was in is not walked.
     std::size_t deadByRole[3] = {}, deadUpdating = 0, deadUnstarted = 0;
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> dying;
+        // Traded back and forth, so that neither list grows again from nothing at every removal.
+        std::vector<Object*>& dying = dying_;
+        dying.clear();
         dying.swap(destroyQueue_);
         for (Object* o : dying)
             for (auto& c : o->components_) {

@@ -90,6 +90,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> starting_;  // pendingStart_ of the frame being started
     std::vector<Object*> destroyQueue_;
+    std::vector<Object*> dying_;  // the batch being removed
     std::vector<RoutineEntry> routines_;
     std::vector<RoutineEntry> startedDuringPass_;  // join routines_ when the pass ends
     std::size_t stoppedRoutines_ = 0;              // entries marked stopped, not yet compacted
