@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -100,6 +101,34 @@ TEST_F(Objects, ChildrenFollowParentTransformAndDieWithIt) {
     eng::Destroy(parent);
     Frames(1);
     EXPECT_FALSE(childRef);
+}
+
+// Removal walks the lists only from the oldest of the dead on: whichever die, old or new, the
+// others keep updating in creation order and can still be found.
+TEST_F(Objects, RemovalKeepsTheRestInCreationOrder) {
+    const std::vector<std::vector<int>> deaths = {{0}, {5}, {2, 3}, {0, 5}, {4, 1}, {0, 1, 2, 3, 4, 5}};
+    for (const std::vector<int>& dying : deaths) {
+        std::vector<eng::Object*> objects;
+        for (int i = 0; i < 6; ++i) {
+            objects.push_back(NewObject(("o" + std::to_string(i)).c_str()));
+            objects.back()->AddComponent<Logger>(std::to_string(i));
+        }
+        Frames(1);
+        for (const int i : dying) eng::Destroy(objects[static_cast<std::size_t>(i)]);
+        Frames(1);
+        g_log.clear();
+        Frames(1);
+        std::vector<std::string> expected;
+        for (int i = 0; i < 6; ++i) {
+            const bool died = std::find(dying.begin(), dying.end(), i) != dying.end();
+            if (!died) expected.push_back(std::to_string(i) + ".Update");
+            EXPECT_EQ(World().Find("o" + std::to_string(i)) != nullptr, !died) << i;
+        }
+        EXPECT_EQ(g_log, expected);
+        for (int i = 0; i < 6; ++i)
+            if (eng::Object* o = World().Find("o" + std::to_string(i))) eng::Destroy(o);
+        Frames(1);
+    }
 }
 
 // World transforms are kept from ask to ask: each change between two asks, anywhere on the way

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <vector>
 
 namespace eng {
 
@@ -26,5 +27,9 @@ struct PoolAllocator {
         return true;
     }
 };
+
+// A list whose storage comes from the pool: for the small lists every object has.
+template <class T>
+using PooledVector = std::vector<T, PoolAllocator<T>>;
 
 }  // namespace eng

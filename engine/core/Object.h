@@ -27,7 +27,7 @@ public:
     Vec3 LocalScale{1, 1, 1};
 
     Object* Parent() const { return parent_; }
-    const std::vector<Object*>& Children() const { return children_; }
+    const PooledVector<Object*>& Children() const { return children_; }
     void SetParent(Object* parent, bool keepWorldPosition = true);
 
     // Kept from ask to ask: worked out again only when the object's own local transform or its
@@ -78,9 +78,10 @@ private:
 
     static constexpr std::size_t kComponentsAtFirst = 4;
     World* world_ = nullptr;
+    std::uint64_t created_ = 0;  // larger for an object made later in its world
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    PooledVector<Object*> children_;
+    PooledVector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
