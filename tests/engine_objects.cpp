@@ -114,8 +114,12 @@ TEST_F(Objects, RemovalKeepsTheRestInCreationOrder) {
             objects.back()->AddComponent<Logger>(std::to_string(i));
         }
         Frames(1);
+        const std::size_t objectsBefore = World().ObjectCount();
+        const std::size_t behavioursBefore = World().WithRole(eng::Component::Role::Behaviour).size();
         for (const int i : dying) eng::Destroy(objects[static_cast<std::size_t>(i)]);
         Frames(1);
+        EXPECT_EQ(World().ObjectCount(), objectsBefore - dying.size());
+        EXPECT_EQ(World().WithRole(eng::Component::Role::Behaviour).size(), behavioursBefore - dying.size());
         g_log.clear();
         Frames(1);
         std::vector<std::string> expected;
