@@ -35,7 +35,9 @@ static_assert(sizeof(Slab) <= kSlabHeader);
 struct Pool {
     FreeBlock* free[kPooledClasses] = {};
     Slab* slabs = nullptr;
-    std::size_t out = 0;  // blocks handed out and not yet freed
+    // Blocks handed out less those freed here: a block freed on another thread than its own
+    // leaves both counts off zero, and both threads' slabs are kept.
+    std::ptrdiff_t out = 0;
     ~Pool() {
         if (out != 0) return;
         while (slabs) ::operator delete(std::exchange(slabs, slabs->next));

@@ -10,7 +10,7 @@ namespace eng {
 
 void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
-    const Vec3 world = Position();
+    const Vec3 world = keepWorldPosition ? Position() : Vec3{};
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
