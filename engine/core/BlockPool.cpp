@@ -26,9 +26,11 @@ struct FreeBlock {
 struct Slab {
     Slab* next;
 };
-// The blocks start this far into a slab, so that they keep the heap's alignment.
-constexpr std::size_t kSlabHeader = alignof(std::max_align_t);
-static_assert(sizeof(Slab) <= kSlabHeader);
+// Slabs and their blocks start on a cache line: an object's fields that are read together then
+// share as few lines as its layout allows.
+constexpr std::align_val_t kSlabAlignment{64};
+constexpr std::size_t kSlabHeader = 64;
+static_assert(sizeof(Slab) <= kSlabHeader && kSlabHeader % kBlockStep == 0);
 
 // One set of lists per thread, so that any thread stays safe; handed back at its end when no block
 // of it is still out (one that is stays valid).
@@ -40,12 +42,12 @@ struct Pool {
     std::ptrdiff_t out = 0;
     ~Pool() {
         if (out != 0) return;
-        while (slabs) ::operator delete(std::exchange(slabs, slabs->next));
+        while (slabs) ::operator delete(std::exchange(slabs, slabs->next), kSlabAlignment);
     }
     void Refill(std::size_t cls) {
         const std::size_t block = cls * kBlockStep;
         const std::size_t count = block < kSlabBytes ? kSlabBytes / block : 1;
-        auto* slab = static_cast<Slab*>(::operator new(kSlabHeader + count * block));
+        auto* slab = static_cast<Slab*>(::operator new(kSlabHeader + count * block, kSlabAlignment));
         slab->next = slabs;
         slabs = slab;
         // Handed out from the slab's start on, as a run of requests would have them.

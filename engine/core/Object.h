@@ -21,10 +21,26 @@ public:
     static void* operator new(std::size_t size) { return PoolAllocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
 
-    std::string Name;
     Vec3 LocalPosition;
     Vec3 LocalRotation;  // Euler angles in degrees
     Vec3 LocalScale{1, 1, 1};
+
+private:
+    // What every drawn frame reads of every object, together behind the locals: two or three
+    // cache lines of a block from the pool, not five.
+    bool active_ = true;
+    bool destroying_ = false;
+    bool persistent_ = false;
+    Object* parent_ = nullptr;
+    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was last checked in
+    // Changes whenever worldCache_ does, never the same for two objects; 0 before the first.
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t parentStampSeen_ = 0;  // the parent's worldStamp_ it was worked out from
+    mutable Affine worldCache_;
+    mutable Vec3 positionSeen_, rotationSeen_, scaleSeen_;  // the locals it was worked out from
+
+public:
+    std::string Name;
 
     Object* Parent() const { return parent_; }
     const PooledVector<Object*>& Children() const { return children_; }
@@ -79,18 +95,8 @@ private:
     static constexpr std::size_t kComponentsAtFirst = 4;
     World* world_ = nullptr;
     std::uint64_t created_ = 0;  // larger for an object made later in its world
-    Object* parent_ = nullptr;
     PooledVector<Object*> children_;
     PooledVector<std::unique_ptr<Component>> components_;
-    bool active_ = true;
-    bool destroying_ = false;
-    bool persistent_ = false;
-    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was last checked in
-    mutable Affine worldCache_;
-    // Changes whenever worldCache_ does, never the same for two objects; 0 before the first.
-    mutable std::uint64_t worldStamp_ = 0;
-    mutable std::uint64_t parentStampSeen_ = 0;             // the parent's worldStamp_ it was worked out from
-    mutable Vec3 positionSeen_, rotationSeen_, scaleSeen_;  // the locals it was worked out from
 };
 
 template <class T, class... Args>
