@@ -11,7 +11,7 @@ namespace {
 World* g_current = nullptr;
 
 // Erases what `dead` picks from a list kept in creation order, walking it only from the oldest of
-// the dead on: what was made before is not looked at (most of a scene dies rarely, and late).
+// the dead on: a scene's first objects mostly live on while play makes and drops later ones.
 template <class List, class Number, class Dead>
 void EraseFromOldest(List& list, std::uint64_t oldest, Number number, Dead dead) {
     const auto first =
