@@ -15,8 +15,8 @@ namespace eng {
 
 namespace {
 Engine* g_engine = nullptr;
-// Heap kept touched from each scene's load on: a watch game grows it by about 100 KB in play,
-// and every page of it touched at the load is a fault the load frame pays instead.
+// Heap kept touched from the first drawn scene's load on: a watch game grows it by about 100 KB in
+// play, and every page of it touched at the load is a fault the load frame pays instead.
 constexpr std::size_t kWarmHeapBytes = 1024 * 1024;
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,89 @@ TEST_F(Objects, ChildrenFollowParentTransformAndDieWithIt) {
     eng::Destroy(parent);
     Frames(1);
     EXPECT_FALSE(childRef);
+}
+
+// Removal walks the lists only from the oldest of the dead on: whichever die, old or new, the
+// others keep updating in creation order and can still be found.
+TEST_F(Objects, RemovalKeepsTheRestInCreationOrder) {
+    const std::vector<std::vector<int>> deaths = {{0}, {5}, {2, 3}, {0, 5}, {4, 1}, {0, 1, 2, 3, 4, 5}};
+    for (const std::vector<int>& dying : deaths) {
+        std::vector<eng::Object*> objects;
+        for (int i = 0; i < 6; ++i) {
+            objects.push_back(NewObject(("o" + std::to_string(i)).c_str()));
+            objects.back()->AddComponent<Logger>(std::to_string(i));
+        }
+        Frames(1);
+        const std::size_t objectsBefore = World().ObjectCount();
+        const std::size_t behavioursBefore = World().WithRole(eng::Component::Role::Behaviour).size();
+        for (const int i : dying) eng::Destroy(objects[static_cast<std::size_t>(i)]);
+        Frames(1);
+        EXPECT_EQ(World().ObjectCount(), objectsBefore - dying.size());
+        EXPECT_EQ(World().WithRole(eng::Component::Role::Behaviour).size(), behavioursBefore - dying.size());
+        g_log.clear();
+        Frames(1);
+        std::vector<std::string> expected;
+        for (int i = 0; i < 6; ++i) {
+            const bool died = std::find(dying.begin(), dying.end(), i) != dying.end();
+            if (!died) expected.push_back(std::to_string(i) + ".Update");
+            EXPECT_EQ(World().Find("o" + std::to_string(i)) != nullptr, !died) << i;
+        }
+        EXPECT_EQ(g_log, expected);
+        for (int i = 0; i < 6; ++i)
+            if (eng::Object* o = World().Find("o" + std::to_string(i))) eng::Destroy(o);
+        Frames(1);
+    }
+}
+
+// World transforms are kept from ask to ask: each change between two asks, anywhere on the way
+// up, must show in the next, bit for bit as working it out afresh gives.
+TEST_F(Objects, AKeptWorldTransformSeesEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Object& top, eng::Object& middle, eng::Object& leaf, eng::Object& other)> change;
+    };
+    const Case cases[] = {
+        {"OwnPosition", [](auto&, auto&, auto& leaf, auto&) { leaf.LocalPosition.x = 3; }},
+        {"GrandparentPosition", [](auto& top, auto&, auto&, auto&) { top.LocalPosition.y = -2; }},
+        {"GrandparentTurn", [](auto& top, auto&, auto&, auto&) { top.LocalRotation.z = 30; }},
+        {"ParentScale",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.LocalScale = {2, 3, 1};
+         }},
+        {"NewParent", [](auto&, auto&, auto& leaf, auto& other) { leaf.SetParent(&other, false); }},
+        {"ParentsNewParent", [](auto&, auto& middle, auto&, auto& other) { middle.SetParent(&other, false); }},
+        {"ToTheRoot", [](auto&, auto&, auto& leaf, auto&) { leaf.SetParent(nullptr, false); }},
+        {"OtherParentMovesAfterTheMove",
+         [](auto&, auto&, auto& leaf, auto& other) {
+             leaf.SetParent(&other, false);
+             (void)leaf.LocalToWorld();
+             other.LocalPosition.x = 7;
+         }},
+    };
+    const std::function<eng::Affine(const eng::Object&)> afresh = [&](const eng::Object& o) {
+        const eng::Affine local = eng::Affine::TRS(o.LocalPosition, o.LocalRotation, o.LocalScale);
+        return o.Parent() ? afresh(*o.Parent()) * local : local;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Object* top = NewObject("top");
+        top->LocalPosition = {1, 2, 0.5f};
+        eng::Object* middle = NewObject("middle", top);
+        middle->LocalRotation = {0, 0, 0};
+        eng::Object* leaf = NewObject("leaf", middle);
+        leaf->LocalPosition = {0.25f, 0, 0};
+        eng::Object* other = NewObject("other");
+        other->LocalPosition = {-4, 0, 1};
+        other->LocalRotation = {0, 0, 45};
+        (void)leaf->LocalToWorld();
+        c.change(*top, *middle, *leaf, *other);
+        const eng::Affine kept = leaf->LocalToWorld(), fresh = afresh(*leaf);
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0);
+        eng::Destroy(top);
+        eng::Destroy(other);
+        eng::Destroy(leaf);
+        Frames(1);
+    }
 }
 
 TEST_F(Objects, TemplateComponentsAllExistBeforeAnyAwake) {

@@ -60,6 +60,7 @@ private:
     bool starts_ = true;   // false when the class keeps the empty Start: nothing waits to start it
     bool awoken_ = false;
     bool started_ = false;
+    bool startedRoutines_ = false;  // some may still run: only then has a stop anything to look for
     std::uint64_t created_ = 0;
 };
 

@@ -13,7 +13,9 @@ namespace eng {
 
 void WarmHeap(std::size_t bytes) {
 #ifdef CRATELUNE_WARM_HEAP
-    if (bytes == 0) return;
+    static std::size_t warmed = 0;
+    if (bytes <= warmed) return;
+    warmed = bytes;
     // A trim leaves this much at the top of the heap, so the pages touched below stay.
     mallopt(M_TOP_PAD, static_cast<int>(bytes));
     // In pieces under the size the heap maps on its own, so that they come from the heap's top.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "engine/core/World.h"
 
@@ -9,7 +10,7 @@ namespace eng {
 
 void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
-    const Vec3 world = Position();
+    const Vec3 world = keepWorldPosition ? Position() : Vec3{};
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -28,15 +29,34 @@ Object::FrozenTransforms::FrozenTransforms() {
 
 Object::FrozenTransforms::~FrozenTransforms() { g_freezeStamp = 0; }
 
-Affine Object::ComputeLocalToWorld() const {
+namespace {
+std::uint64_t g_lastWorldStamp = 0;
+
+// Bit for bit, so that a value that reads equal but is not (-0 and 0) still counts as a change.
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+void Object::RefreshWorld() const {
+    std::uint64_t parentStamp = 0;
+    if (parent_) {
+        parent_->LocalToWorld();
+        parentStamp = parent_->worldStamp_;
+    }
+    if (worldStamp_ != 0 && parentStamp == parentStampSeen_ && SameBits(LocalPosition, positionSeen_) &&
+        SameBits(LocalRotation, rotationSeen_) && SameBits(LocalScale, scaleSeen_))
+        return;
     const Affine local = Affine::TRS(LocalPosition, LocalRotation, LocalScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    worldCache_ = parent_ ? parent_->worldCache_ * local : local;
+    worldStamp_ = ++g_lastWorldStamp;
+    parentStampSeen_ = parentStamp;
+    positionSeen_ = LocalPosition;
+    rotationSeen_ = LocalRotation;
+    scaleSeen_ = LocalScale;
 }
 
 Affine Object::LocalToWorld() const {
-    if (g_freezeStamp == 0) return ComputeLocalToWorld();
-    if (frozenStamp_ != g_freezeStamp) {
-        worldCache_ = ComputeLocalToWorld();
+    if (g_freezeStamp == 0 || frozenStamp_ != g_freezeStamp) {
+        RefreshWorld();
         frozenStamp_ = g_freezeStamp;
     }
     return worldCache_;

@@ -18,18 +18,36 @@ class World;
 // Objects come and go all through play: from the engine's block pool, not the heap.
 class Object : public Lifetime, public PoolAllocated {
 public:
-    std::string Name;
     Vec3 LocalPosition;
     Vec3 LocalRotation;  // Euler angles in degrees
     Vec3 LocalScale{1, 1, 1};
 
+private:
+    // What every drawn frame reads of every object, together behind the locals: two or three
+    // cache lines of a block from the pool, not five.
+    bool active_ = true;
+    bool destroying_ = false;
+    bool persistent_ = false;
+    Object* parent_ = nullptr;
+    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was last checked in
+    // Changes whenever worldCache_ does, never the same for two objects; 0 before the first.
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t parentStampSeen_ = 0;  // the parent's worldStamp_ it was worked out from
+    mutable Affine worldCache_;
+    mutable Vec3 positionSeen_, rotationSeen_, scaleSeen_;  // the locals it was worked out from
+
+public:
+    std::string Name;
+
     Object* Parent() const { return parent_; }
-    const std::vector<Object*>& Children() const { return children_; }
+    const PooledVector<Object*>& Children() const { return children_; }
     void SetParent(Object* parent, bool keepWorldPosition = true);
 
+    // Kept from ask to ask: worked out again only when the object's own local transform or its
+    // parent's world transform changed since, so an unmoved object costs a few compares.
     Affine LocalToWorld() const;
-    // While one is alive no transform may change: each object's world transform is worked out
-    // once, from its parent's, for everyone who asks (drawing and touch testing ask many times).
+    // While one is alive no transform may change: each object's world transform is checked once,
+    // for everyone who asks (drawing and touch testing ask many times).
     class FrozenTransforms {
     public:
         FrozenTransforms();
@@ -69,18 +87,13 @@ private:
     void Attach(std::unique_ptr<Component> c, bool updates, bool starts);
     template <class T>
     void AddComponentsInChildren(std::vector<T*>& found) const;
-    Affine ComputeLocalToWorld() const;
+    void RefreshWorld() const;
 
     static constexpr std::size_t kComponentsAtFirst = 4;
     World* world_ = nullptr;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    bool active_ = true;
-    bool destroying_ = false;
-    bool persistent_ = false;
-    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was worked out in
-    mutable Affine worldCache_;
+    std::uint64_t created_ = 0;  // larger for an object made later in its world
+    PooledVector<Object*> children_;
+    PooledVector<std::unique_ptr<Component>> components_;
 };
 
 template <class T, class... Args>

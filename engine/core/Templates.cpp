@@ -12,16 +12,22 @@
 namespace eng {
 
 namespace {
-std::unordered_map<std::string, Templates::Factory>& Registry() {
-    static std::unordered_map<std::string, Templates::Factory> registry;
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+using TemplateTable = std::unordered_map<std::string, Templates::Factory, PathHash, std::equal_to<>>;
+
+TemplateTable& Registry() {
+    static TemplateTable registry;
     return registry;
 }
 
 // The position is set before the build closes, so created hooks already see it.
-Object* Build(const std::string& path, Object* parent, std::optional<Vec3> worldPosition) {
+Object* Build(std::string_view path, Object* parent, std::optional<Vec3> worldPosition) {
     const auto it = Registry().find(path);
     if (it == Registry().end()) {
-        std::fprintf(stderr, "no object template \"%s\"\n", path.c_str());
+        std::fprintf(stderr, "no object template \"%.*s\"\n", static_cast<int>(path.size()), path.data());
         std::abort();
     }
     World::Build build(World::Current());
@@ -43,9 +49,9 @@ std::vector<std::string> Templates::Paths() {
     return paths;
 }
 
-Object* Templates::Create(const std::string& path, Object* parent) { return Build(path, parent, std::nullopt); }
+Object* Templates::Create(std::string_view path, Object* parent) { return Build(path, parent, std::nullopt); }
 
-Object* Templates::Create(const std::string& path, Vec3 worldPosition, Object* parent) {
+Object* Templates::Create(std::string_view path, Vec3 worldPosition, Object* parent) {
     return Build(path, parent, worldPosition);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,9 +22,10 @@ public:
     static std::vector<std::string> Paths();
     // Builds the template under `parent` (or at the root) and returns it; a missing path is a
     // programming error and aborts with its name.
-    static Object* Create(const std::string& path, Object* parent = nullptr);
+    // A path is looked up as it is given: a name from the asset table costs no string of its own.
+    static Object* Create(std::string_view path, Object* parent = nullptr);
     // As Create, placed at a world position.
-    static Object* Create(const std::string& path, Vec3 worldPosition, Object* parent);
+    static Object* Create(std::string_view path, Vec3 worldPosition, Object* parent);
 };
 
 }  // namespace eng

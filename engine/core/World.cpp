@@ -9,6 +9,16 @@ namespace eng {
 
 namespace {
 World* g_current = nullptr;
+
+// Erases what `dead` picks from a list kept in creation order, walking it only from the oldest of
+// the dead on: a scene's first objects mostly live on while play makes and drops later ones.
+template <class List, class Number, class Dead>
+void EraseFromOldest(List& list, std::uint64_t oldest, Number number, Dead dead) {
+    const auto first =
+        std::partition_point(list.begin(), list.end(), [&](const auto& e) { return number(e) < oldest; });
+    list.erase(std::remove_if(first, list.end(), dead), list.end());
+}
+
 std::uint64_t g_lastStamp = 0;    // of every world's role lists
 std::uint64_t g_lastCreated = 0;  // of every world's components
 }  // namespace
@@ -21,6 +31,10 @@ World::World() {
     // their pages in mid-play.
     for (auto* list : {&routines_, &startedDuringPass_}) {
         list->resize(kRoutinesAhead);
+        list->clear();
+    }
+    for (auto* list : {&destroyQueue_, &dying_}) {
+        list->resize(kRemovalsAhead);
         list->clear();
     }
 }
@@ -40,6 +54,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
     auto o = std::make_unique<Object>();
     o->Name = std::move(name);
     o->world_ = this;
+    o->created_ = ++lastObjectCreated_;
     Object* raw = o.get();
     objects_.push_back(std::move(o));
     if (parent) raw->SetParent(parent, false);
@@ -125,6 +140,7 @@ void World::StartAndUpdate() {
 RoutineId World::AddRoutine(Component* owner, Routine routine) {
     if (routine.Done()) return 0;
     const RoutineId id = nextRoutineId_++;
+    owner->startedRoutines_ = true;
     // During the pass the list being stepped must not move: new routines wait beside it.
     (steppingRoutines_ ? startedDuringPass_ : routines_).push_back({id, owner, owner->Token(), std::move(routine)});
     return id;
@@ -149,6 +165,8 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutinesOf(const Component* owner) {
+    // Most components never start one, and every dying component asks.
+    if (!owner->startedRoutines_) return;
     StopRoutinesWhere([owner](const RoutineEntry& r) { return r.owner == owner; });
 }
 
@@ -190,8 +208,11 @@ void World::RemoveDestroyed() {
     if (destroyQueue_.empty()) return;  // nothing died: the lists stand as they are
     // What died, by list: a list none of it was in is not walked.
     std::size_t deadByRole[3] = {}, deadUpdating = 0, deadUnstarted = 0;
+    std::uint64_t oldestComponent = UINT64_MAX, oldestObject = UINT64_MAX;
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> dying;
+        // Traded back and forth, so that neither list grows again from nothing at every removal.
+        std::vector<Object*>& dying = dying_;
+        dying.clear();
         dying.swap(destroyQueue_);
         for (Object* o : dying)
             for (auto& c : o->components_) {
@@ -199,7 +220,9 @@ void World::RemoveDestroyed() {
                 if (c->awoken_) c->OnDestroy();
             }
         for (Object* o : dying) {
+            oldestObject = std::min(oldestObject, o->created_);
             for (auto& c : o->components_) {
+                oldestComponent = std::min(oldestComponent, c->created_);
                 c->EndLifetime();
                 ++deadByRole[static_cast<int>(c->GetRole())];
                 deadUpdating += c->updates_;
@@ -210,15 +233,19 @@ void World::RemoveDestroyed() {
         }
     }
     const auto dead = [](const Component* c) { return !c->Alive(); };
-    std::erase_if(components_, dead);
-    if (deadUpdating > 0) std::erase_if(updating_, dead);
+    const auto number = [](const Component* c) { return c->created_; };
+    EraseFromOldest(components_, oldestComponent, number, dead);
+    if (deadUpdating > 0) EraseFromOldest(updating_, oldestComponent, number, dead);
     for (int role = 0; role < 3; ++role)
         if (deadByRole[role] > 0) {
-            std::erase_if(byRole_[role], dead);
+            EraseFromOldest(byRole_[role], oldestComponent, number, dead);
             roleStamps_[role] = ++g_lastStamp;
         }
+    // Waiting ones are put back behind those made while others started: not in creation order.
     if (deadUnstarted > 0) std::erase_if(pendingStart_, dead);
-    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->Alive(); });
+    EraseFromOldest(
+        objects_, oldestObject, [](const std::unique_ptr<Object>& o) { return o->created_; },
+        [](const std::unique_ptr<Object>& o) { return !o->Alive(); });
 }
 
 void World::ClearScene() {

@@ -90,6 +90,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> starting_;  // pendingStart_ of the frame being started
     std::vector<Object*> destroyQueue_;
+    std::vector<Object*> dying_;  // the batch being removed
     std::vector<RoutineEntry> routines_;
     std::vector<RoutineEntry> startedDuringPass_;  // join routines_ when the pass ends
     std::size_t stoppedRoutines_ = 0;              // entries marked stopped, not yet compacted
@@ -97,7 +98,10 @@ private:
     // tweens in one pass: growing either list mid-play moves it into a block large enough for
     // the heap's slowest path.
     static constexpr std::size_t kRoutinesAhead = 256;
+    // A box made of tiles takes dozens of objects with it in one frame.
+    static constexpr std::size_t kRemovalsAhead = 256;
     RoutineId nextRoutineId_ = 1;
+    std::uint64_t lastObjectCreated_ = 0;
     int buildDepth_ = 0;
     bool steppingRoutines_ = false;
 };
