@@ -39,7 +39,8 @@ sample() {
         END { printf "%d %d %d %d %d %d %d", total, driver, anon, own, libs, shm, other }
     ' exe="$2" "/proc/$1/smaps" 2>/dev/null || true)
     after=$(resident "$1")
-    [[ -n $line && -n $before && -n $after ]] && echo "$line $before $after"
+    # A process that ends mid-walk leaves a part read: no line, and no failure (set -e).
+    if [[ -n $line && -n $before && -n $after ]]; then echo "$line $before $after"; fi
 }
 
 # A fresh save every run, so each starts as a first start does. The shell in front of the game
