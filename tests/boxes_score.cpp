@@ -223,6 +223,16 @@ TEST_F(Smashing, ATapSmashesTheBoxForItsValueAndFreesItsCells) {
     EXPECT_EQ(counters->HighestScoreFromOneBox, 9);
 }
 
+TEST_F(Smashing, ABoxFormedAfterTheScoreChangesHandsScoresIntoTheNewOne) {
+    auto* other = World().CreateObject("OtherScore")->AddComponent<ScoreScript>();
+    checker->SetScoreScript(other);
+    BigBoxScript* box = FormBox(1, 1, 3, 3, 1);
+    Tap(box);
+    ASSERT_TRUE(SmashOver(box));
+    EXPECT_EQ(other->GetScore(), 9);
+    EXPECT_EQ(score->GetScore(), 0);
+}
+
 TEST_F(Smashing, ATapDuringTheAppearanceDoesNothingAndAfterItSmashes) {
     FillBoardExcept({});
     checker->CheckAllBoxes();

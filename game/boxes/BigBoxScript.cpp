@@ -1,5 +1,7 @@
 #include "game/boxes/BigBoxScript.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -50,6 +52,9 @@ void Fade(eng::SpriteRenderer* sr, eng::Color to, float time) {
 
 constexpr eng::Color kClear{1, 1, 1, 0};
 
+// What a box not yet set up works with.
+const BigBoxScripts kNoScripts;
+
 }  // namespace
 
 void BigBoxScript::Awake() {
@@ -64,12 +69,12 @@ void BigBoxScript::Awake() {
     }
 }
 
-void BigBoxScript::SetAllBigBoxValues(int X, int Y, const std::string& BBName, const BigBoxScripts& scripts,
-                                      BigBoxBoolClass* bBC, const TileRecords& ListOfSingleBoxDataClasses,
-                                      const std::string& scoreTextGO, int BoxWidth, int BoxHeight,
-                                      bool QuickenAnimation) {
+void BigBoxScript::SetAllBigBoxValues(int X, int Y, const std::string& BBName,
+                                      std::shared_ptr<const BigBoxScripts> scripts, BigBoxBoolClass* bBC,
+                                      const TileRecords& ListOfSingleBoxDataClasses, const std::string& scoreTextGO,
+                                      int BoxWidth, int BoxHeight, bool QuickenAnimation) {
     Busy = true;
-    Scripts = scripts;
+    Collaborators = std::move(scripts);
     _BigBoxBoolClass = bBC;
     SetCoordVec2(X, Y);
     Width = BoxWidth;
@@ -113,10 +118,12 @@ void BigBoxScript::UpdateScore(const TileRecords& ListOfSingleBoxDataClasses) {
     _BigBoxTextClass.SortTextAndScore(ListOfSingleBoxDataClasses, GetBoxMultiplier(), Width);
 }
 
+const BigBoxScripts& BigBoxScript::Scripts() const { return Collaborators ? *Collaborators : kNoScripts; }
+
 int BigBoxScript::GetBoxMultiplier() const { return BigBoxBoolClass::GetBoxMultiplier(Width, Height); }
 
 void BigBoxScript::SetCoordVec2(int X, int Y) {
-    SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get();
+    SelectabilityGuruScript* sgs = Scripts()._SelectabilityGuruScript.get();
     EmptySpaceScript* old = sgs->EmptySpaceSczs[ESSCoordVec2.x][ESSCoordVec2.y].get();
     if (old && old->BigBoxScriptOccupying == this) old->NullBigBoxOccupying();
     EmptySpaceScript* anchor = sgs->EmptySpaceSczs[X][Y].get();
@@ -130,7 +137,7 @@ void BigBoxScript::SetCollider(bool on) {
 }
 
 void BigBoxScript::Shake() const {
-    if (CameraShakeScript* shake = Scripts._CameraShakeScript.get()) shake->ShakeCamera(ShakeAmount);
+    if (CameraShakeScript* shake = Scripts()._CameraShakeScript.get()) shake->ShakeCamera(ShakeAmount);
 }
 
 void BigBoxScript::CreateSmashEffect() const {
@@ -158,9 +165,9 @@ eng::Routine BigBoxScript::SummoningRoutine(bool QuickenAnimation) {
 }
 
 bool BigBoxScript::TapAllowed() const {
-    const SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get();
-    const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
-    const BusyScript* busy = Scripts._BusyScript.get();
+    const SelectabilityGuruScript* sgs = Scripts()._SelectabilityGuruScript.get();
+    const SkillScalerScript* skill = Scripts()._SkillScalerScript.get();
+    const BusyScript* busy = Scripts()._BusyScript.get();
     return !(sgs && sgs->PlayableShapeSelected) && !Busy && !DestroyingSelf && !(skill && skill->AIModeOn) &&
            !(busy && busy->BUSY);
 }
@@ -177,15 +184,15 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     const int multiplier = GetBoxMultiplier();
     SoundMaster::Instance().MakeBoxSmashSound(multiplier, 1, 1);
     Busy = true;
-    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript.get())
+    if (GameObjectiveScript* objectives = Scripts()._GameObjectiveScript.get())
         objectives->AddBox(BigBoxName, multiplier);
     Shake();
     CreateSmashEffect();
 
     const std::int32_t points = _BigBoxTextClass.GetBoxScore();
-    if (GameObjectiveScript* objectives = Scripts._GameObjectiveScript.get())
+    if (GameObjectiveScript* objectives = Scripts()._GameObjectiveScript.get())
         objectives->CheckForHighestBoxScore(points);
-    if (ScoreScript* score = Scripts._ScoreScript.get()) score->AddPoints(points);
+    if (ScoreScript* score = Scripts()._ScoreScript.get()) score->AddPoints(points);
     if (!ScoreTextGO.empty())
         eng::Templates::Create(ScoreTextGO, CentralisedVec, nullptr)
             ->GetComponent<ScoreTextScript>()
@@ -197,30 +204,30 @@ eng::Routine BigBoxScript::DestroySelfRoutine() {
     co_await PlayOnce(BigBoxSR, BigBoxAnimSprites, kSmashTime, Frames::Forward);
 
     Busy = false;
-    if (SelectabilityGuruScript* sgs = Scripts._SelectabilityGuruScript.get())
+    if (SelectabilityGuruScript* sgs = Scripts()._SelectabilityGuruScript.get())
         for (int i = 0; i < BoolRange.Width(); ++i)
             for (int j = 0; j < BoolRange.Height(); ++j)
                 if (BoolRange.At(i, j)) sgs->EmptySpaceSczs[ESSCoordVec2.x + i][ESSCoordVec2.y + j]->FreeUpSpace();
-    if (Scripts._BoxCheckerScript) Scripts._BoxCheckerScript->RemoveBigBoxFromList(this);
+    if (Scripts()._BoxCheckerScript) Scripts()._BoxCheckerScript->RemoveBigBoxFromList(this);
 
-    SkillScalerScript* skill = Scripts._SkillScalerScript.get();
+    SkillScalerScript* skill = Scripts()._SkillScalerScript.get();
     if (GameTowerScript* tower = skill && skill->TowerMode ? skill->GetComponent<GameTowerScript>() : nullptr) {
         const eng::Ref<GameTowerScript> watched = tower;
         tower->CreateNextTowerRow();
         while (watched && watched->Busy) co_await eng::NextFrame();
     }
-    if (skill && skill->DroppingMode == 2 && skill->GameInMotion && Scripts._BoxDropScript)
-        Scripts._BoxDropScript->DropBoxesDown(1, 0);
+    if (skill && skill->DroppingMode == 2 && skill->GameInMotion && Scripts()._BoxDropScript)
+        Scripts()._BoxDropScript->DropBoxesDown(1, 0);
     if (skill) co_await ModeEffectsRoutine();
     eng::Destroy(GetObject());
 }
 
 eng::Routine BigBoxScript::ModeEffectsRoutine() {
-    const SkillScalerScript* skill = Scripts._SkillScalerScript.get();
+    const SkillScalerScript* skill = Scripts()._SkillScalerScript.get();
     const BoxTier& tier = Tier();
     const int area = Width * Height;
     const int classicLevel =
-        Scripts._ClassicInGameLevelingScript ? Scripts._ClassicInGameLevelingScript->ClassicLevel : 1;
+        Scripts()._ClassicInGameLevelingScript ? Scripts()._ClassicInGameLevelingScript->ClassicLevel : 1;
     const bool marathon = skill->Mode == Modes::Marathon;
     // Big boxes clear belt boxes and put a star shape on the belt.
     struct BeltReward {
@@ -234,14 +241,15 @@ eng::Routine BigBoxScript::ModeEffectsRoutine() {
         if (area == 30) reward = {3, 3, 3};
         if (area == 25) reward = {2, 3, 2};
     }
-    if (reward.toClear > 0 && Scripts._ConveyorBeltScript) {
-        Scripts._ConveyorBeltScript->ClearConveyorBoxes(reward.toClear);
-        co_await eng::WaitWhile([this] { return Scripts._ConveyorBeltScript && Scripts._ConveyorBeltScript->Busy; });
-        if (ConveyorBeltScript* belt = Scripts._ConveyorBeltScript.get())
+    if (reward.toClear > 0 && Scripts()._ConveyorBeltScript) {
+        Scripts()._ConveyorBeltScript->ClearConveyorBoxes(reward.toClear);
+        co_await eng::WaitWhile(
+            [this] { return Scripts()._ConveyorBeltScript && Scripts()._ConveyorBeltScript->Busy; });
+        if (ConveyorBeltScript* belt = Scripts()._ConveyorBeltScript.get())
             belt->CreateSpecialBox(reward.shapeType, reward.strength);
     }
     // Read again: the belt may have kept this routine waiting for frames.
-    if (SkillScalerScript* scaler = Scripts._SkillScalerScript.get(); scaler && marathon) {
+    if (SkillScalerScript* scaler = Scripts()._SkillScalerScript.get(); scaler && marathon) {
         // Every Marathon smash makes the tile values richer, the more the bigger the box.
         const int upgrades = tier.multiplier * (Width - 2) * (Height - 2);
         scaler->NOVUFromBoxes += upgrades;

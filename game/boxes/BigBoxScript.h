@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Sprite.h"
@@ -33,7 +34,7 @@ struct Vec2Int {
 };
 
 // Everything a box works with, handed over by the box checker when the box is formed. All of it
-// lives on other objects, so the box keeps weak references.
+// lives on other objects, so the box keeps weak references. The boxes share one list.
 struct BigBoxScripts {
     eng::Ref<SelectabilityGuruScript> _SelectabilityGuruScript;
     eng::Ref<BoxCheckerScript> _BoxCheckerScript;
@@ -57,7 +58,7 @@ public:
     static constexpr float kShineFadeTime = 0.25f;
     static constexpr float kShineTime = 0.25f;
 
-    BigBoxScripts Scripts;  // handed over at set-up
+    std::shared_ptr<const BigBoxScripts> Collaborators;  // handed over at set-up
     BigBoxTextClass _BigBoxTextClass;
     std::string ScoreTextGO;
     eng::SpriteRenderer* BigBoxSR = nullptr;
@@ -84,9 +85,9 @@ public:
     void Awake() override;
 
     // A new box anchored at (X, Y), made of the tiles whose records are in the list.
-    void SetAllBigBoxValues(int X, int Y, const std::string& BBName, const BigBoxScripts& scripts, BigBoxBoolClass* bBC,
-                            const TileRecords& ListOfSingleBoxDataClasses, const std::string& scoreTextGO,
-                            int BoxWidth, int BoxHeight, bool QuickenAnimation);
+    void SetAllBigBoxValues(int X, int Y, const std::string& BBName, std::shared_ptr<const BigBoxScripts> scripts,
+                            BigBoxBoolClass* bBC, const TileRecords& ListOfSingleBoxDataClasses,
+                            const std::string& scoreTextGO, int BoxWidth, int BoxHeight, bool QuickenAnimation);
     // Growth to a new size with the records of the strip just taken in.
     void UpgradeBox(const std::string& BoxToUpgradeTo, const TileRecords& ListOfSingleBoxDataClasses, int BoxWidth,
                     int BoxHeight, bool QuickenAnimation);
@@ -111,6 +112,8 @@ public:
     void OnPointerDown() override;
 
 private:
+    // Empty until set up.
+    const BigBoxScripts& Scripts() const;
     // Not while a shape is held, the box or the board is busy, the smash has begun, or the computer plays.
     bool TapAllowed() const;
     eng::Routine SummoningRoutine(bool QuickenAnimation);

@@ -1,8 +1,9 @@
 #include "game/boxes/BigBoxTextClass.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
-#include <string>
 
 #include "game/common/SortingOrders.h"
 
@@ -35,7 +36,9 @@ void BigBoxTextClass::SortTextAndScore(const TileRecords& SingleBoxDataList, std
     }
     ActualPointTotal = Total(BasePoints, BoxMultiplier, OtherMultipliers);
     if (!BBTextMesh) return;
-    BBTextMesh->Text = std::to_string(ActualPointTotal);
+    // Written into the label's own text, with no string made on the way.
+    char number[std::numeric_limits<std::int32_t>::digits10 + 2];
+    BBTextMesh->Text.assign(number, std::to_chars(std::begin(number), std::end(number), ActualPointTotal).ptr);
     BBMeshRend->SortingOrder = SortingOrders::BigBoxText;
     const int digits = static_cast<int>(BBTextMesh->Text.size());
     // Long numbers shrink to fit the box; once shrunk they stay so.

@@ -42,12 +42,14 @@ void BoxCheckerScript::Awake() {
         for (const Vec2Int anchor : AnchorsInOrder(kRectangles[k].x, kRectangles[k].y))
             ScanOrder.push_back({static_cast<int>(k), anchor, SpacesOf(MainCheckingBoolGroup[k], anchor)});
     }
+    KnowCollaborators();
 }
 
 void BoxCheckerScript::Start() {
     BBC.SetUp();
     // Scene services are all awake by the first Start, whatever order the scene made them in.
     _CameraShakeScript = &CameraShakeScript::Instance();
+    KnowCollaborators();
 }
 
 std::vector<Vec2Int> BoxCheckerScript::AnchorsInOrder(int W, int H) {
@@ -112,10 +114,10 @@ void BoxCheckerScript::BoolGroupToCheck(int BoxToCheck) {
     NumberOfTrues = side * side;
 }
 
-BigBoxScripts BoxCheckerScript::Collaborators() {
-    return {_SelectabilityGuruScript, this,          _BoxEvolutionScript,          _ScoreScript,
-            _CameraShakeScript,       _BoxDropScript, _SkillScalerScript,           _GameObjectiveScript,
-            _ConveyorBeltScript,      _ClassicInGameLevelingScript, _BusyScript};
+void BoxCheckerScript::KnowCollaborators() {
+    collaborators_ = std::make_shared<const BigBoxScripts>(BigBoxScripts{
+        _SelectabilityGuruScript, this, _BoxEvolutionScript, _ScoreScript, _CameraShakeScript, _BoxDropScript,
+        _SkillScalerScript, _GameObjectiveScript, _ConveyorBeltScript, _ClassicInGameLevelingScript, _BusyScript});
 }
 
 eng::Routine BoxCheckerScript::TurnIntoBigBoxRoutine(int X, int Y) {
@@ -123,6 +125,7 @@ eng::Routine BoxCheckerScript::TurnIntoBigBoxRoutine(int X, int Y) {
     // Whatever rectangle matched, a box is born 3 × 3 at its anchor; growth does the rest.
     BoolGroupToCheck(0);
     TileRecords records;
+    records.reserve(static_cast<std::size_t>(NumberOfTrues));
     for (int i = 0; i < CheckingBoolGroup.Width(); ++i)
         for (int j = 0; j < CheckingBoolGroup.Height(); ++j)
             if (_SelectabilityGuruScript->IsTileOccupiedAndNotBoxed(X + i, Y + j))
@@ -133,7 +136,6 @@ eng::Routine BoxCheckerScript::TurnIntoBigBoxRoutine(int X, int Y) {
         eng::Templates::Create(BigBoxGO, anchor->GetObject()->Position(), anchor->GetObject()->Parent());
     eng::Ref<BigBoxScript> box = boxObject->GetComponent<BigBoxScript>();
     AddBigBoxToList(box.get());
-    anchor->SetBigBoxOccupying(box);
     box->SetAllBigBoxValues(X, Y, "3X3Standard", Collaborators(), &BBC, records, ScoreTextGO, 3, 3,
                             _BoxEvolutionScript->CheckForQuickness(3, 3, X, Y));
 
@@ -141,10 +143,14 @@ eng::Routine BoxCheckerScript::TurnIntoBigBoxRoutine(int X, int Y) {
     MakingBigBox = false;
 }
 
-void BoxCheckerScript::SetScoreScript(ScoreScript* scoreScript) { _ScoreScript = scoreScript; }
+void BoxCheckerScript::SetScoreScript(ScoreScript* scoreScript) {
+    _ScoreScript = scoreScript;
+    KnowCollaborators();
+}
 
 void BoxCheckerScript::SetConveyorBeltScript(ConveyorBeltScript* conveyorBeltScript) {
     _ConveyorBeltScript = conveyorBeltScript;
+    KnowCollaborators();
 }
 
 void BoxCheckerScript::AddBigBoxToList(BigBoxScript* box) { BigBoxList.emplace_back(box); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     void TurnBigBoxCollidersOffTemporarily();
     void SetScoreScript(ScoreScript* scoreScript);
     void SetConveyorBeltScript(ConveyorBeltScript* conveyorBeltScript);
-    BigBoxScripts Collaborators();
+    // What every box works with; known again whenever one of them changes.
+    const std::shared_ptr<const BigBoxScripts>& Collaborators() const { return collaborators_; }
 
 private:
     // One rectangle of the scan at one anchor, with the spaces it covers.
@@ -68,6 +70,9 @@ private:
         AIBitboard::Board spaces;
     };
     std::vector<Candidate> ScanOrder;  // every rectangle at every anchor, in the order tried
+    std::shared_ptr<const BigBoxScripts> collaborators_;
+
+    void KnowCollaborators();
 
     eng::Routine CheckBoxesRoutine();
     eng::Routine TurnIntoBigBoxRoutine(int X, int Y);
