@@ -1,10 +1,10 @@
 #include "game/board/ConveyorBoxScript.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/board/ConveyorBoxSpecialPE.h"
 #include "game/board/ShapeValueIntClass.h"
+#include "game/presentation/Effects.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/TweenWait.h"
@@ -50,8 +50,7 @@ ConveyorBoxScript* ConveyorBoxScript::BreakOpenBox() {
 
 eng::Routine ConveyorBoxScript::BreakOpenBoxRoutine() {
     Busy = true;
-    // A simulated game is not seen, and nothing waits on the burst.
-    if (!eng::Engine::Get().Simulating()) eng::Templates::Create(BoxSmashPE, ConveyorBoxTrans->Position(), nullptr);
+    CreateEffect(BoxSmashPE, ConveyorBoxTrans->Position());
     // Let go of the effect before the bounce starts, so it stays exactly where the box was.
     if (PEAttached)
         if (auto* special = ConveyorBoxTrans->GetComponentInChildren<ConveyorBoxSpecialPE>())

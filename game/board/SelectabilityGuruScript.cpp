@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/achievements/GameObjectiveScript.h"
 #include "game/board/BoxDropScript.h"
@@ -16,6 +15,7 @@
 #include "game/common/AssetNames.h"
 #include "game/common/GridGeometry.h"
 #include "game/presentation/CameraShakeScript.h"
+#include "game/presentation/Effects.h"
 #include "game/progression/ClassicInGameLevelingScript.h"
 #include "game/setup/Master.h"
 
@@ -46,20 +46,21 @@ bool SelectabilityGuruScript::IsTileOccupiedAndNotBoxed(int X, int Y) const {
     return space && space->Occupied && !space->Boxed;
 }
 
-AIBitboard::Board SelectabilityGuruScript::FreeSpaces() const {
-    AIBitboard::Board free = 0;
+template <bool (SelectabilityGuruScript::*Test)(int, int) const>
+AIBitboard::Board SelectabilityGuruScript::SpacesWhere() const {
+    AIBitboard::Board spaces = 0;
     for (int x = 0; x < Grid::Size; ++x)
         for (int y = 0; y < Grid::Size; ++y)
-            if (IsTileFree(x, y)) free |= AIBitboard::SpaceBit(x, y);
-    return free;
+            if ((this->*Test)(x, y)) spaces |= AIBitboard::SpaceBit(x, y);
+    return spaces;
+}
+
+AIBitboard::Board SelectabilityGuruScript::FreeSpaces() const {
+    return SpacesWhere<&SelectabilityGuruScript::IsTileFree>();
 }
 
 AIBitboard::Board SelectabilityGuruScript::LooseTiles() const {
-    AIBitboard::Board loose = 0;
-    for (int x = 0; x < Grid::Size; ++x)
-        for (int y = 0; y < Grid::Size; ++y)
-            if (IsTileOccupiedAndNotBoxed(x, y)) loose |= AIBitboard::SpaceBit(x, y);
-    return loose;
+    return SpacesWhere<&SelectabilityGuruScript::IsTileOccupiedAndNotBoxed>();
 }
 
 bool SelectabilityGuruScript::IsTileHolding3X3Box(int X, int Y) const {
@@ -187,9 +188,7 @@ constexpr float kTileLandShake = 0.025f;
 }
 
 void SelectabilityGuruScript::CreateTileLandPE(EmptySpaceScript* ess) {
-    // A simulated game is not seen, and nothing waits on the dust.
-    if (!eng::Engine::Get().Simulating())
-        eng::Templates::Create(SingleTileLandPE, ess->GetObject()->Position(), nullptr);
+    CreateEffect(SingleTileLandPE, ess->GetObject()->Position());
     CameraShakeScript::Instance().ShakeCamera(kTileLandShake);
 }
 

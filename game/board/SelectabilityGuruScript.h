@@ -74,6 +74,9 @@ public:
     void ClearAllSpaces();
 
 private:
+    // One bit for each space that passes the test.
+    template <bool (SelectabilityGuruScript::*Test)(int, int) const>
+    AIBitboard::Board SpacesWhere() const;
     // Lands the current shape with its cell (X, Y) on (anchor + (X, Y) - pivotOffset).
     eng::Routine PlacingShapeRoutine(eng::Ref<EmptySpaceScript> anchor, bool fromPivot);
     EmptySpaceScript* SpaceAt(int X, int Y) const;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLabel.h"
@@ -18,6 +17,7 @@
 #include "game/boxes/ScoreTextScript.h"
 #include "game/common/Modes.h"
 #include "game/presentation/CameraShakeScript.h"
+#include "game/presentation/Effects.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/SoundMaster.h"
@@ -141,10 +141,9 @@ void BigBoxScript::Shake() const {
 }
 
 void BigBoxScript::CreateSmashEffect() const {
-    // A simulated game is not seen, and nothing waits on the burst.
-    if (SmashPE.empty() || eng::Engine::Get().Simulating()) return;
-    eng::Object* effect = eng::Templates::Create(SmashPE, BigBoxTrans->Position(), nullptr);
-    if (auto* scaler = effect->GetComponent<BoxPEScalerScript>()) {
+    if (SmashPE.empty()) return;
+    eng::Object* effect = CreateEffect(SmashPE, BigBoxTrans->Position());
+    if (auto* scaler = effect ? effect->GetComponent<BoxPEScalerScript>() : nullptr) {
         const auto [offset, size] = BigBoxBoolClass::GetBigBoxCollider(Width, Height);
         scaler->SetSizeAndBurst({offset.x, offset.y, 0}, {size.x, size.y, 0});
     }
