@@ -327,7 +327,8 @@ const SdlDraw::Image& SdlDraw::ImageFor(int id, const AssetStore& assets) {
 
 void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& assets) {
     if (item.image < 0 || item.image >= assets.ImageCount()) return;
-    if (ImageFor(item.image, assets).overFirst) {
+    const Image& image = ImageFor(item.image, assets);
+    if (image.overFirst) {
         DrawItem under = item;
         under.image = FirstFrameUnder(item.image, assets);
         Sprite(under, view, assets);  // a first frame is always whole
@@ -336,7 +337,6 @@ void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& a
         if (item.color.a >= 1) Patches(item, view);
         return;
     }
-    const Image& image = ImageFor(item.image, assets);
     if (!image.texture) return;
     UvRect uv{item.srcX / image.width, item.srcY / image.height, (item.srcX + item.srcW) / image.width,
               (item.srcY + item.srcH) / image.height};
