@@ -1,11 +1,11 @@
 #include "game/presentation/Mover.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -142,16 +142,16 @@ void Mover::ServiceAwake() {
 
 int Mover::TakeSlot() const {
     const int overflow = static_cast<int>(S2FBool.size()) - 1;
-    for (int slot = 0; slot < overflow; ++slot)
-        if (!S2FBool[slot]) return slot;
-    return overflow;
+    if (overflow <= 0) return overflow;
+    // A placed shape starts dozens of tweens while a hundred run: the first free one is looked
+    // for many bytes at a time.
+    const void* free = std::memchr(S2FBool.data(), 0, static_cast<std::size_t>(overflow));
+    return free ? static_cast<int>(static_cast<const char*>(free) - S2FBool.data()) : overflow;
 }
 
 bool Mover::IsOverflow(int slot) const { return slot == static_cast<int>(S2FBool.size()) - 1; }
 
-bool Mover::Owns(int slot, std::uint32_t generation) const {
-    return S2FBool[slot] && generation_[slot] == generation;
-}
+bool Mover::Owns(int slot, std::uint32_t generation) const { return S2FBool[slot] && generation_[slot] == generation; }
 
 void Mover::FreeSlot(int slot) {
     S2FBool[slot] = 0;
@@ -234,8 +234,7 @@ eng::Routine Mover::MoveToPointAccelerateRoutine(int slot, std::uint32_t generat
 
 namespace {
 // The parts every object tween stores.
-void Store(Mover& m, int slot, eng::Object* object, Vec3 target, float time, float amplification = 0,
-           float share = 0) {
+void Store(Mover& m, int slot, eng::Object* object, Vec3 target, float time, float amplification = 0, float share = 0) {
     m.S2FTrans[slot] = object;
     m.S2FVec[slot] = target;
     m.S2FTime2Take[slot] = time;
