@@ -73,8 +73,8 @@ Vec3 ReadRotationNearTarget(const Mover& m, int s) {
 
 Color ReadSR(const Mover& m, int s) { return m.S2FSR[s]->Tint; }
 void WriteSR(Mover& m, int s, Color c) { m.S2FSR[s]->Tint = c; }
-Color ReadMaterial(const Mover& m, int s) { return m.S2FMaterial[s].lock()->Colour; }
-void WriteMaterial(Mover& m, int s, Color c) { m.S2FMaterial[s].lock()->Colour = c; }
+Color ReadMaterial(const Mover& m, int s) { return m.S2FMaterialSeen[s]->Colour; }
+void WriteMaterial(Mover& m, int s, Color c) { m.S2FMaterialSeen[s]->Colour = c; }
 Color ReadTM(const Mover& m, int s) { return m.S2FTM[s]->Colour; }
 void WriteTM(Mover& m, int s, Color c) { m.S2FTM[s]->Colour = c; }
 Color ReadImage(const Mover& m, int s) { return m.S2FImage[s]->Tint; }
@@ -131,6 +131,7 @@ void Mover::ServiceAwake() {
     S2FVec.assign(entries, Vec3{});
     S2FSR.assign(entries, nullptr);
     S2FMaterial.assign(entries, {});
+    S2FMaterialSeen.assign(entries, nullptr);
     S2FTM.assign(entries, nullptr);
     S2FImage.assign(entries, nullptr);
     S2FColours.assign(entries, Color{});
@@ -158,6 +159,7 @@ void Mover::FreeSlot(int slot) {
     S2FTrans[slot] = nullptr;
     S2FSR[slot] = nullptr;
     S2FMaterial[slot].reset();
+    S2FMaterialSeen[slot] = nullptr;
     S2FTM[slot] = nullptr;
     S2FImage[slot] = nullptr;
     S2FAmplification[slot] = 0;
@@ -330,6 +332,7 @@ int Mover::FadeMaterialToColour(const std::shared_ptr<eng::Material>& StartMater
                                 float Time2Take) {
     const int slot = TakeSlot();
     S2FMaterial[slot] = StartMaterial;
+    S2FMaterialSeen[slot] = StartMaterial.get();
     return LaunchFade<kFadeMaterial>(slot, TargColour, Time2Take);
 }
 
