@@ -253,4 +253,81 @@ TEST_F(Objects, RefOfComponentReadsNullOnceGone) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
+// References are copied, moved, reassigned and outlive what they watch all through play; each
+// reads what it was last given until that is removed, then null, whoever else holds the same.
+TEST_F(Objects, RefsFollowWhatTheyWereLastGivenThroughCopiesMovesAndRemovals) {
+    struct Case {
+        const char* name;
+        // Given two objects, returns the reference and what it should read before and after `a`
+        // is removed.
+        std::function<void(eng::Object* a, eng::Object* b, eng::Ref<eng::Object>& out, eng::Object*& before,
+                           eng::Object*& afterA)>
+            make;
+    };
+    const std::vector<Case> cases = {
+        {"a copy of a reference to a",
+         [](eng::Object* a, eng::Object*, eng::Ref<eng::Object>& out, eng::Object*& before, eng::Object*& afterA) {
+             const eng::Ref<eng::Object> first(a);
+             out = first;
+             before = a;
+             afterA = nullptr;
+         }},
+        {"moved from a reference to a, which then reads null",
+         [](eng::Object* a, eng::Object*, eng::Ref<eng::Object>& out, eng::Object*& before, eng::Object*& afterA) {
+             eng::Ref<eng::Object> first(a);
+             out = std::move(first);
+             EXPECT_EQ(first.get(), nullptr);
+             before = a;
+             afterA = nullptr;
+         }},
+        {"given a, then b",
+         [](eng::Object* a, eng::Object* b, eng::Ref<eng::Object>& out, eng::Object*& before, eng::Object*& afterA) {
+             out = a;
+             const eng::Ref<eng::Object> other(b);
+             out = other;
+             before = b;
+             afterA = b;
+         }},
+        {"given itself",
+         [](eng::Object* a, eng::Object*, eng::Ref<eng::Object>& out, eng::Object*& before, eng::Object*& afterA) {
+             out = a;
+             const eng::Ref<eng::Object>& self = out;
+             out = self;
+             before = a;
+             afterA = nullptr;
+         }},
+        {"reset while a is there",
+         [](eng::Object* a, eng::Object*, eng::Ref<eng::Object>& out, eng::Object*& before, eng::Object*& afterA) {
+             out = a;
+             out.Reset();
+             before = nullptr;
+             afterA = nullptr;
+         }},
+        {"one of many copies of a reference to b, the others dropped",
+         [](eng::Object*, eng::Object* b, eng::Ref<eng::Object>& out, eng::Object*& before, eng::Object*& afterA) {
+             std::vector<eng::Ref<eng::Object>> copies(8, eng::Ref<eng::Object>(b));
+             out = copies.back();
+             before = b;
+             afterA = b;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Object* a = NewObject("a");
+        eng::Object* b = NewObject("b");
+        eng::Ref<eng::Object> ref;
+        eng::Object* before = nullptr;
+        eng::Object* afterA = nullptr;
+        c.make(a, b, ref, before, afterA);
+        EXPECT_EQ(ref.get(), before);
+        eng::Destroy(a);
+        Frames(1);
+        EXPECT_EQ(ref.get(), afterA);
+        eng::Destroy(b);
+        Frames(1);
+        EXPECT_EQ(ref.get(), nullptr);
+        // The reference outlives both: what it watched is let go with it.
+    }
+}
+
 }  // namespace

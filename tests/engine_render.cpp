@@ -143,6 +143,117 @@ TEST_F(KeptDrawOrder, EqualsAFullSortAfterEveryKindOfChange) {
     }
 }
 
+// One frame of many changes at once, as a placed shape, a new shape or a box made of tiles
+// brings: renderers made among the settled ones (before, between and after them), made and
+// destroyed, reparented and re-sorted, all in the same frame.
+TEST_F(KeptDrawOrder, EqualsAFullSortAfterAFrameOfManyChanges) {
+    const auto add = [&](int order, float z, eng::Object* parent = nullptr) {
+        eng::SpriteRenderer* sr = AddNumbered(parent);
+        sr->SortingOrder = order;
+        sr->GetObject()->LocalPosition.z = z;
+        return sr->GetObject();
+    };
+    const auto destroy = [&](std::size_t i) {
+        eng::Destroy(sprites[i]);
+        sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    const auto order = [&](std::size_t i) -> int& {
+        return sprites[i]->GetComponent<eng::SpriteRenderer>()->SortingOrder;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"made before, between and after every settled one",
+         [&] {
+             for (int o = -1; o <= 4; ++o)
+                 for (float z : {3.f, 0.f, -3.f}) add(o, z);
+         }},
+        {"made with the keys of settled ones",
+         [&] {
+             for (std::size_t i = 0; i < 6; ++i) add(order(i), sprites[i]->LocalPosition.z);
+         }},
+        {"made and destroyed",
+         [&] {
+             add(0, 1);
+             add(2, -1);
+             destroy(sprites.size() - 1);
+         }},
+        {"the oldest and the newest settled destroyed while others are made",
+         [&] {
+             destroy(sprites.size() - 1);
+             destroy(0);
+             add(1, 0);
+             add(3, 2);
+         }},
+        {"every settled one destroyed and new ones made",
+         [&] {
+             while (!sprites.empty()) destroy(0);
+             add(1, 0);
+             add(0, 0);
+         }},
+        {"made under a parent that moves the same frame",
+         [&] {
+             eng::Object* parent = NewObject("parent");
+             add(1, 0.5f, parent);
+             add(1, -0.5f, parent);
+             sprites[1]->SetParent(parent);
+             parent->LocalPosition.z = 2;
+         }},
+        {"made and reparented under a settled one",
+         [&] {
+             eng::Object* made = add(2, 0);
+             made->SetParent(sprites[3]);
+             sprites[4]->SetParent(made);
+         }},
+        {"settled ones re-sorted across the whole order",
+         [&] {
+             order(0) = 9;
+             order(sprites.size() - 1) = -9;
+             sprites[5]->LocalPosition.z = 8;
+             add(0, 0);
+         }},
+        {"settled ones re-sorted onto the keys of those made",
+         [&] {
+             add(2, 1);
+             for (std::size_t i = 0; i < 4; ++i) {
+                 order(i) = 2;
+                 sprites[i]->LocalPosition.z = 1;
+             }
+         }},
+        {"every settled one re-sorted",
+         [&] {
+             for (std::size_t i = 0; i < sprites.size(); ++i) order(i) = 3 - static_cast<int>(i % 4);
+             add(1, 0);
+         }},
+        {"made hidden among the settled",
+         [&] {
+             add(1, 0)->SetActive(false);
+             add(2, 0)->GetComponent<eng::SpriteRenderer>()->Enabled = false;
+             add(1, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.Restart();
+        NewObject("Camera")->AddComponent<eng::Camera>();
+        sprites.clear();
+        for (int i = 0; i < 12; ++i) add(i % 4, static_cast<float>(i % 3) - 1);
+        Frames(1);
+        c.change();
+        Frames(1);
+        ASSERT_EQ(Describe(engine.LastDrawList()), FullySorted());
+        // And the frame after it: what was made hidden shows, what moved stays put.
+        for (eng::Object* o : sprites) {
+            o->SetActive(true);
+            o->GetComponent<eng::SpriteRenderer>()->Enabled = true;
+        }
+        Frames(1);
+        ASSERT_EQ(Describe(engine.LastDrawList()), FullySorted());
+    }
+}
+
 TEST_F(Render, QuadIsPlacedByPivotAndParentAndHiddenWhenInactive) {
     eng::Object* parent = NewObject("parent");
     parent->LocalPosition = {1, 1, 0};

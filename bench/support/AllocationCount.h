@@ -1,4 +1,4 @@
 #pragma once
 
-// Heap allocations made by the benchmark program so far (every operator new counts).
+// Heap allocations made by the calling thread so far (every operator new counts).
 long AllocationsSoFar();

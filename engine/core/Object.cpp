@@ -18,16 +18,15 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
 }
 
 namespace {
-std::uint64_t g_freezeStamp = 0;  // of the open freeze; 0 when none is open
 std::uint64_t g_lastFreeze = 0;
 }  // namespace
 
 Object::FrozenTransforms::FrozenTransforms() {
-    assert(g_freezeStamp == 0 && "freezes do not nest");
-    g_freezeStamp = ++g_lastFreeze;
+    assert(freezeStamp_ == 0 && "freezes do not nest");
+    freezeStamp_ = ++g_lastFreeze;
 }
 
-Object::FrozenTransforms::~FrozenTransforms() { g_freezeStamp = 0; }
+Object::FrozenTransforms::~FrozenTransforms() { freezeStamp_ = 0; }
 
 namespace {
 std::uint64_t g_lastWorldStamp = 0;
@@ -54,24 +53,10 @@ void Object::RefreshWorld() const {
     scaleSeen_ = LocalScale;
 }
 
-Affine Object::LocalToWorld() const {
-    if (g_freezeStamp == 0 || frozenStamp_ != g_freezeStamp) {
-        RefreshWorld();
-        frozenStamp_ = g_freezeStamp;
-    }
-    return worldCache_;
-}
-
 Vec3 Object::Position() const { return parent_ ? parent_->LocalToWorld().Apply(LocalPosition) : LocalPosition; }
 
 void Object::SetPosition(Vec3 world) {
     LocalPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;
-}
-
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
 }
 
 Object* Object::FindChild(const std::string& name) const {

@@ -29,7 +29,8 @@ private:
     bool destroying_ = false;
     bool persistent_ = false;
     Object* parent_ = nullptr;
-    mutable std::uint64_t frozenStamp_ = 0;  // the freeze worldCache_ was last checked in
+    static inline std::uint64_t freezeStamp_ = 0;  // of the open freeze; 0 when none is open
+    mutable std::uint64_t frozenStamp_ = 0;        // the freeze worldCache_ was last checked in
     // Changes whenever worldCache_ does, never the same for two objects; 0 before the first.
     mutable std::uint64_t worldStamp_ = 0;
     mutable std::uint64_t parentStampSeen_ = 0;  // the parent's worldStamp_ it was worked out from
@@ -45,7 +46,14 @@ public:
 
     // Kept from ask to ask: worked out again only when the object's own local transform or its
     // parent's world transform changed since, so an unmoved object costs a few compares.
-    Affine LocalToWorld() const;
+    Affine LocalToWorld() const {
+        // Inline: drawing asks this of every renderer's object, twice, every frame.
+        if (freezeStamp_ == 0 || frozenStamp_ != freezeStamp_) {
+            RefreshWorld();
+            frozenStamp_ = freezeStamp_;
+        }
+        return worldCache_;
+    }
     // While one is alive no transform may change: each object's world transform is checked once,
     // for everyone who asks (drawing and touch testing ask many times).
     class FrozenTransforms {
@@ -59,7 +67,11 @@ public:
     void SetPosition(Vec3 world);
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     void SetActive(bool active) { active_ = active; }
 
     // True from Destroy until the object is removed at the end of the frame.

@@ -184,7 +184,7 @@ void World::StepRoutines() {
     // they join the end of the list after it, so the order stays the order of starting.
     for (RoutineEntry& r : routines_) {
         if (r.stopped) continue;
-        if (r.ownerAlive.expired() || r.routine.Step(frame, dt)) {
+        if (r.ownerAlive.Expired() || r.routine.Step(frame, dt)) {
             r.stopped = true;
             ++stoppedRoutines_;
         }

@@ -69,7 +69,7 @@ private:
     struct RoutineEntry {
         RoutineId id;
         const Component* owner;
-        std::weak_ptr<const void> ownerAlive;
+        LifeWatch ownerAlive;
         Routine routine;
         bool stopped = false;
     };

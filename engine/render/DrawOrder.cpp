@@ -1,7 +1,6 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -45,6 +44,7 @@ bool DrawOrder::CreationSet::Contains(std::uint64_t n) const {
 
 void DrawOrder::Clear() {
     entries_.clear();
+    known_.clear();
     membershipStamp_ = 0;
     newestCreated_ = 0;
 }
@@ -55,33 +55,46 @@ void DrawOrder::FollowMembership(const World& world) {
     if (stamp == membershipStamp_) return;
     membershipStamp_ = stamp;
     const std::vector<Component*>& renderers = world.WithRole(Component::Role::Renderer);  // creation order
-    alive_.clear();
-    for (const Component* c : renderers) alive_.push_back(c->CreationNumber());
-    const auto first =
-        static_cast<std::size_t>(std::upper_bound(alive_.begin(), alive_.end(), newestCreated_) - alive_.begin());
-    if (entries_.size() != first) {  // some have gone
-        aliveSet_.Fill(alive_);
-        std::erase_if(entries_, [&](const Entry& e) { return !aliveSet_.Contains(e.created); });
-    }
+    // Those made since the last frame are the newest, at the back.
+    std::size_t first = renderers.size();
+    while (first > 0 && renderers[first - 1]->CreationNumber() > newestCreated_) --first;
+    if (known_.size() != first) ForgetGone(renderers, first);
     for (std::size_t i = first; i < renderers.size(); ++i) {
         const auto* r = static_cast<const Renderer*>(renderers[i]);
-        entries_.push_back({r->SortingOrder, r->GetObject()->LocalToWorld().tz, alive_[i], r, false});
+        known_.push_back(r->CreationNumber());
+        entries_.push_back({r->SortingOrder, r->GetObject()->LocalToWorld().tz, r->CreationNumber(), r, false,
+                            r->ItemsMayLeaveItsKeys()});
     }
     newcomers_ = renderers.size() - first;
-    if (!alive_.empty()) newestCreated_ = std::max(newestCreated_, alive_.back());
+    if (!known_.empty()) newestCreated_ = known_.back();
+}
+
+void DrawOrder::ForgetGone(const std::vector<Component*>& renderers, std::size_t stayed) {
+    // Those that stayed are in the same order in both lists: one walk tells the gone apart.
+    gone_.clear();
+    std::size_t kept = 0;
+    for (const std::uint64_t n : known_) {
+        if (kept < stayed && renderers[kept]->CreationNumber() == n)
+            known_[kept++] = n;
+        else
+            gone_.push_back(n);
+    }
+    known_.resize(kept);
+    goneSet_.Fill(gone_);
+    std::erase_if(entries_, [&](const Entry& e) { return goneSet_.Contains(e.created); });
 }
 
 void DrawOrder::Reorder() {
     const auto settled = entries_.end() - static_cast<std::ptrdiff_t>(newcomers_);
-    // Insertion sort of those already placed: linear when nothing moved, a few shifts for each
-    // renderer that did.
+    // Insertion sort of those already placed: one pass when nothing moved; one that did is
+    // looked for among those before it (in order already) and the ones it passes move up at once.
     const std::size_t budget = kShiftsPerEntry * entries_.size();
     std::size_t shifts = 0;
     for (auto it = entries_.begin() + (entries_.empty() ? 0 : 1); it < settled; ++it) {
         if (!Before(*it, *(it - 1))) continue;
         const Entry moving = *it;
-        auto to = it;
-        for (; to > entries_.begin() && Before(moving, *(to - 1)); --to) *to = *(to - 1);
+        const auto to = std::upper_bound(entries_.begin(), it - 1, moving, Before<Entry>);
+        std::move_backward(to, it, it + 1);
         *to = moving;
         shifts += static_cast<std::size_t>(it - to);
         if (shifts > budget) {
@@ -90,11 +103,18 @@ void DrawOrder::Reorder() {
         }
     }
     if (newcomers_ == 0) return;
-    // Newcomers (a whole template at a time) are sorted among themselves and merged in.
+    // Newcomers (a whole template at a time) are sorted among themselves, then each, the last
+    // first, is put in its place: only the entries behind it move, and only once.
     std::sort(settled, entries_.end(), Before<Entry>);
-    merged_.clear();
-    std::merge(entries_.begin(), settled, settled, entries_.end(), std::back_inserter(merged_), Before<Entry>);
-    entries_.swap(merged_);
+    newcomerScratch_.assign(settled, entries_.end());
+    auto placedEnd = settled;
+    auto out = entries_.end();
+    for (auto n = newcomerScratch_.rbegin(); n != newcomerScratch_.rend(); ++n) {
+        const auto at = std::upper_bound(entries_.begin(), placedEnd, *n, Before<Entry>);
+        out = std::move_backward(at, placedEnd, out);
+        *--out = *n;
+        placedEnd = at;
+    }
 }
 
 void DrawOrder::Build(const World& world, DrawList& list) {
@@ -119,6 +139,7 @@ void DrawOrder::Build(const World& world, DrawList& list) {
         e.renderer->Emit(list);
         if (list.items.size() == first) continue;
         runs_.push_back({static_cast<std::uint32_t>(first), e.created});
+        if (!e.mayLeaveKeys) continue;
         for (std::size_t i = first; i < list.items.size(); ++i)
             itemsKeyed = itemsKeyed && list.items[i].sortingOrder == e.sortingOrder && list.items[i].depth == e.depth;
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
 
 namespace eng {
@@ -27,8 +28,10 @@ private:
         std::uint64_t created;
         const Renderer* renderer;
         bool visible;
+        bool mayLeaveKeys;  // its items are checked against its keys
     };
     void FollowMembership(const World& world);
+    void ForgetGone(const std::vector<Component*>& renderers, std::size_t stayed);
     void Reorder();
     void SortItems(DrawList& list) const;
 
@@ -36,10 +39,11 @@ private:
     std::uint64_t membershipStamp_ = 0;
     std::uint64_t newestCreated_ = 0;
     std::size_t newcomers_ = 0;  // at the back of entries_ this frame, not yet in place
+    // Creation numbers of the renderers in entries_, in creation order as the world lists them.
+    std::vector<std::uint64_t> known_;
     // Scratch, kept so that a warm frame allocates nothing.
-    std::vector<std::uint64_t> alive_;  // creation numbers of the world's renderers
-    // Creation numbers (never 0) to look up at once: a frame that removed renderers checks every
-    // entry against the living, and a search per entry was most of such a frame's drawing.
+    std::vector<std::uint64_t> gone_;  // creation numbers of the renderers gone this frame
+    // Creation numbers (never 0) to look up at once: each entry is checked against the gone.
     class CreationSet {
     public:
         void Fill(const std::vector<std::uint64_t>& numbers);
@@ -52,8 +56,8 @@ private:
         std::vector<std::uint64_t> slots_;  // open addressing; 0 is empty
         int bits_ = 1;
     };
-    CreationSet aliveSet_;
-    std::vector<Entry> merged_;
+    CreationSet goneSet_;
+    std::vector<Entry> newcomerScratch_;
     struct Run {
         std::uint32_t firstItem;
         std::uint64_t created;

@@ -96,6 +96,7 @@ public:
     void Start() override;
     void Update() override;
     void Emit(DrawList& list) const override;
+    bool ItemsMayLeaveItsKeys() const override { return true; }
     const Sprite* DrawnPicture() const override { return Picture; }
 
 private:

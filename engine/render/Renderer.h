@@ -15,6 +15,9 @@ public:
     virtual void Emit(DrawList& list) const = 0;
     // The picture it draws, if it draws one.
     virtual const Sprite* DrawnPicture() const { return nullptr; }
+    // Whether its items may have another sorting order or depth than its own (particles left
+    // where they were spawned); those of the others need no check.
+    virtual bool ItemsMayLeaveItsKeys() const { return false; }
 };
 
 // The image of every renderer of the world that has a picture, shown now or not, once each.

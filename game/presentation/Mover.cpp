@@ -1,11 +1,11 @@
 #include "game/presentation/Mover.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -73,8 +73,8 @@ Vec3 ReadRotationNearTarget(const Mover& m, int s) {
 
 Color ReadSR(const Mover& m, int s) { return m.S2FSR[s]->Tint; }
 void WriteSR(Mover& m, int s, Color c) { m.S2FSR[s]->Tint = c; }
-Color ReadMaterial(const Mover& m, int s) { return m.S2FMaterial[s].lock()->Colour; }
-void WriteMaterial(Mover& m, int s, Color c) { m.S2FMaterial[s].lock()->Colour = c; }
+Color ReadMaterial(const Mover& m, int s) { return m.S2FMaterialSeen[s]->Colour; }
+void WriteMaterial(Mover& m, int s, Color c) { m.S2FMaterialSeen[s]->Colour = c; }
 Color ReadTM(const Mover& m, int s) { return m.S2FTM[s]->Colour; }
 void WriteTM(Mover& m, int s, Color c) { m.S2FTM[s]->Colour = c; }
 Color ReadImage(const Mover& m, int s) { return m.S2FImage[s]->Tint; }
@@ -131,6 +131,7 @@ void Mover::ServiceAwake() {
     S2FVec.assign(entries, Vec3{});
     S2FSR.assign(entries, nullptr);
     S2FMaterial.assign(entries, {});
+    S2FMaterialSeen.assign(entries, nullptr);
     S2FTM.assign(entries, nullptr);
     S2FImage.assign(entries, nullptr);
     S2FColours.assign(entries, Color{});
@@ -142,22 +143,23 @@ void Mover::ServiceAwake() {
 
 int Mover::TakeSlot() const {
     const int overflow = static_cast<int>(S2FBool.size()) - 1;
-    for (int slot = 0; slot < overflow; ++slot)
-        if (!S2FBool[slot]) return slot;
-    return overflow;
+    if (overflow <= 0) return overflow;
+    // A placed shape starts dozens of tweens while a hundred run: the first free one is looked
+    // for many bytes at a time.
+    const void* free = std::memchr(S2FBool.data(), 0, static_cast<std::size_t>(overflow));
+    return free ? static_cast<int>(static_cast<const char*>(free) - S2FBool.data()) : overflow;
 }
 
 bool Mover::IsOverflow(int slot) const { return slot == static_cast<int>(S2FBool.size()) - 1; }
 
-bool Mover::Owns(int slot, std::uint32_t generation) const {
-    return S2FBool[slot] && generation_[slot] == generation;
-}
+bool Mover::Owns(int slot, std::uint32_t generation) const { return S2FBool[slot] && generation_[slot] == generation; }
 
 void Mover::FreeSlot(int slot) {
     S2FBool[slot] = 0;
     S2FTrans[slot] = nullptr;
     S2FSR[slot] = nullptr;
     S2FMaterial[slot].reset();
+    S2FMaterialSeen[slot] = nullptr;
     S2FTM[slot] = nullptr;
     S2FImage[slot] = nullptr;
     S2FAmplification[slot] = 0;
@@ -234,8 +236,7 @@ eng::Routine Mover::MoveToPointAccelerateRoutine(int slot, std::uint32_t generat
 
 namespace {
 // The parts every object tween stores.
-void Store(Mover& m, int slot, eng::Object* object, Vec3 target, float time, float amplification = 0,
-           float share = 0) {
+void Store(Mover& m, int slot, eng::Object* object, Vec3 target, float time, float amplification = 0, float share = 0) {
     m.S2FTrans[slot] = object;
     m.S2FVec[slot] = target;
     m.S2FTime2Take[slot] = time;
@@ -331,6 +332,7 @@ int Mover::FadeMaterialToColour(const std::shared_ptr<eng::Material>& StartMater
                                 float Time2Take) {
     const int slot = TakeSlot();
     S2FMaterial[slot] = StartMaterial;
+    S2FMaterialSeen[slot] = StartMaterial.get();
     return LaunchFade<kFadeMaterial>(slot, TargColour, Time2Take);
 }
 

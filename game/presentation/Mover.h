@@ -44,14 +44,17 @@ public:
     std::vector<eng::Ref<eng::SpriteRenderer>> S2FSR;
     // Weak: a fade must not keep a material alive that nothing draws with any more.
     std::vector<std::weak_ptr<eng::Material>> S2FMaterial;
+    // The same materials, reached while S2FMaterial says they are there: a fade's every step
+    // would otherwise lock and release its material's count.
+    std::vector<eng::Material*> S2FMaterialSeen;
     std::vector<eng::Ref<eng::TextLabel>> S2FTM;
     // Interface pictures are sprite renderers in this engine.
     std::vector<eng::Ref<eng::SpriteRenderer>> S2FImage;
     std::vector<eng::Color> S2FColours;
-    std::vector<float> S2FTime2Take;              // duration; accelerating move: starting speed
-    std::vector<float> S2FAmplification;          // boink amplification, hop/overshoot height; accelerating move: acceleration
-    std::vector<float> S2FDecimalOfFirstBounce;   // boink's first-phase share; accelerating move: top speed
-    int S2FTicker = 0;                            // tweens running
+    std::vector<float> S2FTime2Take;      // duration; accelerating move: starting speed
+    std::vector<float> S2FAmplification;  // boink amplification, hop/overshoot height; accelerating move: acceleration
+    std::vector<float> S2FDecimalOfFirstBounce;  // boink's first-phase share; accelerating move: top speed
+    int S2FTicker = 0;                           // tweens running
 
     void ServiceAwake() override;
 
