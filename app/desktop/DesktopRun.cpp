@@ -34,7 +34,7 @@ int RunDesktop(const Options& options, const std::string& assets) {
     try {
         // The sounds decode while the window opens, which takes a while (a GL driver's start).
         std::unique_ptr<eng::ClipDecoder> sounds = DecodeEverySoundAhead(assets);
-        eng::SdlPlatform platform("Cratelune", options.width, options.height);
+        eng::SdlPlatform platform("Cratelune", options.width, options.height, options.renderer);
         eng::Engine engine(platform, assets);
         engine.Assets().UseClipDecoder(std::move(sounds));
         auto attached = platform.Attach(engine.Assets(), engine.Audio());
