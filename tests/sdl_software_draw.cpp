@@ -94,6 +94,35 @@ TEST(QuadAsCopy, NeighboursShareTheirEdge) {
     }
 }
 
+// A copy across the output's edge keeps only what is inside, and the part of its source shown there.
+TEST(ClipCopy, CutsTheTargetAndItsSourceAtTheOutputsEdges) {
+    const auto copy = [](SDL_FRect target, SDL_Rect source, int flip = SDL_FLIP_NONE) {
+        return QuadCopy{source, target, 0, static_cast<SDL_RendererFlip>(flip)};
+    };
+    const struct Case {
+        const char* what;
+        QuadCopy in;
+        std::optional<QuadCopy> out;
+    } cases[] = {
+        {"inside", copy({2, 3, 10, 10}, {0, 0, 20, 20}), copy({2, 3, 10, 10}, {0, 0, 20, 20})},
+        {"over the left edge", copy({-10, 0, 20, 10}, {0, 0, 40, 20}), copy({0, 0, 10, 10}, {20, 0, 20, 20})},
+        {"over the left edge, mirrored", copy({-10, 0, 20, 10}, {0, 0, 40, 20}, SDL_FLIP_HORIZONTAL),
+         copy({0, 0, 10, 10}, {0, 0, 20, 20}, SDL_FLIP_HORIZONTAL)},
+        {"over the bottom, from a sheet", copy({0, 28, 8, 8}, {16, 16, 16, 16}), copy({0, 28, 8, 4}, {16, 16, 16, 8})},
+        {"over every edge", copy({-8, -8, 48, 48}, {0, 0, 48, 48}), copy({0, 0, 32, 32}, {8, 8, 32, 32})},
+        {"outside", copy({40, 0, 10, 10}, {0, 0, 10, 10}), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QuadCopy clipped = c.in;
+        ASSERT_EQ(ClipCopy(clipped, 32, 32), c.out.has_value()) << c.what;
+        if (!c.out) continue;
+        EXPECT_TRUE(SDL_FRectEquals(&clipped.target, &c.out->target)) << c.what;
+        EXPECT_TRUE(SDL_RectEquals(&clipped.source, &c.out->source))
+            << c.what << ": " << clipped.source.x << "," << clipped.source.y << " " << clipped.source.w << "x"
+            << clipped.source.h;
+    }
+}
+
 Uint32 Argb(Uint32 a, Uint32 r, Uint32 g, Uint32 b) { return a << 24 | r << 16 | g << 8 | b; }
 
 TEST(KeepInsideMask, KeepsTheLayerWhereTheCoverageIsInStraightAlpha) {
@@ -224,6 +253,16 @@ TEST_F(SoftwareDrawing, ATintStaysWithItsSprite) {
     }
     list.items.push_back(turned);
     EXPECT_EQ(Show(list, {{8, 8}, {24, 8}, {8, 24}, {24, 24}}), (std::vector{kTinted, kWhite, kWhite, kBlack}));
+}
+
+// An opaque picture is copied without blending, but not while it is drawn see-through.
+TEST_F(SoftwareDrawing, AnOpaquePictureDrawnSeeThroughIsBlended) {
+    DrawList list;
+    list.items.push_back(White(-16, -16, 0, 16, Color{1, 1, 1, 0.5f}));
+    list.items.push_back(White(0, -16, 16, 16));
+    const std::vector<std::array<int, 3>> shown = Show(list, {{8, 8}, {24, 8}});
+    EXPECT_NEAR(shown[0][0], 128, 2);
+    EXPECT_EQ(shown[1], kWhite);
 }
 
 // Sprites visible inside a mask show only where the mask is, though the renderer has no custom

@@ -65,4 +65,27 @@ std::optional<QuadCopy> QuadAsCopy(const SDL_FPoint corners[4], UvRect uv, int t
     return copy;
 }
 
+bool ClipCopy(QuadCopy& copy, int width, int height) {
+    // One axis: the target from `at` over `length` within [0, side), the source from `from` over
+    // `span` (mirrored: the target's start shows the source's end).
+    const auto clip = [](float& at, float& length, int& from, int& span, int side, bool mirrored) {
+        const float start = std::max(at, 0.f), end = std::min(at + length, static_cast<float>(side));
+        if (end <= start) return false;
+        if (start == at && end == at + length) return true;
+        const float perPixel = static_cast<float>(span) / length;
+        const float cutBefore = (mirrored ? at + length - end : start - at) * perPixel;
+        const float kept = (end - start) * perPixel;
+        const int first = from + static_cast<int>(std::lround(cutBefore));
+        const int last = from + static_cast<int>(std::lround(cutBefore + kept));
+        if (last <= first) return false;
+        from = first;
+        span = last - first;
+        at = start;
+        length = end - start;
+        return true;
+    };
+    return clip(copy.target.x, copy.target.w, copy.source.x, copy.source.w, width, copy.flip & SDL_FLIP_HORIZONTAL) &&
+           clip(copy.target.y, copy.target.h, copy.source.y, copy.source.h, height, copy.flip & SDL_FLIP_VERTICAL);
+}
+
 }  // namespace eng

@@ -20,4 +20,8 @@ struct QuadCopy {
 // texture of the given size, or nothing when the quad is no rectangle (sheared or collapsed).
 std::optional<QuadCopy> QuadAsCopy(const SDL_FPoint corners[4], UvRect uv, int textureWidth, int textureHeight);
 
+// Cuts an upright copy to the part inside a width by height output, its source with it (to the
+// nearest texture pixel): false when nothing of it is inside.
+bool ClipCopy(QuadCopy& copy, int width, int height);
+
 }  // namespace eng

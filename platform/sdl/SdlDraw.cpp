@@ -132,6 +132,7 @@ bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
     image.uploadedWidth = decoded.fitWidth;
     image.uploadedHeight = decoded.fitHeight;
     image.overFirst = decoded.overFirst;
+    image.opaque = decoded.opaque;
     image.patches = std::move(decoded.patches);
     return true;
 }
@@ -352,7 +353,7 @@ void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& a
     if (item.flipY) std::swap(uv.v0, uv.v1);
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = WorldToPixels(item.corners[i], view);
-    Quad(image.texture, corners, uv, item.color);
+    Quad(image.texture, corners, uv, item.color, image.opaque);
 }
 
 void SdlDraw::Patches(const DrawItem& item, const View& view) {
@@ -386,13 +387,13 @@ void SdlDraw::Patches(const DrawItem& item, const View& view) {
         const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
         const auto u = [&](float x) { return (static_cast<float>(patch.inPatches.x - patch.at.x) + x / kx) / tw; };
         const auto v = [&](float y) { return (static_cast<float>(patch.inPatches.y - patch.at.y) + y / ky) / th; };
-        Quad(image.texture, corners, {u(x0), v(y0), u(x1), v(y1)}, item.color);
+        Quad(image.texture, corners, {u(x0), v(y0), u(x1), v(y1)}, item.color, true);
     }
 }
 
-void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour) {
+void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour, bool opaque) {
     const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
-    if (software_ && Copy(texture, corners, uv, c)) return;
+    if (software_ && Copy(texture, corners, uv, c, opaque)) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     const SDL_FPoint tex[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
@@ -401,17 +402,22 @@ void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv,
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 
-bool SdlDraw::Copy(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, SDL_Color colour) {
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    const std::optional<QuadCopy> copy = QuadAsCopy(corners, uv, w, h);
+bool SdlDraw::Copy(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, SDL_Color colour, bool opaque) {
+    int w = 0, h = 0, outW = 0, outH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0)
+        return false;
+    std::optional<QuadCopy> copy = QuadAsCopy(corners, uv, w, h);
     // SDL turns a copy through scratch pictures made for it; its triangles are cheaper for the
     // small things the game turns (dust, sparks).
     if (!copy || copy->degrees != 0) return false;
+    // SDL scales a copy that crosses the output's edge into a scratch picture first.
+    if (!ClipCopy(*copy, outW, outH)) return true;
     Flush();
     // A copy takes the texture's modulation as it is when queued; triangles take their corners'.
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_SetTextureBlendMode(texture, opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (copy->flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &copy->source, &copy->target);
     else

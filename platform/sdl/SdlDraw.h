@@ -63,8 +63,9 @@ public:
     // Pictures decoded ahead and not uploaded yet, in bytes.
     std::size_t HeldAheadBytes() { return decoder_ ? decoder_->HeldBytes() : 0; }
     void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
-    // Corners in pixels: bottom-left, bottom-right, top-right, top-left.
-    void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour);
+    // Corners in pixels: bottom-left, bottom-right, top-right, top-left. An opaque texture drawn
+    // opaque may be copied without blending.
+    void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour, bool opaque = false);
     void Flush();
     // Drops every texture (another asset store, or a lost render device).
     void Clear();
@@ -93,6 +94,7 @@ private:
         bool passed = false;     // freed when its flip-book moved past it
         bool setRecurs = false;  // on a flip-book's first frame: a passed frame came back
         bool overFirst = false;  // `texture` holds `patches` only (or is null, for none)
+        bool opaque = false;
         std::vector<FramePatch> patches;
     };
 #ifdef __EMSCRIPTEN__
@@ -134,7 +136,7 @@ private:
     // The software renderer's end of a masked run: the layer kept inside the masks and laid over.
     void LayMaskedOver();
     // Draws the quad as one texture copy where it is a rectangle: false when it is not.
-    bool Copy(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, SDL_Color colour);
+    bool Copy(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, SDL_Color colour, bool opaque);
 
     enum class MaskState { NoMask, Ready, Unsupported };
     MaskState maskState_ = MaskState::NoMask;
