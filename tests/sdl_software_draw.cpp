@@ -17,6 +17,7 @@
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlDraw.h"
 #include "platform/sdl/SoftwareMask.h"
+#include "support/RenderedColours.h"
 
 namespace eng {
 namespace {
@@ -221,14 +222,7 @@ protected:
         }
         draw_->EndMasked();
         draw_->Flush();
-        std::vector<Uint32> pixels(static_cast<std::size_t>(kSide * kSide));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4), 0);
-        std::vector<std::array<int, 3>> out;
-        for (SDL_Point p : at) {
-            const auto* bytes = reinterpret_cast<const Uint8*>(&pixels[static_cast<std::size_t>(p.y * kSide + p.x)]);
-            out.push_back({bytes[0], bytes[1], bytes[2]});
-        }
-        return out;
+        return RenderedColours(renderer_.get(), kSide, kSide, at);
     }
 
     fs::path root_;
@@ -272,6 +266,11 @@ TEST_F(SoftwareDrawing, MaskedSpritesShowOnlyInsideTheMask) {
     list.items.push_back(White(-16, -16, 0, 16, Color::White(), DrawItem::Masking::Mask));
     list.items.push_back(White(-16, -16, 16, 16, Color::White(), DrawItem::Masking::VisibleInsideMask));
     EXPECT_EQ(Show(list, {{8, 8}, {24, 8}, {8, 24}, {24, 24}}), (std::vector{kWhite, kBlack, kWhite, kBlack}));
+    EXPECT_EQ(Show(list, {{8, 8}, {24, 8}}), (std::vector{kWhite, kBlack}));
+    // The coverage kept from the last frame does not outlive the mask it was made from.
+    DrawList moved = list;
+    moved.items[0] = White(0, -16, 16, 16, Color::White(), DrawItem::Masking::Mask);
+    EXPECT_EQ(Show(moved, {{8, 8}, {24, 8}}), (std::vector{kBlack, kWhite}));
     // A frame without masks lets the layers go, and a later mask makes them again.
     DrawList plain;
     plain.items.push_back(White(0, -16, 16, 16));

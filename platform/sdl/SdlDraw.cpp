@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "engine/assets/AssetStore.h"
@@ -14,12 +15,15 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* picture) {
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* picture, bool software) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_FreeSurface(picture);  // the texture has its own copy
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // SDL's software renderer filters only copies it does not blend (the opaque backdrops, drawn
+    // a fifth larger than they are read), and filtering is its slowest way to copy: a frame's
+    // worth of milliseconds for a look that differs from the nearest texel's by next to nothing.
+    SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -43,6 +47,17 @@ const SDL_BlendMode kMultiplyByAlpha =
 const SDL_BlendMode kPremultipliedOver =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+// Whether two mask sprites cover the same pixels in their views.
+bool SameMask(const DrawItem& a, const DrawItem& b) {
+    return a.image == b.image && a.srcX == b.srcX && a.srcY == b.srcY && a.srcW == b.srcW && a.srcH == b.srcH &&
+           std::equal(std::begin(a.corners), std::end(a.corners), std::begin(b.corners)) && a.flipX == b.flipX &&
+           a.flipY == b.flipY && a.color.a == b.color.a;
+}
+
+bool SameView(const View& a, const View& b) {
+    return a.screen == b.screen && a.centre == b.centre && a.pixelsPerUnit == b.pixelsPerUnit;
+}
 
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -125,7 +140,8 @@ void SdlDraw::SwapRefitted(int id, const AssetStore& assets) {
 }
 
 bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
-    SDL_Texture* texture = decoded.surface ? Upload(renderer_, std::exchange(decoded.surface, nullptr)) : nullptr;
+    SDL_Texture* texture =
+        decoded.surface ? Upload(renderer_, std::exchange(decoded.surface, nullptr), software_) : nullptr;
     if (!texture && !(decoded.overFirst && decoded.patches.empty())) return false;
     if (image.texture) SDL_DestroyTexture(image.texture);
     image.texture = texture;
@@ -439,6 +455,7 @@ void SdlDraw::DestroyLayers() {
         *layer = nullptr;
     }
     coveragePixels_ = {};
+    coverageMasks_.clear();
     layerWidth_ = layerHeight_ = 0;
 }
 
@@ -475,17 +492,28 @@ void SdlDraw::DrawMasks(const DrawList& list, const View& view, const AssetStore
     }
     maskState_ = MaskState::Unsupported;
     if (std::none_of(list.items.begin(), list.items.end(), isMasked) || !EnsureLayers()) return;
+    std::vector<DrawItem> masks;
+    std::copy_if(list.items.begin(), list.items.end(), std::back_inserter(masks), isMask);
+    // Read back, the coverage costs a screen's worth of pixels twice over: it stands while the
+    // masks do (a mask's flip-book turns every few frames).
+    if (software_ && !coveragePixels_.empty() && SameView(view, coverageView_) &&
+        std::equal(masks.begin(), masks.end(), coverageMasks_.begin(), coverageMasks_.end(), SameMask)) {
+        maskState_ = MaskState::Ready;
+        return;
+    }
     Flush();
     SDL_SetRenderTarget(renderer_, coverage_);
     ClearTransparent(renderer_);
-    for (const DrawItem& item : list.items)
-        if (isMask(item)) Sprite(item, view, assets);
+    for (const DrawItem& item : masks) Sprite(item, view, assets);
     Flush();
     bool ready = true;
     if (software_) {
         coveragePixels_.resize(static_cast<std::size_t>(layerWidth_) * static_cast<std::size_t>(layerHeight_));
         ready = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, coveragePixels_.data(),
                                      layerWidth_ * 4) == 0;
+        if (!ready) coveragePixels_.clear();
+        coverageMasks_ = std::move(masks);
+        coverageView_ = view;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     if (ready) maskState_ = MaskState::Ready;

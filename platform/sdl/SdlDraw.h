@@ -141,10 +141,12 @@ private:
     enum class MaskState { NoMask, Ready, Unsupported };
     MaskState maskState_ = MaskState::NoMask;
     bool inMaskedRun_ = false;
-    SDL_Texture* coverage_ = nullptr;     // the masks' alpha
-    SDL_Texture* layer_ = nullptr;        // a run of masked sprites, premultiplied
-    SDL_Texture* masked_ = nullptr;       // software: the layer kept inside the masks, straight
-    std::vector<Uint32> coveragePixels_;  // software: the coverage as read back
+    SDL_Texture* coverage_ = nullptr;      // the masks' alpha
+    SDL_Texture* layer_ = nullptr;         // a run of masked sprites, premultiplied
+    SDL_Texture* masked_ = nullptr;        // software: the layer kept inside the masks, straight
+    std::vector<Uint32> coveragePixels_;   // software: the coverage as read back
+    std::vector<DrawItem> coverageMasks_;  // software: the masks it was drawn from, in this view
+    View coverageView_{};
     int layerWidth_ = 0, layerHeight_ = 0;
 
     // SDL's software renderer: quads are drawn as copies, and masks without custom blending.

@@ -11,13 +11,14 @@ void KeepInsideMask(std::span<Uint32> layer, std::span<const Uint32> coverage) {
         const Uint32 a = p >> 24, inside = coverage[i] >> 24;
         if (a == 0 || inside == 0) {
             layer[i] = 0;
-            continue;
+        } else if (a == 255) {  // most of a layer: its colour is straight already
+            layer[i] = inside << 24 | (p & 0xFFFFFF);
+        } else {
+            const auto straight = [&](int shift) {
+                return std::min<Uint32>((((p >> shift) & 0xFF) * 255 + a / 2) / a, 255);
+            };
+            layer[i] = (a * inside + 127) / 255 << 24 | straight(16) << 16 | straight(8) << 8 | straight(0);
         }
-        const auto straight = [&](int shift) {
-            return std::min<Uint32>((((p >> shift) & 0xFF) * 255 + a / 2) / a, 255);
-        };
-        const Uint32 kept = (a * inside + 127) / 255;
-        layer[i] = kept << 24 | straight(16) << 16 | straight(8) << 8 | straight(0);
     }
 }
 
