@@ -33,7 +33,7 @@ const char* UsageText() {
     return "usage: cratelune [--headless] [--frames N] [--seed S] [--mode MODE] [--scene NAME]\n"
            "                 [--assets DIR] [--size WIDTHxHEIGHT] [--script FILE] [--data-dir DIR]\n"
            "                 [--tour FILE --shots DIR]\n"
-           "                 [--simulate N] [--leaderboard-url URL]\n"
+           "                 [--simulate N] [--leaderboard-url URL] [--renderer KIND]\n"
            "  --headless   run without a window at a fixed 1/60 s step and print one line of JSON\n"
            "  --frames N   frames to run headless (default 600)\n"
            "  --seed S     seed of the game's random generator\n"
@@ -50,7 +50,9 @@ const char* UsageText() {
            "  --simulate N with --headless and a watch mode: play N whole games, one JSON line each\n"
            "  --leaderboard-url URL\n"
            "               address of the leaderboard service (http:// or https://, ending in /);\n"
-           "               with --headless it also lets the run reach the network\n";
+           "               with --headless it also lets the run reach the network\n"
+           "  --renderer K what draws the window: gpu, software, or auto (default: software\n"
+           "               where the display has no GPU to give, as under Xvfb; gpu elsewhere)\n";
 }
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& out) {
@@ -103,6 +105,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
             if (!value(v)) return "--leaderboard-url needs an address";
             if (const auto problem = LeaderboardUrlProblem(v)) return "--leaderboard-url " + *problem;
             out.leaderboardUrl = v;
+        } else if (a == "--renderer") {
+            const auto renderer = value(v) ? eng::ParseRendererPreference(v) : std::nullopt;
+            if (!renderer) return "--renderer needs one of: auto, gpu, software";
+            out.renderer = *renderer;
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.width) ||

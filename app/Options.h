@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/RendererPreference.h"
+
 // Command line of the game.
 struct Options {
     bool headless = false;
@@ -25,6 +27,7 @@ struct Options {
     std::string leaderboardUrl;
     int width = 540;
     int height = 960;
+    eng::RendererPreference renderer = eng::RendererPreference::Auto;
 };
 
 // Fills `out` or returns the message that explains what is wrong with the arguments. --data-dir

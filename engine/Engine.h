@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/Platform.h"
@@ -34,6 +35,10 @@ public:
     bool Simulating() const { return simulating_; }
     bool QuitRequested() const { return quit_; }
 
+    // Pictures that may be drawn soon: a window decodes them ahead, on its workers.
+    void ImagesAhead(std::span<const int> images) {
+        if (!simulating_) platform_.ImagesAhead(images);
+    }
     void SetFullScreen(bool on) { platform_.SetFullScreen(on); }
     bool IsFullScreen() const { return platform_.IsFullScreen(); }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev zlib1g-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev zlib1g-dev libcurl4-openssl-dev
   libvorbis-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -2,10 +2,10 @@
 # Smoke test of the screenshot tour: plays docs/tour.txt in a real window under Xvfb, portrait and
 # landscape, against a local leaderboard service holding a few scores. Fails when a line of the tour fails (a scene or
 # state cannot be reached), a sprite or sound is missing, or a shot was not written. It compares
-# no pixels. Usage: scripts/tour-smoke.sh BUILD_DIR [SHOTS_DIR]
+# no pixels. Usage: scripts/tour-smoke.sh BUILD_DIR [SHOTS_DIR [GAME OPTION...]], e.g. --renderer gpu
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:?usage: scripts/tour-smoke.sh BUILD_DIR [SHOTS_DIR]}
+build=${1:?usage: scripts/tour-smoke.sh BUILD_DIR [SHOTS_DIR [GAME OPTION...]]}
 game="$build/cratelune"
 service="$build/cratelune_lb"
 [ -x "$game" ] || { echo "tour: no game at $game" >&2; exit 2; }
@@ -54,7 +54,7 @@ for size in 540x960 1280x720; do
   w=${size%x*} h=${size#*x}
   xvfb-run -a -s "-screen 0 ${w}x${h}x24" \
     "$game" --tour docs/tour.txt --shots "$out/$size" --size "$size" --data-dir "$work/data-$size" \
-    --leaderboard-url "http://127.0.0.1:$port/lb/" 2>"$work/tour-$size.log" ||
+    --leaderboard-url "http://127.0.0.1:$port/lb/" "${@:3}" 2>"$work/tour-$size.log" ||
     { grep -v '^ALSA' "$work/tour-$size.log" >&2; echo "tour: failed at $size" >&2; exit 1; }
   written=$(find "$out/$size" -name '*.png' | wc -l)
   [ "$written" -eq "$expected" ] || { echo "tour: $written of $expected shots at $size" >&2; exit 1; }

@@ -36,9 +36,13 @@ TEST(CommandLine, GoodAndBadArguments) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.mode, "Marathon");
+    EXPECT_EQ(o.renderer, eng::RendererPreference::Auto);
+    EXPECT_FALSE(ParseOptions({"--renderer", "software"}, o));
+    EXPECT_EQ(o.renderer, eng::RendererPreference::Software);
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},  {"--seed", "x"},
-        {"--mode", "classic"}, {"--size", "100"},   {"--size", "10x10"}, {"--wat"}};
+        {"--mode", "classic"}, {"--size", "100"},   {"--size", "10x10"}, {"--wat"},
+        {"--renderer"},        {"--renderer", "GPU"}};
     for (const auto& args : bad) {
         Options ignored;
         EXPECT_TRUE(ParseOptions(args, ignored).has_value()) << args[0];

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Random.h"
+#include "game/common/AssetNames.h"
 #include "game/menus/LetsBoxOpenerScript.h"
+#include "game/presentation/BackgroundAnimatorScript.h"
 #include "game/presentation/Flickbook.h"
 #include "game/presentation/Mover.h"
 #include "game/presentation/MusicMaster.h"
@@ -161,7 +164,8 @@ TEST_F(Difficulty, MarathonStartDrawsOnlyTheFirstBucketWhateverTheBonus) {
     StartAs("Marathon");
     eng::Random::Seed(12);
     for (int bonus : {0, 50, 75})
-        EXPECT_EQ(Histogram(2000, [&] { return scaler->GetTileValueForMarathon(bonus); }), (std::map<int, int>{{1, 2000}}));
+        EXPECT_EQ(Histogram(2000, [&] { return scaler->GetTileValueForMarathon(bonus); }),
+                  (std::map<int, int>{{1, 2000}}));
 }
 
 TEST_F(Difficulty, BonusRaisesTheFloorOfTheRollAndIsCappedAt99) {
@@ -341,8 +345,13 @@ TEST_P(InGameLevels, ChangeAfterThePlacedShapesOfTheTable) {
     const InGameLevelCase& c = GetParam();
     StartAs(c.mode);
     EXPECT_TRUE(leveling->ShapeTickActive);
-    for (auto [total, level] : {std::pair{c.level2 - 1, 1}, {c.level2, 2}, {c.level3 - 1, 2}, {c.level3, 3},
-                                {c.level4 - 1, 3}, {c.level4, 4}, {c.level4 + 5000, 4}}) {
+    for (auto [total, level] : {std::pair{c.level2 - 1, 1},
+                                {c.level2, 2},
+                                {c.level3 - 1, 2},
+                                {c.level3, 3},
+                                {c.level4 - 1, 3},
+                                {c.level4, 4},
+                                {c.level4 + 5000, 4}}) {
         PlaceUpTo(total);
         EXPECT_EQ(leveling->ClassicLevel, level) << c.mode << " after " << total;
     }
@@ -353,6 +362,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, InGameLevels,
                          ::testing::Values(InGameLevelCase{"Classic", 25, 75, 150},
                                            InGameLevelCase{"Marathon", 50, 175, 300}),
                          [](const auto& info) { return std::string(info.param.mode); });
+
+// A shape before each level change the next stage's backdrop and the reveal's first mask frames
+// are asked for ahead, once.
+TEST_P(InGameLevels, TheNextStagesPicturesAreAskedForAShapeAhead) {
+    const InGameLevelCase& c = GetParam();
+    eng::Object* board = NewObject("Board");
+    const auto* background = NewObject("Background", board)->AddComponent<BackgroundAnimatorScript>();
+    StartAs(c.mode);
+    leveling->SetUp(board);
+    const auto& mask = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::ScreenTransitionMask);
+    ASSERT_GE(mask.size(), std::size_t{ClassicInGameLevelingScript::kMaskFramesAhead});
+    for (auto [total, level] : {std::pair{c.level2, 2}, {c.level3, 3}, {c.level4, 4}}) {
+        const std::size_t before = platform.ImagesAnnounced().size();
+        PlaceUpTo(total - 2);
+        EXPECT_EQ(platform.ImagesAnnounced().size(), before) << c.mode << " at " << total - 2;
+        PlaceUpTo(total - 1);
+        ASSERT_EQ(platform.ImagesAnnounced().size(), before + 1) << c.mode << " at " << total - 1;
+        const std::vector<int>& asked = platform.ImagesAnnounced().back();
+        std::vector<int> expected;
+        for (const eng::Sprite* frame : background->StageFrames(level)) expected.push_back(frame->image);
+        for (int i = 0; i < ClassicInGameLevelingScript::kMaskFramesAhead; ++i)
+            expected.push_back(mask[static_cast<std::size_t>(i)]->image);
+        EXPECT_EQ(asked, expected) << c.mode << " before level " << level;
+        EXPECT_FALSE(background->StageFrames(level).empty());
+        PlaceUpTo(total);
+        FinishLevelChanges();
+    }
+}
 
 TEST_F(Difficulty, ClassicLevelsRetuneTheGame) {
     StartAs("Classic");

@@ -13,6 +13,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "platform/sdl/SdlDraw.h"
+#include "support/RenderedColours.h"
 
 namespace eng {
 namespace {
@@ -92,15 +93,7 @@ protected:
         SDL_RenderClear(renderer_.get());
         draw_->Sprite(item, view, *assets_);
         draw_->Flush();
-        std::vector<Uint32> pixels(static_cast<std::size_t>(kScreenW * kScreenH));
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kScreenW * 4),
-                  0);
-        std::vector<std::array<int, 3>> out;
-        for (SDL_Point p : at) {
-            const auto* bytes = reinterpret_cast<const Uint8*>(&pixels[static_cast<std::size_t>(p.y * kScreenW + p.x)]);
-            out.push_back({bytes[0], bytes[1], bytes[2]});
-        }
-        return out;
+        return RenderedColours(renderer_.get(), kScreenW, kScreenH, at);
     }
 
     fs::path root_;

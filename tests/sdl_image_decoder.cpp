@@ -75,6 +75,7 @@ TEST_F(ImageDecoding, ClearPixelsTakeAnOpaqueNeighboursColourOneStepOnly) {
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.height, 3);
     EXPECT_EQ(Rgba(image, 0, 0), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_FALSE(image.opaque);
     for (const auto& [x, y] : {std::pair{1, 0}, {0, 1}, {1, 1}})
         EXPECT_EQ(Rgba(image, x, y), (std::vector<int>{255, 0, 0, 0})) << x << "," << y;
     for (const auto& [x, y] : {std::pair{2, 0}, {2, 1}, {0, 2}, {1, 2}, {3, 2}})
@@ -91,6 +92,7 @@ TEST_F(ImageDecoding, LargePicturesAreShrunkAndMissingOnesAreNothing) {
     EXPECT_EQ(image.height, 16);
     EXPECT_EQ(image.surface->w, 32);
     EXPECT_EQ(image.surface->h, 8);
+    EXPECT_TRUE(image.opaque);
     const DecodedImage missing = DecodeImage((folder_ / "none.png").string(), 0);
     EXPECT_EQ(missing.surface, nullptr);
     EXPECT_FALSE(missing.error.empty());

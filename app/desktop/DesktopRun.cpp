@@ -34,7 +34,7 @@ int RunDesktop(const Options& options, const std::string& assets) {
     try {
         // The sounds decode while the window opens, which takes a while (a GL driver's start).
         std::unique_ptr<eng::ClipDecoder> sounds = DecodeEverySoundAhead(assets);
-        eng::SdlPlatform platform("Cratelune", options.width, options.height);
+        eng::SdlPlatform platform("Cratelune", options.width, options.height, options.renderer);
         eng::Engine engine(platform, assets);
         engine.Assets().UseClipDecoder(std::move(sounds));
         auto attached = platform.Attach(engine.Assets(), engine.Audio());
@@ -54,8 +54,8 @@ int RunDesktop(const Options& options, const std::string& assets) {
         } while (engine.LastDrawList().items.empty() && !engine.QuitRequested());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startUp).count();
         char line[160];
-        std::snprintf(line, sizeof line, "First frame of %s drawn %.3f s after start-up (frame %d)",
-                      eng::SceneManager::ActiveScene().c_str(), seconds, frames);
+        std::snprintf(line, sizeof line, "First frame of %s drawn %.3f s after start-up (frame %d, %s renderer)",
+                      eng::SceneManager::ActiveScene().c_str(), seconds, frames, platform.RendererName().c_str());
         eng::Log::Debug(line);
         // The interrupted game's file is written off the frame: its disk sync can take a while.
         ResumeWriter::Get().UseThread(true);

@@ -64,7 +64,7 @@ int RunTour(const Options& options, const std::string& assets) {
         return 2;
     }
     try {
-        eng::SdlPlatform window("Cratelune tour", options.width, options.height);
+        eng::SdlPlatform window("Cratelune tour", options.width, options.height, options.renderer);
         TourPlatform platform(window, {static_cast<float>(options.width), static_cast<float>(options.height)});
         if (!options.leaderboardUrl.empty()) eng::Http::Use(std::make_shared<eng::CurlHttpClient>());
         eng::Engine engine(platform, assets);

@@ -22,12 +22,23 @@ void BackgroundAnimatorScript::ChooseBackground(std::string_view BackGroundStrin
 }
 
 void BackgroundAnimatorScript::ChooseBackground(int ClassicLevelInt) {
+    const bool stage = ClassicLevelInt >= 1 && ClassicLevelInt <= 4;
+    const float pace = ClassicLevelInt == 4 ? kChaosTimePerFrame : stage ? kCalmTimePerFrame : TimePerFrame;
+    Play(StageFrames(ClassicLevelInt), pace);
+}
+
+const eng::SpriteSet& BackgroundAnimatorScript::StageFrames(int ClassicLevelInt) const {
     switch (ClassicLevelInt) {
-        case 1: Play(SpritesBasic, kCalmTimePerFrame); break;
-        case 2: Play(SpritesStandard, kCalmTimePerFrame); break;
-        case 3: Play(SpritesNitro, kCalmTimePerFrame); break;
-        case 4: Play(SpritesChaos, kChaosTimePerFrame); break;
-        default: Play(BackgroundSpriteSet, TimePerFrame); break;
+        case 1:
+            return SpritesBasic;
+        case 2:
+            return SpritesStandard;
+        case 3:
+            return SpritesNitro;
+        case 4:
+            return SpritesChaos;
+        default:
+            return BackgroundSpriteSet;
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void ChooseBackground(std::string_view BackGroundString);
     // At a stage change: stages 1 to 4; any other stage keeps the current frames and speed.
     void ChooseBackground(int ClassicLevelInt);
+    // The frames a stage change to that stage plays.
+    const eng::SpriteSet& StageFrames(int ClassicLevelInt) const;
     void StopCurrentAnimation();
     // Frame 0 of the current set; null while there is none.
     const eng::Sprite* GetFirstSprite() const;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/Engine.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -42,11 +45,23 @@ void ClassicInGameLevelingScript::SetUp(const eng::Object* board) {
 void ClassicInGameLevelingScript::ShapeLevelTick() {
     if (!ShapeTickActive) return;
     ++ShapesInCurrentLevel;
+    if (ShapesInCurrentLevel + 1 == ShapesNeededForNextLevel) ForeseeLevel(ClassicLevel + 1);
     if (ShapesInCurrentLevel < ShapesNeededForNextLevel) return;
     ++ClassicLevel;
     ShapesInCurrentLevel -= ShapesNeededForNextLevel;
     ShapesNeededForNextLevel = ShapesNeededInLevel(_SkillScalerScript->Mode == Modes::Marathon, ClassicLevel);
     LevelUp(ClassicLevel);
+}
+
+// A shape before a level change, the pictures its reveal shows start decoding, so that the frame
+// it begins on does not wait for them.
+void ClassicInGameLevelingScript::ForeseeLevel(int level) const {
+    std::vector<int> images;
+    if (const BackgroundAnimatorScript* background = _BackgroundAnimatorScript.get())
+        for (const eng::Sprite* frame : background->StageFrames(level)) images.push_back(frame->image);
+    const eng::SpriteSet& mask = eng::AssetStore::Get().GetSpriteSet(AssetNames::SpriteSets::ScreenTransitionMask);
+    for (std::size_t i = 0; i < mask.size() && i < kMaskFramesAhead; ++i) images.push_back(mask[i]->image);
+    eng::Engine::Get().ImagesAhead(images);
 }
 
 void ClassicInGameLevelingScript::LevelUp(int BGInt) { StartRoutine(LevelUpRoutine(BGInt)); }

@@ -35,6 +35,10 @@ public:
     // Shapes to place in a level before the next one, by mode.
     static int ShapesNeededInLevel(bool marathon, int level);
 
+    // Of the level change's reveal, the mask frames asked for ahead.
+    static constexpr int kMaskFramesAhead = 3;
+
 private:
     eng::Routine LevelUpRoutine(int level);
+    void ForeseeLevel(int level) const;
 };

@@ -72,7 +72,7 @@ DecodedImage Unread(const char* why) {
 
 // Keeps only where the frame differs from its first frame, when that is worth it.
 void KeepPatchesOnly(DecodedImage& frame, const std::string& firstPath, int longestSide) {
-    if (!frame.surface || !FullyOpaque(frame.surface)) return;
+    if (!frame.surface || !frame.opaque) return;
     DecodedImage first = DecodeImage(firstPath, longestSide);
     FramePatches patches;
     if (PatchesOver(frame.surface, first.surface, patches)) {
@@ -104,6 +104,7 @@ DecodedImage DecodeImage(const std::string& path, int longestSide, const std::st
     out.surface = FitWithin(picture, longestSide);
     out.fitWidth = out.surface->w;
     out.fitHeight = out.surface->h;
+    out.opaque = FullyOpaque(out.surface);
     if (!firstPath.empty() && firstPath != path) KeepPatchesOnly(out, firstPath, longestSide);
     return out;
 }

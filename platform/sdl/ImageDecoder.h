@@ -21,6 +21,7 @@ struct DecodedImage {
     int width = 0, height = 0;        // the picture's own size, which source rectangles are measured in
     std::string error;                // why there is no surface (SDL's errors are per thread)
     int fitWidth = 0, fitHeight = 0;  // the size it was decoded at, which patches are placed in
+    bool opaque = false;              // every pixel of it is: it may be drawn without blending
     // Set: it is drawn as its flip-book's first frame with `patches` over it, and `surface` holds
     // only those (null when there are none).
     bool overFirst = false;

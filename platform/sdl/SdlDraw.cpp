@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "engine/assets/AssetStore.h"
+#include "platform/sdl/QuadCopy.h"
+#include "platform/sdl/SoftwareMask.h"
 
 namespace eng {
 
@@ -12,12 +15,15 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* picture) {
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* picture, bool software) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_FreeSurface(picture);  // the texture has its own copy
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // SDL's software renderer filters only copies it does not blend (the opaque backdrops, drawn
+    // a fifth larger than they are read), and filtering is its slowest way to copy: a frame's
+    // worth of milliseconds for a look that differs from the nearest texel's by next to nothing.
+    SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -42,6 +48,22 @@ const SDL_BlendMode kPremultipliedOver =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
+// Whether two mask sprites cover the same pixels in their views.
+bool SameMask(const DrawItem& a, const DrawItem& b) {
+    return a.image == b.image && a.srcX == b.srcX && a.srcY == b.srcY && a.srcW == b.srcW && a.srcH == b.srcH &&
+           std::equal(std::begin(a.corners), std::end(a.corners), std::begin(b.corners)) && a.flipX == b.flipX &&
+           a.flipY == b.flipY && a.color.a == b.color.a;
+}
+
+bool SameView(const View& a, const View& b) {
+    return a.screen == b.screen && a.centre == b.centre && a.pixelsPerUnit == b.pixelsPerUnit;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void ClearTransparent(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
@@ -54,7 +76,8 @@ SDL_FPoint WorldToPixels(Vec2 world, const View& view) {
             view.screen.y / 2 - (world.y - view.centre.y) * view.pixelsPerUnit};
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer) : nowMs_(SDL_GetTicks64()), renderer_(renderer) {}
+SdlDraw::SdlDraw(SDL_Renderer* renderer)
+    : nowMs_(SDL_GetTicks64()), software_(IsSoftware(renderer)), renderer_(renderer) {}
 
 SdlDraw::~SdlDraw() { Clear(); }
 
@@ -117,13 +140,15 @@ void SdlDraw::SwapRefitted(int id, const AssetStore& assets) {
 }
 
 bool SdlDraw::Install(Image& image, DecodedImage& decoded) {
-    SDL_Texture* texture = decoded.surface ? Upload(renderer_, std::exchange(decoded.surface, nullptr)) : nullptr;
+    SDL_Texture* texture =
+        decoded.surface ? Upload(renderer_, std::exchange(decoded.surface, nullptr), software_) : nullptr;
     if (!texture && !(decoded.overFirst && decoded.patches.empty())) return false;
     if (image.texture) SDL_DestroyTexture(image.texture);
     image.texture = texture;
     image.uploadedWidth = decoded.fitWidth;
     image.uploadedHeight = decoded.fitHeight;
     image.overFirst = decoded.overFirst;
+    image.opaque = decoded.opaque;
     image.patches = std::move(decoded.patches);
     return true;
 }
@@ -344,7 +369,7 @@ void SdlDraw::Sprite(const DrawItem& item, const View& view, const AssetStore& a
     if (item.flipY) std::swap(uv.v0, uv.v1);
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = WorldToPixels(item.corners[i], view);
-    Quad(image.texture, corners, uv, item.color);
+    Quad(image.texture, corners, uv, item.color, image.opaque);
 }
 
 void SdlDraw::Patches(const DrawItem& item, const View& view) {
@@ -378,18 +403,42 @@ void SdlDraw::Patches(const DrawItem& item, const View& view) {
         const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
         const auto u = [&](float x) { return (static_cast<float>(patch.inPatches.x - patch.at.x) + x / kx) / tw; };
         const auto v = [&](float y) { return (static_cast<float>(patch.inPatches.y - patch.at.y) + y / ky) / th; };
-        Quad(image.texture, corners, {u(x0), v(y0), u(x1), v(y1)}, item.color);
+        Quad(image.texture, corners, {u(x0), v(y0), u(x1), v(y1)}, item.color, true);
     }
 }
 
-void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour) {
+void SdlDraw::Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour, bool opaque) {
+    const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+    if (software_ && Copy(texture, corners, uv, c, opaque)) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
-    const SDL_Color c{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
     const SDL_FPoint tex[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], c, tex[i]});
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+}
+
+bool SdlDraw::Copy(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, SDL_Color colour, bool opaque) {
+    int w = 0, h = 0, outW = 0, outH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0)
+        return false;
+    std::optional<QuadCopy> copy = QuadAsCopy(corners, uv, w, h);
+    // SDL turns a copy through scratch pictures made for it; its triangles are cheaper for the
+    // small things the game turns (dust, sparks).
+    if (!copy || copy->degrees != 0) return false;
+    // SDL scales a copy that crosses the output's edge into a scratch picture first.
+    if (!ClipCopy(*copy, outW, outH)) return true;
+    Flush();
+    // A copy takes the texture's modulation as it is when queued; triangles take their corners'.
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_SetTextureBlendMode(texture, opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copy->flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &copy->source, &copy->target);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &copy->source, &copy->target, 0, nullptr, copy->flip);
+    return true;
 }
 
 void SdlDraw::Flush() {
@@ -401,9 +450,12 @@ void SdlDraw::Flush() {
 }
 
 void SdlDraw::DestroyLayers() {
-    if (coverage_) SDL_DestroyTexture(coverage_);
-    if (layer_) SDL_DestroyTexture(layer_);
-    coverage_ = layer_ = nullptr;
+    for (SDL_Texture** layer : {&coverage_, &layer_, &masked_}) {
+        if (*layer) SDL_DestroyTexture(*layer);
+        *layer = nullptr;
+    }
+    coveragePixels_ = {};
+    coverageMasks_.clear();
     layerWidth_ = layerHeight_ = 0;
 }
 
@@ -413,13 +465,15 @@ bool SdlDraw::EnsureLayers() {
     if (coverage_ && layer_ && w == layerWidth_ && h == layerHeight_) return true;
     DestroyLayers();
     if (!SDL_RenderTargetSupported(renderer_)) return false;
-    const auto make = [&] {
-        return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    };
-    coverage_ = make();
-    layer_ = make();
-    if (!coverage_ || !layer_ || SDL_SetTextureBlendMode(coverage_, kMultiplyByAlpha) != 0 ||
-        SDL_SetTextureBlendMode(layer_, kPremultipliedOver) != 0) {
+    const auto make = [&](int access) { return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h); };
+    coverage_ = make(SDL_TEXTUREACCESS_TARGET);
+    layer_ = make(SDL_TEXTUREACCESS_TARGET);
+    // Without custom blending the layer is kept inside the masks here, and laid over as it comes out.
+    if (software_) masked_ = make(SDL_TEXTUREACCESS_STREAMING);
+    const bool blends = software_ ? masked_ && SDL_SetTextureBlendMode(masked_, SDL_BLENDMODE_BLEND) == 0
+                                  : SDL_SetTextureBlendMode(coverage_, kMultiplyByAlpha) == 0 &&
+                                        SDL_SetTextureBlendMode(layer_, kPremultipliedOver) == 0;
+    if (!coverage_ || !layer_ || !blends) {
         DestroyLayers();
         return false;
     }
@@ -432,17 +486,37 @@ void SdlDraw::DrawMasks(const DrawList& list, const View& view, const AssetStore
     const auto isMask = [](const DrawItem& item) { return item.masking == DrawItem::Masking::Mask; };
     const auto isMasked = [](const DrawItem& item) { return item.masking == DrawItem::Masking::VisibleInsideMask; };
     maskState_ = MaskState::NoMask;
-    if (std::none_of(list.items.begin(), list.items.end(), isMask)) return;
+    if (std::none_of(list.items.begin(), list.items.end(), isMask)) {
+        DestroyLayers();  // masks show only during a transition: three screens' worth is let go
+        return;
+    }
     maskState_ = MaskState::Unsupported;
     if (std::none_of(list.items.begin(), list.items.end(), isMasked) || !EnsureLayers()) return;
+    std::vector<DrawItem> masks;
+    std::copy_if(list.items.begin(), list.items.end(), std::back_inserter(masks), isMask);
+    // Read back, the coverage costs a screen's worth of pixels twice over: it stands while the
+    // masks do (a mask's flip-book turns every few frames).
+    if (software_ && !coveragePixels_.empty() && SameView(view, coverageView_) &&
+        std::equal(masks.begin(), masks.end(), coverageMasks_.begin(), coverageMasks_.end(), SameMask)) {
+        maskState_ = MaskState::Ready;
+        return;
+    }
     Flush();
     SDL_SetRenderTarget(renderer_, coverage_);
     ClearTransparent(renderer_);
-    for (const DrawItem& item : list.items)
-        if (isMask(item)) Sprite(item, view, assets);
+    for (const DrawItem& item : masks) Sprite(item, view, assets);
     Flush();
+    bool ready = true;
+    if (software_) {
+        coveragePixels_.resize(static_cast<std::size_t>(layerWidth_) * static_cast<std::size_t>(layerHeight_));
+        ready = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, coveragePixels_.data(),
+                                     layerWidth_ * 4) == 0;
+        if (!ready) coveragePixels_.clear();
+        coverageMasks_ = std::move(masks);
+        coverageView_ = view;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
-    maskState_ = MaskState::Ready;
+    if (ready) maskState_ = MaskState::Ready;
 }
 
 void SdlDraw::BeginMasked() {
@@ -455,11 +529,28 @@ void SdlDraw::BeginMasked() {
 
 void SdlDraw::EndMasked() {
     if (!inMaskedRun_) return;
+    inMaskedRun_ = false;
     Flush();
+    if (software_) return LayMaskedOver();
     SDL_RenderCopy(renderer_, coverage_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-    inMaskedRun_ = false;
+}
+
+void SdlDraw::LayMaskedOver() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(masked_, nullptr, &pixels, &pitch) != 0) return void(SDL_SetRenderTarget(renderer_, nullptr));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    if (read) {
+        const auto width = static_cast<std::size_t>(layerWidth_), stride = static_cast<std::size_t>(pitch / 4);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(layerHeight_); ++y)
+            KeepInsideMask({static_cast<Uint32*>(pixels) + y * stride, width},
+                           {coveragePixels_.data() + y * width, width});
+    }
+    SDL_UnlockTexture(masked_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (read) SDL_RenderCopy(renderer_, masked_, nullptr, nullptr);
 }
 
 }  // namespace eng

@@ -63,16 +63,17 @@ public:
     // Pictures decoded ahead and not uploaded yet, in bytes.
     std::size_t HeldAheadBytes() { return decoder_ ? decoder_->HeldBytes() : 0; }
     void Sprite(const DrawItem& item, const View& view, const AssetStore& assets);
-    // Corners in pixels: bottom-left, bottom-right, top-right, top-left.
-    void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour);
+    // Corners in pixels: bottom-left, bottom-right, top-right, top-left. An opaque texture drawn
+    // opaque may be copied without blending.
+    void Quad(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, Color colour, bool opaque = false);
     void Flush();
     // Drops every texture (another asset store, or a lost render device).
     void Clear();
 
     // Masks: the frame's mask sprites are drawn once into a coverage texture; each run of sprites
     // visible inside a mask is drawn into a layer that is multiplied by that coverage and then laid
-    // over the screen. A renderer without target textures or custom blending (the software one)
-    // draws those sprites unmasked.
+    // over the screen. The software renderer, which has no custom blending, keeps the layer inside
+    // the coverage itself; a renderer without target textures draws those sprites unmasked.
     void DrawMasks(const DrawList& list, const View& view, const AssetStore& assets);
     // Whether sprites visible inside a mask show at all: not in a frame without a mask.
     bool MaskedSpritesShow() const { return maskState_ != MaskState::NoMask; }
@@ -93,6 +94,7 @@ private:
         bool passed = false;     // freed when its flip-book moved past it
         bool setRecurs = false;  // on a flip-book's first frame: a passed frame came back
         bool overFirst = false;  // `texture` holds `patches` only (or is null, for none)
+        bool opaque = false;
         std::vector<FramePatch> patches;
     };
 #ifdef __EMSCRIPTEN__
@@ -131,14 +133,24 @@ private:
     Uint64 lastSweepMs_ = 0;
     bool EnsureLayers();
     void DestroyLayers();
+    // The software renderer's end of a masked run: the layer kept inside the masks and laid over.
+    void LayMaskedOver();
+    // Draws the quad as one texture copy where it is a rectangle: false when it is not.
+    bool Copy(SDL_Texture* texture, const SDL_FPoint corners[4], UvRect uv, SDL_Color colour, bool opaque);
 
     enum class MaskState { NoMask, Ready, Unsupported };
     MaskState maskState_ = MaskState::NoMask;
     bool inMaskedRun_ = false;
-    SDL_Texture* coverage_ = nullptr;  // the masks' alpha
-    SDL_Texture* layer_ = nullptr;     // a run of masked sprites, premultiplied
+    SDL_Texture* coverage_ = nullptr;      // the masks' alpha
+    SDL_Texture* layer_ = nullptr;         // a run of masked sprites, premultiplied
+    SDL_Texture* masked_ = nullptr;        // software: the layer kept inside the masks, straight
+    std::vector<Uint32> coveragePixels_;   // software: the coverage as read back
+    std::vector<DrawItem> coverageMasks_;  // software: the masks it was drawn from, in this view
+    View coverageView_{};
     int layerWidth_ = 0, layerHeight_ = 0;
 
+    // SDL's software renderer: quads are drawn as copies, and masks without custom blending.
+    bool software_;
     SDL_Renderer* renderer_;
     std::vector<Image> images_;
     std::vector<int> firstDrawn_;            // this frame's pictures not uploaded before it

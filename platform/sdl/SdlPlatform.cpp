@@ -15,6 +15,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Mixer.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace eng {
 
@@ -22,8 +23,13 @@ namespace {
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    // Accelerated with vsync where there is one; the software renderer works everywhere (Xvfb).
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererPreference preference) {
+    if (DrawsInSoftware(preference, LearnDisplay(window))) {
+        // Straight into the window's shared image: SDL would otherwise show it through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
+    // Accelerated with vsync where there is one; the software renderer works everywhere.
     const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
                             SDL_RENDERER_SOFTWARE};
     for (Uint32 flags : tries)
@@ -53,11 +59,11 @@ SdlPlatform::Libraries::~Libraries() {
     SDL_Quit();
 }
 
-SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
+SdlPlatform::SdlPlatform(const std::string& title, int width, int height, RendererPreference renderer) {
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail("SDL_CreateWindow");
-    renderer_.reset(CreateRenderer(window_.get()));
+    renderer_.reset(CreateRenderer(window_.get(), renderer));
     if (!renderer_) Fail("SDL_CreateRenderer");
     // The sound device opens on its own thread while the game reads its assets, not while the
     // window and renderer are made: SDL reads its hints without a lock, and making those adds hints.

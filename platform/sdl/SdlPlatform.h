@@ -7,6 +7,7 @@
 
 #include "engine/Platform.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/RendererPreference.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDraw.h"
 #include "platform/sdl/SdlText.h"
@@ -40,7 +41,8 @@ public:
     };
 
     // Throws std::runtime_error when there is no window or renderer to be had.
-    explicit SdlPlatform(const std::string& title = "Cratelune", int width = 540, int height = 960);
+    explicit SdlPlatform(const std::string& title = "Cratelune", int width = 540, int height = 960,
+                         RendererPreference renderer = RendererPreference::Auto);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

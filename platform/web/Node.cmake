@@ -39,6 +39,7 @@ set(NODE_LEFT_OUT_SOURCES
     tests/sdl_draw_output_size.cpp  # an SDL window and the decoder's worker threads
     tests/sdl_image_decoder.cpp     # SDL_image and the decoder's worker threads
     tests/sdl_platform.cpp          # an SDL window
+    tests/sdl_software_draw.cpp     # SDL's software renderer
     tests/web_first_package.cpp     # runs the page build's split script in a shell
 )
 set(NODE_LEFT_OUT_TESTS
