@@ -13,14 +13,12 @@
 
 #include "engine/assets/AssetStore.h"
 #include "platform/sdl/SdlDraw.h"
+#include "support/SdlHandles.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 // Two flip-books too large to keep whole (six frames of about 1.2 MB, and six of a quarter of a
 // megabyte) and a small one, drawn by a software renderer; frames are drawn one frame of the game

@@ -14,14 +14,12 @@
 #include "engine/assets/AssetStore.h"
 #include "platform/sdl/SdlDraw.h"
 #include "support/RenderedColours.h"
+#include "support/SdlHandles.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 constexpr int kWidth = 720, kHeight = 400;  // two frames are more than a flip-book keeps whole
 constexpr int kScreenW = kWidth / 4, kScreenH = kHeight / 4;

@@ -14,13 +14,12 @@
 
 #include "engine/assets/AssetStore.h"
 #include "platform/sdl/SdlDraw.h"
+#include "support/SdlHandles.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 using Size = std::pair<int, int>;
 

@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "platform/sdl/ImageDecoder.h"
+#include "support/SdlHandles.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr Uint32 kOpaqueRed = 0xFF0000FF;  // RGBA32 bytes: R, G, B, A
 constexpr Uint32 kClear = 0;

@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlDraw.h"
 #include "platform/sdl/SoftwareMask.h"
 #include "support/RenderedColours.h"
+#include "support/SdlHandles.h"
 
 namespace eng {
 namespace {
@@ -163,9 +164,6 @@ TEST(RendererChoice, SoftwareWhereOpenGlCouldOnlyRasterizeOnTheCpu) {
             << static_cast<int>(c.preference) << " " << c.display.x11 << c.display.directRendering
             << c.display.softwareGlForced;
 }
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 constexpr int kSide = 32;
 constexpr std::array<int, 3> kBlack{0, 0, 0}, kWhite{255, 255, 255}, kTinted{255, 0, 0};
